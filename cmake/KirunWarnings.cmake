@@ -1,0 +1,21 @@
+# Warnings and sanitizers for the project's own targets. Third-party headers
+# come in as system includes, so -Werror only ever judges our code.
+add_library(kirun_options INTERFACE)
+target_compile_options(kirun_options INTERFACE -Wall -Wextra -Wpedantic)
+if(KIRUN_WERROR)
+  target_compile_options(kirun_options INTERFACE -Werror)
+endif()
+target_compile_definitions(kirun_options INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_USE_QSTRINGBUILDER)
+
+if(KIRUN_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(kirun_options INTERFACE ${_san})
+  target_link_options(kirun_options INTERFACE ${_san})
+endif()
+
+# Applies the project's options to a target of its own.
+function(kirun_target target)
+  target_link_libraries(${target} PRIVATE kirun_options)
+endfunction()

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QJsonDocument>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QUrl>
+#include <QWebSocket>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kirun::standin {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+// One answer the stand-in gives to a request.
+struct Answer
+{
+    int status = 200;
+    QByteArray body;
+    HeaderList headers;
+    // Held answers wait until release() so tests can order concurrent work.
+    bool held = false;
+
+    // A JSON body (content type application/json).
+    static Answer json(const QByteArray& body, int status = 200);
+    // The service's error shape: {"detail": text}.
+    static Answer error(int status, const QString& detail);
+    // An empty 204 answer.
+    static Answer noContent();
+    Answer hold() const;
+};
+
+// A request exactly as it came off the wire.
+struct RecordedRequest
+{
+    QByteArray method;
+    QByteArray path;  // percent-encoded, as sent
+    QByteArray query; // without the "?", as sent; empty when there was none
+    HeaderList headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray& name) const; // case-insensitive, empty when absent
+    bool hasHeader(const QByteArray& name) const;
+    QJsonDocument json() const;
+};
+
+// The stand-in service: HTTP and the WebSocket line "/live" on one loopback
+// port. Tests script answers per method and path and read back what arrived.
+class StandIn : public QAbstractHttpServer
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<Answer(const RecordedRequest&)>;
+
+    explicit StandIn(QObject* parent = nullptr);
+    ~StandIn() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free one. False when it cannot.
+    bool start(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    QUrl baseUrl() const; // http://127.0.0.1:<port>
+
+    // Answers for METHOD + raw path. A path ending in "*" matches every path
+    // with that prefix. One-shot answers are used first, in order; then the
+    // standing answer; then the handler; then 404 {"detail": "Not Found"}.
+    void answer(const QByteArray& method, const QByteArray& path, const Answer& answer);
+    void answerOnce(const QByteArray& method, const QByteArray& path, const Answer& answer);
+    void setHandler(const QByteArray& method, const QByteArray& path, Handler handler);
+    void clearAnswers();
+
+    const std::vector<RecordedRequest>& requests() const { return m_requests; }
+    qsizetype count(const QByteArray& method, const QByteArray& path) const;
+    void clearRequests() { m_requests.clear(); }
+
+    qsizetype heldCount() const { return qsizetype(m_held.size()); }
+    // Releases every held answer, oldest first.
+    void releaseAll();
+    // Releases the oldest held answer; false when none is held.
+    bool releaseOne();
+
+    // The realtime line.
+    qsizetype liveConnectionCount() const;
+    qsizetype liveConnectionsOpened() const { return m_liveOpened; }
+    const QList<QString>& liveTextReceived() const { return m_liveText; }
+    void sendLiveText(const QString& text);
+    void sendLiveBinary(const QByteArray& data);
+    // Closes every open line with the code and reason.
+    void closeLive(quint16 code, const QString& reason = {});
+    // Closes each new line with this code right after its first frame (0 = never).
+    void setLiveCloseOnHello(quint16 code) { m_closeOnHello = code; }
+
+Q_SIGNALS:
+    void requestRecorded(const kirun::standin::RecordedRequest& request);
+    void liveConnected();
+    void liveTextArrived(const QString& text);
+    void liveDisconnected();
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    struct Route
+    {
+        QByteArray method;
+        QByteArray path;
+        std::deque<Answer> once;
+        std::optional<Answer> standing;
+        Handler handler;
+        bool matches(const QByteArray& method, const QByteArray& path) const;
+    };
+    struct Held
+    {
+        std::unique_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+        Answer answer;
+    };
+
+    Route& route(const QByteArray& method, const QByteArray& path);
+    Answer answerFor(const RecordedRequest& request);
+    static void write(QHttpServerResponder& responder, const Answer& answer);
+    void acceptLive();
+
+    quint16 m_port = 0;
+    std::vector<Route> m_routes;
+    std::vector<RecordedRequest> m_requests;
+    std::deque<Held> m_held;
+    std::vector<std::unique_ptr<QWebSocket>> m_live;
+    QList<QString> m_liveText;
+    qsizetype m_liveOpened = 0;
+    quint16 m_closeOnHello = 0;
+};
+
+} // namespace kirun::standin

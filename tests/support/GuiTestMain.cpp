@@ -1,0 +1,21 @@
+#include "app/Fonts.h"
+#include "app/QmlPlugins.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    // Tests draw offscreen unless told otherwise (e.g. to watch them under Xvfb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("KIRUN-tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("kirun-tests"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    kirun::app::loadFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,66 @@
+#include "Screens.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace kirun::test {
+
+QString screensDir()
+{
+    QString dir = qEnvironmentVariable("KIRUN_SCREENS_DIR");
+    if (dir.isEmpty())
+        dir = QStringLiteral(KIRUN_SCREENS_DEFAULT_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString ScreensHelper::path(const QString& name) const
+{
+    return QDir(screensDir()).filePath(name + QStringLiteral(".png"));
+}
+
+QImage saveScreen(QQuickWindow& window, const QString& name)
+{
+    const QImage picture = window.grabWindow();
+    if (!picture.isNull())
+        picture.save(ScreensHelper().path(name));
+    return picture;
+}
+
+QImage renderQml(const QUrl& source, const QSize& size, const QString& name)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine, source);
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        qWarning().noquote() << component.errorString();
+        return {};
+    }
+
+    std::unique_ptr<QQuickWindow> ownWindow;
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        if (!item)
+            return {};
+        ownWindow = std::make_unique<QQuickWindow>();
+        window = ownWindow.get();
+        item->setParentItem(window->contentItem());
+        item->setSize(size);
+    }
+    window->resize(size);
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->show();
+    if (swapped.isEmpty())
+        swapped.wait(5000);
+    return saveScreen(*window, name);
+}
+
+} // namespace kirun::test

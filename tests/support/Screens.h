@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+class QQuickWindow;
+
+namespace kirun::test {
+
+// Where review pictures go: $KIRUN_SCREENS_DIR, else build/screens.
+QString screensDir();
+
+// Writes the window's current frame to <screensDir>/<name>.png and returns the
+// picture (null when nothing could be grabbed).
+QImage saveScreen(QQuickWindow& window, const QString& name);
+
+// Loads a QML component (a Window or an Item) offscreen at the given size,
+// waits for its first frame and writes it as <name>.png. Returns the picture.
+QImage renderQml(const QUrl& source, const QSize& size, const QString& name);
+
+// The same helper for Qt Quick Test: `screens.path("name")` gives the file
+// to pass to grabToImage's saveToFile.
+class ScreensHelper : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QString path(const QString& name) const;
+};
+
+} // namespace kirun::test
