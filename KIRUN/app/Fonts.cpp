@@ -11,7 +11,7 @@ bool loadFonts()
 {
     bool allLoaded = true;
     const QDir fonts(QStringLiteral(":/fonts"));
-    const QStringList files = fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files);
+    const QStringList files = fonts.entryList({ QStringLiteral("*.ttf") }, QDir::Files);
     for (const QString& file : files) {
         if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)
             allLoaded = false;

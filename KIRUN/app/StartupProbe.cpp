@@ -15,7 +15,7 @@ void watchFirstFrame(QQuickWindow* window)
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [] {
-            rusage usage{};
+            rusage usage {};
             getrusage(RUSAGE_SELF, &usage);
             QTextStream(stdout) << "first-frame " << usage.ru_maxrss << Qt::endl;
             QCoreApplication::exit(0);

@@ -37,8 +37,8 @@ QString trimSpacesAndTabs(const QString& text)
 
 QString infoString(const char* key)
 {
-    const QString raw = qEnvironmentVariableIsSet(key) ? qEnvironmentVariable(key)
-                                                       : QString::fromUtf8(buildDefault(key));
+    const QString raw
+        = qEnvironmentVariableIsSet(key) ? qEnvironmentVariable(key) : QString::fromUtf8(buildDefault(key));
     return trimSpacesAndTabs(raw);
 }
 

@@ -11,8 +11,7 @@ public:
         : m_name(name)
         , m_had(qEnvironmentVariableIsSet(name))
         , m_old(qgetenv(name))
-    {
-    }
+    { }
     ~EnvGuard()
     {
         if (m_had)
@@ -35,11 +34,11 @@ TEST(InfoKeys, EnvironmentOverridesAndIsTrimmedOfSpacesAndTabsOnly)
         QByteArray value;
         QString expected;
     } cases[] = {
-        {"https://example.test", QStringLiteral("https://example.test")},
-        {" \thttps://example.test\t ", QStringLiteral("https://example.test")},
-        {"\nhttps://example.test\n", QStringLiteral("\nhttps://example.test\n")},
-        {"   ", QString()},
-        {"", QString()},
+        { "https://example.test", QStringLiteral("https://example.test") },
+        { " \thttps://example.test\t ", QStringLiteral("https://example.test") },
+        { "\nhttps://example.test\n", QStringLiteral("\nhttps://example.test\n") },
+        { "   ", QString() },
+        { "", QString() },
     };
     for (const auto& c : cases) {
         qputenv(kirun::InfoKey::baseURL, c.value);
@@ -64,9 +63,18 @@ TEST(InfoKeys, DevSettingsTabIsAStrictDecimal)
         const char* value; // nullptr: unset
         qint64 expected;
     } cases[] = {
-        {nullptr, 0}, {"", 0},   {"abc", 0}, {" 2", 0},  {"99999999999999999999", 0},
-        {"2", 2},     {"+3", 3}, {"03", 3},  {"-1", -1}, {"7", 7},
-        {"+", 0},     {"0x1", 0},
+        { nullptr, 0 },
+        { "", 0 },
+        { "abc", 0 },
+        { " 2", 0 },
+        { "99999999999999999999", 0 },
+        { "2", 2 },
+        { "+3", 3 },
+        { "03", 3 },
+        { "-1", -1 },
+        { "7", 7 },
+        { "+", 0 },
+        { "0x1", 0 },
     };
     for (const auto& c : cases) {
         if (c.value)

@@ -1,5 +1,6 @@
 // The stand-in service speaks real HTTP and WebSocket on one loopback port.
 #include "StandIn.h"
+
 #include "Wait.h"
 
 #include <QNetworkAccessManager>
@@ -75,7 +76,7 @@ TEST_F(StandInTest, OneShotAnswersComeFirstThenTheStandingOne)
         ASSERT_TRUE(waitUntil([&] { return reply->isFinished(); }));
         statuses << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     }
-    EXPECT_EQ(statuses, (QList<int>{401, 200, 200}));
+    EXPECT_EQ(statuses, (QList<int> { 401, 200, 200 }));
 }
 
 TEST_F(StandInTest, HeldAnswerWaitsUntilReleased)

@@ -30,11 +30,11 @@ QString loadSeed(StandIn& server, const QString& path)
         const int status = route.value(QStringLiteral("status")).toInt(200);
         const QJsonValue body = route.value(QStringLiteral("body"));
         if (body.isUndefined()) {
-            server.answer(method, routePath, Answer{status, {}, {}, false});
+            server.answer(method, routePath, Answer { status, {}, {}, false });
             continue;
         }
         // Wrapping in an array lets a scalar body be serialised too.
-        const QByteArray wrapped = QJsonDocument(QJsonArray{body}).toJson(QJsonDocument::Compact);
+        const QByteArray wrapped = QJsonDocument(QJsonArray { body }).toJson(QJsonDocument::Compact);
         server.answer(method, routePath, Answer::json(wrapped.mid(1, wrapped.size() - 2), status));
     }
     return {};

@@ -14,16 +14,26 @@ QByteArray methodName(QHttpServerRequest::Method method)
 {
     using M = QHttpServerRequest::Method;
     switch (method) {
-    case M::Get: return "GET";
-    case M::Put: return "PUT";
-    case M::Delete: return "DELETE";
-    case M::Post: return "POST";
-    case M::Head: return "HEAD";
-    case M::Options: return "OPTIONS";
-    case M::Patch: return "PATCH";
-    case M::Connect: return "CONNECT";
-    case M::Trace: return "TRACE";
-    default: return "UNKNOWN";
+    case M::Get:
+        return "GET";
+    case M::Put:
+        return "PUT";
+    case M::Delete:
+        return "DELETE";
+    case M::Post:
+        return "POST";
+    case M::Head:
+        return "HEAD";
+    case M::Options:
+        return "OPTIONS";
+    case M::Patch:
+        return "PATCH";
+    case M::Connect:
+        return "CONNECT";
+    case M::Trace:
+        return "TRACE";
+    default:
+        return "UNKNOWN";
     }
 }
 
@@ -36,18 +46,18 @@ bool isLiveUpgrade(const QHttpServerRequest& request)
 
 Answer Answer::json(const QByteArray& body, int status)
 {
-    return Answer{status, body, {{"Content-Type", "application/json"}}, false};
+    return Answer { status, body, { { "Content-Type", "application/json" } }, false };
 }
 
 Answer Answer::error(int status, const QString& detail)
 {
-    return json(QJsonDocument(QJsonObject{{QStringLiteral("detail"), detail}}).toJson(QJsonDocument::Compact),
-                status);
+    return json(
+        QJsonDocument(QJsonObject { { QStringLiteral("detail"), detail } }).toJson(QJsonDocument::Compact), status);
 }
 
 Answer Answer::noContent()
 {
-    return Answer{204, {}, {}, false};
+    return Answer { 204, {}, {}, false };
 }
 
 Answer Answer::hold() const
@@ -68,9 +78,8 @@ QByteArray RecordedRequest::header(const QByteArray& name) const
 
 bool RecordedRequest::hasHeader(const QByteArray& name) const
 {
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& header) {
-        return header.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(headers.begin(), headers.end(),
+        [&](const auto& header) { return header.first.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 QJsonDocument RecordedRequest::json() const
@@ -116,7 +125,7 @@ StandIn::Route& StandIn::route(const QByteArray& method, const QByteArray& path)
         if (existing.method == method && existing.path == path)
             return existing;
     }
-    return m_routes.emplace_back(Route{method, path, {}, {}, {}});
+    return m_routes.emplace_back(Route { method, path, {}, {}, {} });
 }
 
 void StandIn::answer(const QByteArray& method, const QByteArray& path, const Answer& answer)
@@ -141,9 +150,8 @@ void StandIn::clearAnswers()
 
 qsizetype StandIn::count(const QByteArray& method, const QByteArray& path) const
 {
-    return std::count_if(m_requests.begin(), m_requests.end(), [&](const RecordedRequest& request) {
-        return request.method == method && request.path == path;
-    });
+    return std::count_if(m_requests.begin(), m_requests.end(),
+        [&](const RecordedRequest& request) { return request.method == method && request.path == path; });
 }
 
 Answer StandIn::answerFor(const RecordedRequest& request)
@@ -175,18 +183,15 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     if (isLiveUpgrade(request))
         return request.url().path() == u"/live"; // handed on to acceptLive()
 
-    RecordedRequest recorded{methodName(request.method()),
-                             request.url().path(QUrl::FullyEncoded).toUtf8(),
-                             request.url().query(QUrl::FullyEncoded).toUtf8(),
-                             request.headers(),
-                             request.body()};
+    RecordedRequest recorded { methodName(request.method()), request.url().path(QUrl::FullyEncoded).toUtf8(),
+        request.url().query(QUrl::FullyEncoded).toUtf8(), request.headers(), request.body() };
     m_requests.push_back(recorded);
     Q_EMIT requestRecorded(recorded);
 
     const Answer answer = answerFor(recorded);
     auto responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));
     if (answer.held) {
-        m_held.push_back(Held{std::move(responder), socket, answer});
+        m_held.push_back(Held { std::move(responder), socket, answer });
         return true;
     }
     write(*responder, answer);
@@ -211,8 +216,7 @@ void StandIn::write(QHttpServerResponder& responder, const Answer& answer)
 
 void StandIn::releaseAll()
 {
-    while (releaseOne()) {
-    }
+    while (releaseOne()) { }
 }
 
 bool StandIn::releaseOne()
@@ -241,8 +245,8 @@ void StandIn::acceptLive()
             *firstFrame = false;
         });
         connect(raw, &QWebSocket::disconnected, this, [this, raw] {
-            const auto it = std::find_if(m_live.begin(), m_live.end(),
-                                         [raw](const auto& socket) { return socket.get() == raw; });
+            const auto it
+                = std::find_if(m_live.begin(), m_live.end(), [raw](const auto& socket) { return socket.get() == raw; });
             if (it != m_live.end()) {
                 it->release()->deleteLater();
                 m_live.erase(it);
@@ -256,9 +260,8 @@ void StandIn::acceptLive()
 
 qsizetype StandIn::liveConnectionCount() const
 {
-    return std::count_if(m_live.begin(), m_live.end(), [](const auto& socket) {
-        return socket->state() == QAbstractSocket::ConnectedState;
-    });
+    return std::count_if(m_live.begin(), m_live.end(),
+        [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; });
 }
 
 void StandIn::sendLiveText(const QString& text)

@@ -41,7 +41,7 @@ struct Answer
 struct RecordedRequest
 {
     QByteArray method;
-    QByteArray path;  // percent-encoded, as sent
+    QByteArray path; // percent-encoded, as sent
     QByteArray query; // without the "?", as sent; empty when there was none
     HeaderList headers;
     QByteArray body;

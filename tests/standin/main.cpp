@@ -19,13 +19,12 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Stand-in service for KIRUN"));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
-                                        QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption portFileOption(QStringLiteral("port-file"),
-                                            QStringLiteral("Write the chosen port to this file."),
-                                            QStringLiteral("FILE"));
+        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption portFileOption(
+        QStringLiteral("port-file"), QStringLiteral("Write the chosen port to this file."), QStringLiteral("FILE"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed file with the answers to serve."),
-                                        QStringLiteral("FILE"), QStringLiteral(KIRUN_STANDIN_SEED));
-    parser.addOptions({portOption, portFileOption, seedOption});
+        QStringLiteral("FILE"), QStringLiteral(KIRUN_STANDIN_SEED));
+    parser.addOptions({ portOption, portFileOption, seedOption });
     parser.process(app);
 
     QTextStream err(stderr);
