@@ -1,11 +1,8 @@
-#include "app/Fonts.h"
+#include "app/DesktopApp.h"
 #include "app/QmlPlugins.h"
-#include "app/StartupProbe.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QQuickWindow>
 
 int main(int argc, char* argv[])
 {
@@ -15,16 +12,14 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("kirun"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
-    kirun::app::loadFonts();
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(EXIT_FAILURE); },
-        Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kirun/qml/Main.qml")));
-    if (!engine.rootObjects().isEmpty())
-        kirun::app::watchFirstFrame(qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()));
-
+    kirun::app::DesktopApp desktop;
+    switch (desktop.launch(QCoreApplication::arguments().mid(1))) {
+    case kirun::app::DesktopApp::Launch::HandedOver:
+        return EXIT_SUCCESS;
+    case kirun::app::DesktopApp::Launch::Failed:
+        return EXIT_FAILURE;
+    case kirun::app::DesktopApp::Launch::Running:
+        break;
+    }
     return QGuiApplication::exec();
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Window
+import Kirun
 
-// The app's one window. Its content is the root view once that lands; until
-// then a quiet placeholder in the app's type.
+// The app's one window: the root view with the full-window stage over it.
 Window {
     id: window
 
@@ -11,7 +11,7 @@ Window {
     minimumWidth: 900
     minimumHeight: 640
     visible: true
-    color: "#f7f7f9"
+    color: "#ffffff"
     title: "KIRUN"
 
     Text {
@@ -21,5 +21,9 @@ Window {
         font.pixelSize: 34
         font.weight: Font.Bold
         color: "#16161a"
+    }
+
+    MacStageView {
+        anchors.fill: parent
     }
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "KirunKit/shell/OpenedUrlRouter.h"
+#include "KirunKit/shell/SingleInstance.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+
+class QQuickWindow;
+
+namespace kirun::app {
+
+// The running desktop app: its one window, the single-instance socket
+// through which later launches hand over their links, and the routing of
+// every URL the app is given.
+class DesktopApp : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Launch {
+        Running, // this process shows the window
+        HandedOver, // a running instance took the launch: end with success
+        Failed, // a running instance did not answer: end with failure
+    };
+
+    explicit DesktopApp(QObject* parent = nullptr);
+
+    // `arguments` are the program's arguments after its name.
+    Launch launch(const QStringList& arguments);
+
+    QQuickWindow* window() const;
+    QQmlApplicationEngine& engine();
+    OpenedUrlRouter& router();
+    const SingleInstance& instance() const;
+
+    // Routes URLs handed to the app, in order.
+    void open(const QList<QUrl>& urls);
+    // Shows the window again (it may have been closed) and brings it forward.
+    void raiseWindow();
+
+    // The arguments that are absolute URLs (links the desktop hands over).
+    static QList<QUrl> urlsFromArguments(const QStringList& arguments);
+
+private:
+    QQmlApplicationEngine m_engine;
+    SingleInstance m_instance;
+    OpenedUrlRouter m_router;
+    QPointer<QQuickWindow> m_window;
+};
+
+} // namespace kirun::app

@@ -1,0 +1,126 @@
+#include "app/StageTypes.h"
+
+#include <QQuickItem>
+
+namespace kirun::app {
+
+MacCoverObject::MacCoverObject(QObject* parent)
+    : QObject(parent)
+    , m_cover(std::make_unique<kirun::MacCover>())
+{
+    QPointer<MacCoverObject> self(this);
+    m_cover->make = [self]() -> QObject* { return self ? self->m_screen.data() : nullptr; };
+    m_cover->close = [self] {
+        if (self)
+            emit self->closeRequested();
+    };
+    m_cover->onDismiss = [self] {
+        if (self)
+            emit self->dismissed();
+    };
+}
+
+QVariant MacCoverObject::item() const
+{
+    return m_item;
+}
+
+void MacCoverObject::setItem(const QVariant& item)
+{
+    if (item == m_item && item.metaType() == m_item.metaType())
+        return;
+    m_item = item;
+    emit itemChanged();
+    evaluate();
+}
+
+bool MacCoverObject::isPresented() const
+{
+    return m_isPresented;
+}
+
+void MacCoverObject::setIsPresented(bool presented)
+{
+    if (presented == m_isPresented)
+        return;
+    m_isPresented = presented;
+    emit isPresentedChanged();
+    evaluate();
+}
+
+QQmlComponent* MacCoverObject::screen() const
+{
+    return m_screen.data();
+}
+
+void MacCoverObject::setScreen(QQmlComponent* screen)
+{
+    if (screen == m_screen)
+        return;
+    m_screen = screen;
+    emit screenChanged();
+}
+
+void MacCoverObject::componentComplete()
+{
+    m_complete = true;
+    evaluate();
+}
+
+bool MacCoverObject::isSet(const QVariant& item)
+{
+    if (!item.isValid() || item.isNull())
+        return false;
+    if (item.metaType() == QMetaType::fromType<QString>())
+        return !item.toString().isEmpty();
+    return true;
+}
+
+void MacCoverObject::evaluate()
+{
+    if (!m_complete)
+        return;
+    if (isSet(m_item))
+        m_cover->update(true, m_item);
+    else
+        m_cover->update(m_isPresented, QVariant());
+}
+
+CloseWindow::CloseWindow(QObject* parent)
+    : QObject(parent)
+{ }
+
+CloseWindow* CloseWindow::qmlAttachedProperties(QObject* object)
+{
+    return new CloseWindow(object);
+}
+
+QJSValue CloseWindow::handler() const
+{
+    return m_handler;
+}
+
+void CloseWindow::setHandler(const QJSValue& handler)
+{
+    m_handler = handler;
+    emit handlerChanged();
+}
+
+bool CloseWindow::close()
+{
+    // Like an inherited setting: the nearest item up the tree that set a
+    // handler decides what closing means here.
+    for (QObject* object = parent(); object;) {
+        auto* attached = qobject_cast<CloseWindow*>(qmlAttachedPropertiesObject<CloseWindow>(object, false));
+        if (attached && attached->m_handler.isCallable()) {
+            QJSValue handler = attached->m_handler;
+            handler.call();
+            return true;
+        }
+        auto* item = qobject_cast<QQuickItem*>(object);
+        object = item ? static_cast<QObject*>(item->parentItem()) : object->parent();
+    }
+    return false;
+}
+
+} // namespace kirun::app

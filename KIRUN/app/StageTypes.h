@@ -1,0 +1,103 @@
+#pragma once
+
+// The full-window stage in QML: the shared stage, the covers that put screens
+// on it, and `CloseWindow`, with which a covering screen (or a modal card)
+// closes whatever it is shown in.
+#include "KirunKit/shell/MacStage.h"
+
+#include <QJSValue>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+
+#include <memory>
+
+namespace kirun::app {
+
+struct MacStageForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::MacStage)
+    QML_NAMED_ELEMENT(MacStage)
+    QML_SINGLETON
+public:
+    static kirun::MacStage* create(QQmlEngine*, QJSEngine*)
+    {
+        auto* stage = &kirun::MacStage::shared();
+        QJSEngine::setObjectOwnership(stage, QJSEngine::CppOwnership);
+        return stage;
+    }
+};
+
+// Puts `screen` on the stage while `item` is set (an item cover: a different
+// item replaces the screen) or while `isPresented` is true (a flag cover).
+// Closing from inside the screen emits `closeRequested`, where the owner
+// resets its item or flag; `dismissed` runs once when the screen goes.
+class MacCoverObject : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_NAMED_ELEMENT(MacCover)
+    Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY itemChanged)
+    Q_PROPERTY(bool isPresented READ isPresented WRITE setIsPresented NOTIFY isPresentedChanged)
+    Q_PROPERTY(QQmlComponent* screen READ screen WRITE setScreen NOTIFY screenChanged)
+public:
+    explicit MacCoverObject(QObject* parent = nullptr);
+
+    QVariant item() const;
+    void setItem(const QVariant& item);
+    bool isPresented() const;
+    void setIsPresented(bool presented);
+    QQmlComponent* screen() const;
+    void setScreen(QQmlComponent* screen);
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+signals:
+    void itemChanged();
+    void isPresentedChanged();
+    void screenChanged();
+    void closeRequested();
+    void dismissed();
+
+private:
+    static bool isSet(const QVariant& item);
+    void evaluate();
+
+    QVariant m_item;
+    bool m_isPresented = false;
+    QPointer<QQmlComponent> m_screen;
+    bool m_complete = false;
+    std::unique_ptr<kirun::MacCover> m_cover;
+};
+
+// `CloseWindow.handler` set on an item makes it the way to close for
+// everything inside it; `CloseWindow.close()` from any item runs the nearest
+// handler up its parents.
+class CloseWindow : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("CloseWindow is an attached property")
+    QML_ATTACHED(CloseWindow)
+    Q_PROPERTY(QJSValue handler READ handler WRITE setHandler NOTIFY handlerChanged)
+public:
+    explicit CloseWindow(QObject* parent = nullptr);
+    static CloseWindow* qmlAttachedProperties(QObject* object);
+
+    QJSValue handler() const;
+    void setHandler(const QJSValue& handler);
+
+    // True when a handler was found and run.
+    Q_INVOKABLE bool close();
+
+signals:
+    void handlerChanged();
+
+private:
+    QJSValue m_handler;
+};
+
+} // namespace kirun::app

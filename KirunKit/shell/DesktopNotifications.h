@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+namespace kirun {
+
+// Desktop notifications through the freedesktop notification service on the
+// session bus. Each notice has a key (what it is about); a newer notice with
+// the same key replaces the older one on screen instead of piling up. A click
+// on a notice (its "default" action) is reported with its key. Without a
+// notification service nothing is shown and nothing fails.
+class DesktopNotifications : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DesktopNotifications(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+
+    void show(const QString& key, const QString& summary, const QString& body);
+
+signals:
+    void activated(const QString& key);
+
+private slots:
+    void onActionInvoked(uint id, const QString& action);
+    void onClosed(uint id, uint reason);
+
+private:
+    QDBusConnection m_bus;
+    QHash<uint, QString> m_keyOfId; // notices on screen
+    QHash<QString, uint> m_idOfKey;
+};
+
+} // namespace kirun

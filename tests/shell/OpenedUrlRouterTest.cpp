@@ -1,0 +1,43 @@
+// URLs handed to the app reach the link handler first, then sign-in redirects.
+#include "KirunKit/shell/OpenedUrlRouter.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(OpenedUrlRouter, TriesHandlersInOrderUntilOneTakesTheURL)
+{
+    QStringList seen;
+    kirun::OpenedUrlRouter router;
+    // Stand-ins with the rules' shapes: the link handler takes room links, the
+    // redirect handler takes what comes back from a browser sign-in.
+    router.addHandler([&](const QUrl& url) {
+        seen << u"link:"_s + url.toString();
+        return url.host() == u"c";
+    });
+    router.addHandler([&](const QUrl& url) {
+        seen << u"redirect:"_s + url.toString();
+        return url.path().startsWith(u"/oauth");
+    });
+
+    const struct
+    {
+        const char* url;
+        bool taken;
+        QStringList order;
+    } cases[] = {
+        { "kirun://c/abcdefghjk", true, { u"link:kirun://c/abcdefghjk"_s } },
+        { "kirun://auth/oauth?code=1", true,
+            { u"link:kirun://auth/oauth?code=1"_s, u"redirect:kirun://auth/oauth?code=1"_s } },
+        { "kirun://other", false, { u"link:kirun://other"_s, u"redirect:kirun://other"_s } },
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        EXPECT_EQ(router.route(QUrl(QString::fromUtf8(c.url))), c.taken) << c.url;
+        EXPECT_EQ(seen, c.order) << c.url;
+    }
+}
+
+} // namespace
