@@ -81,7 +81,7 @@ class CloseWindow : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("CloseWindow is an attached property")
-    QML_ATTACHED(CloseWindow)
+    QML_ATTACHED(kirun::app::CloseWindow)
     Q_PROPERTY(QJSValue handler READ handler WRITE setHandler NOTIFY handlerChanged)
 public:
     explicit CloseWindow(QObject* parent = nullptr);
