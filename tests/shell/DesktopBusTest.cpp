@@ -1,7 +1,10 @@
 // Desktop notifications and the launcher badge, against listeners and a fake
 // notification service on the test's private session bus.
+#include "KirunKit/app/NotificationRoutes.h"
+#include "KirunKit/shell/DesktopNoticeBridge.h"
 #include "KirunKit/shell/DesktopNotifications.h"
 #include "KirunKit/shell/LauncherBadge.h"
+#include "KirunKit/shell/LiveNotices.h"
 #include "Wait.h"
 
 #include <QDBusConnection>
@@ -63,6 +66,13 @@ QDBusConnection connectionNamed(const char* name)
     return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromUtf8(name));
 }
 
+// The notification service's name, once no other test program holds it.
+bool claimNotificationService(QDBusConnection& bus)
+{
+    return kirun::test::waitUntil(
+        [&] { return bus.registerService(QStringLiteral("org.freedesktop.Notifications")); }, std::chrono::seconds(20));
+}
+
 class DesktopBusTest : public ::testing::Test
 {
 protected:
@@ -108,7 +118,7 @@ TEST_F(DesktopBusTest, NoticesReachTheServiceReplaceTheirKindAndReportTheirClick
     FakeNotifications daemon;
     ASSERT_TRUE(daemonBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &daemon,
         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
-    ASSERT_TRUE(daemonBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    ASSERT_TRUE(claimNotificationService(daemonBus));
 
     kirun::DesktopNotifications notifications;
     QSignalSpy activated(&notifications, &kirun::DesktopNotifications::activated);
@@ -159,6 +169,77 @@ TEST_F(DesktopBusTest, NoticesReachTheServiceReplaceTheirKindAndReportTheirClick
     daemonBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
     QDBusConnection::disconnectFromBus(QStringLiteral("spoofer"));
+}
+
+TEST(LiveNotices, WhichEventsRaiseANoticeAndOfWhatKind)
+{
+    const struct
+    {
+        const char* event;
+        const char* kind; // nullptr: no notice
+    } cases[] = {
+        { "note", "note" },
+        { "voice", "note" },
+        { "text", "note" },
+        { "proposal", "note" },
+        { "request", "request" },
+        { "proposal_accepted", "scheduled" },
+        { "scheduled", "scheduled" },
+        { "moved", "moved" },
+        { "cancelled", "cancelled" },
+        { "reminder", "reminder" },
+        { "read", nullptr },
+        { "call", nullptr },
+        { "Note", nullptr },
+        { "", nullptr },
+    };
+    for (const auto& c : cases) {
+        const auto notice = kirun::liveNotice(QString::fromUtf8(c.event));
+        if (!c.kind) {
+            EXPECT_FALSE(notice.has_value()) << c.event;
+            continue;
+        }
+        ASSERT_TRUE(notice.has_value()) << c.event;
+        EXPECT_EQ(notice->kind, QString::fromUtf8(c.kind)) << c.event;
+        EXPECT_FALSE(notice->body.isEmpty()) << c.event;
+    }
+}
+
+TEST_F(DesktopBusTest, ALiveEventWhileInactiveRaisesANoticeWhoseClickRoutesLikeATappedNotification)
+{
+    QDBusConnection daemonBus = connectionNamed("fake-notifications-bridge");
+    FakeNotifications daemon;
+    ASSERT_TRUE(daemonBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &daemon,
+        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    ASSERT_TRUE(claimNotificationService(daemonBus));
+
+    bool active = true;
+    QStringList posted;
+    QList<QUrl> opened;
+    int raised = 0;
+    kirun::DesktopNotifications notifications;
+    kirun::DesktopNoticeBridge bridge(notifications,
+        { [&] { return active; }, [&](const QString& name) { posted << name; },
+            [&](const QUrl& link) { opened << link; }, [&] { ++raised; } });
+
+    bridge.liveEvent(QStringLiteral("note")); // in front: the window shows it
+    active = false;
+    bridge.liveEvent(QStringLiteral("read")); // nothing anyone waits for
+    bridge.liveEvent(QStringLiteral("proposal_accepted"));
+    ASSERT_TRUE(kirun::test::waitUntil([&] { return !daemon.received.isEmpty(); }));
+    kirun::test::spin(std::chrono::milliseconds(200));
+    ASSERT_EQ(daemon.received.size(), 1);
+    EXPECT_EQ(daemon.received[0].body, kirun::liveNotice(u"proposal_accepted")->body);
+
+    emit daemon.ActionInvoked(daemon.lastId + 40, QStringLiteral("default"));
+    ASSERT_TRUE(kirun::test::waitUntil([&] { return raised == 1; }));
+    EXPECT_EQ(posted,
+        (QStringList {
+            kirun::NotificationRoutes::showCalls.toString(), kirun::NotificationRoutes::callsChanged.toString() }));
+    EXPECT_TRUE(opened.isEmpty());
+
+    daemonBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications-bridge"));
 }
 
 TEST_F(DesktopBusTest, WithoutANotificationServiceNothingFails)
