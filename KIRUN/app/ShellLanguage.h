@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <memory>
+
+namespace kirun::app {
+
+// The interface language of the window: chosen by the root view from the
+// account, the welcome screen's choice and the device; applied by loading
+// its translations and re-translating every text on screen; remembered for
+// the next start.
+class ShellLanguage : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString current READ current NOTIFY currentChanged)
+    Q_PROPERTY(QStringList shipped READ shipped CONSTANT)
+public:
+    explicit ShellLanguage(QObject* parent = nullptr);
+
+    // The localisations the app ships, "en" first.
+    static QStringList shippedLanguages();
+    QStringList shipped() const { return shippedLanguages(); }
+    QString current() const { return m_current; }
+
+    // `accountLanguage` counts only for an onboarded account.
+    Q_INVOKABLE QString choose(const QString& accountLanguage, bool onboarded, const QString& welcomeChoice) const;
+    Q_INVOKABLE bool isRightToLeft(const QString& language) const;
+    // Loads the language's translations and re-translates the window's texts.
+    Q_INVOKABLE void apply(const QString& language);
+    // Keeps the language as the app's own preference for the next start.
+    Q_INVOKABLE void remember(const QString& language);
+
+    // The preference kept by `remember`, or nothing.
+    static QString remembered();
+    static constexpr const char* preferenceKey = "interface/languages";
+
+signals:
+    void currentChanged();
+
+private:
+    QString m_current;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+} // namespace kirun::app

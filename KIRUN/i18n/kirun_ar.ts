@@ -1,0 +1,94 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Default</name>
+    <message>
+        <source>No connection</source>
+        <translation>لا يوجد اتصال</translation>
+    </message>
+    <message>
+        <source>Check the internet and try again.</source>
+        <translation>تحقق من الإنترنت وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>Mac</name>
+    <message>
+        <source>Calls</source>
+        <translation>المكالمات</translation>
+    </message>
+    <message>
+        <source>Conversations</source>
+        <translation>المحادثات</translation>
+    </message>
+    <message>
+        <source>Spaces</source>
+        <translation>المساحات</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>لغة الواجهة</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>الإعداد</translation>
+    </message>
+    <message>
+        <source>Call link %1</source>
+        <translation>رابط المكالمة %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>New message</source>
+        <translation>رسالة جديدة</translation>
+    </message>
+    <message>
+        <source>New call proposal</source>
+        <translation>اقتراح مكالمة جديد</translation>
+    </message>
+    <message>
+        <source>New message request</source>
+        <translation>طلب رسالة جديد</translation>
+    </message>
+    <message>
+        <source>Your call proposal was accepted</source>
+        <translation>تم قبول اقتراح المكالمة</translation>
+    </message>
+    <message>
+        <source>A call was planned</source>
+        <translation>تم تحديد موعد مكالمة</translation>
+    </message>
+    <message>
+        <source>A planned call was moved</source>
+        <translation>تم تغيير موعد مكالمة</translation>
+    </message>
+    <message>
+        <source>A planned call was cancelled</source>
+        <translation>تم إلغاء مكالمة</translation>
+    </message>
+    <message>
+        <source>A call starts soon</source>
+        <translation>مكالمة تبدأ قريبًا</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,72 @@
+import QtQuick
+
+// The account popover's content: who is signed in, Settings, the interface
+// language and Sign out.
+Column {
+    id: menu
+
+    // The signed-in account ({ name, email, photoUrl, uiLang }) or null.
+    property var user
+    property var languages: []
+    property var saves
+
+    signal settingsChosen
+    signal signOutChosen
+
+    readonly property ShellTheme theme: ShellTheme {}
+
+    width: 300 - 32
+    spacing: 4
+
+    Row {
+        spacing: 12
+        bottomPadding: 10
+        ShellAvatar {
+            anchors.verticalCenter: parent.verticalCenter
+            size: 40
+            name: menu.user ? menu.user.name || "" : ""
+            photoUrl: menu.user ? menu.user.photoUrl || "" : ""
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+            width: menu.width - 52
+            Text {
+                objectName: "accountName"
+                width: parent.width
+                text: menu.user ? menu.user.name || "" : ""
+                font.family: menu.theme.family
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                color: menu.theme.ink
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Text {
+                width: parent.width
+                text: menu.user ? menu.user.email || "" : ""
+                font.family: menu.theme.family
+                font.pixelSize: 12
+                color: menu.theme.muted
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+    }
+    MacMenuItem {
+        objectName: "settingsItem"
+        title: qsTranslate("Mac", "Settings")
+        onTapped: menu.settingsChosen()
+    }
+    MacInterfaceLanguage {
+        current: menu.user ? menu.user.uiLang || "" : ""
+        languages: menu.languages
+        saves: menu.saves
+    }
+    MacMenuItem {
+        objectName: "signOutItem"
+        title: qsTranslate("Mac", "Sign out")
+        quiet: true
+        onTapped: menu.signOutChosen()
+    }
+}

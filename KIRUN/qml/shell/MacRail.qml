@@ -1,0 +1,215 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+
+// The navigation rail on the leading side: the logo, the four sections and
+// the account avatar that opens the account popover.
+Rectangle {
+    id: rail
+
+    // The selected section: "calls", "conversations", "page" or "profile".
+    property string tab: "calls"
+    property var user
+    property var languages: []
+    property var saves
+    readonly property bool menuOpen: popover.opened
+    readonly property ShellTheme theme: ShellTheme {}
+
+    signal tabChosen(string tab)
+    signal signOutChosen
+
+    readonly property var items: [
+        { "tab": "calls", "title": qsTranslate("Mac", "Calls"), "icon": "calendar_today" },
+        { "tab": "conversations", "title": qsTranslate("Mac", "Conversations"), "icon": "chat_bubble_outline" },
+        { "tab": "page", "title": qsTranslate("Mac", "Spaces"), "icon": "public" },
+        { "tab": "profile", "title": qsTranslate("Mac", "Settings"), "icon": "settings" }
+    ]
+
+    implicitWidth: 80
+    width: 80
+    color: theme.white
+
+    function openMenu() {
+        popover.open();
+    }
+
+    // The logo: a click goes back to Calls at once.
+    Item {
+        id: logo
+        objectName: "railLogo"
+        anchors.top: parent.top
+        anchors.topMargin: 42
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 34
+        height: 34
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: rail.theme.ink
+            Text {
+                anchors.centerIn: parent
+                text: "K"
+                font.family: rail.theme.family
+                font.pixelSize: 19
+                font.weight: Font.ExtraBold
+                color: rail.theme.white
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: rail.tabChosen("calls")
+        }
+    }
+
+    // The selection tile: one highlight that slides to the chosen entry.
+    Rectangle {
+        id: highlight
+        readonly property Item target: itemColumn.itemFor(rail.tab)
+        visible: target !== null
+        x: itemColumn.x + (target ? target.x : 0)
+        y: itemColumn.y + (target ? target.y : 0)
+        width: 64
+        height: target ? target.height : 52
+        radius: 14
+        color: rail.theme.selection
+        Behavior on y {
+            SpringAnimation {
+                spring: 4
+                damping: 0.4
+                epsilon: 0.25
+            }
+        }
+    }
+
+    Column {
+        id: itemColumn
+        anchors.top: logo.bottom
+        anchors.topMargin: 14
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 4
+
+        function itemFor(tab) {
+            for (let i = 0; i < repeater.count; ++i) {
+                const entry = repeater.itemAt(i);
+                if (entry && entry.tab === tab)
+                    return entry;
+            }
+            return null;
+        }
+
+        Repeater {
+            id: repeater
+            model: rail.items
+            delegate: Item {
+                id: entry
+                required property var modelData
+                readonly property string tab: modelData.tab
+                readonly property bool selected: rail.tab === tab
+                objectName: "railItem_" + tab
+                width: 64
+                height: Math.max(52, label.implicitHeight + 14)
+
+                Column {
+                    id: label
+                    anchors.centerIn: parent
+                    width: 60
+                    spacing: 3
+                    ShellIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: entry.modelData.icon
+                        size: 18
+                        color: entry.selected ? rail.theme.ink : rail.theme.muted
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: entry.modelData.title
+                        font.family: rail.theme.family
+                        font.pixelSize: 11
+                        font.weight: entry.selected ? Font.DemiBold : Font.Medium
+                        color: entry.selected ? rail.theme.ink : rail.theme.muted
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: if (!entry.selected)
+                        rail.tabChosen(entry.tab)
+                }
+            }
+        }
+    }
+
+    // The account avatar with its ring: shown while the popover is open or
+    // Settings is the section.
+    Item {
+        id: avatarButton
+        objectName: "railAvatar"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 38
+        height: 38
+        ShellAvatar {
+            anchors.centerIn: parent
+            size: 34
+            name: rail.user ? rail.user.name || "" : ""
+            photoUrl: rail.user ? rail.user.photoUrl || "" : ""
+        }
+        Rectangle {
+            objectName: "avatarRing"
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: popover.opened || rail.tab === "profile" ? rail.theme.ink : "transparent"
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: popover.opened ? popover.close() : popover.open()
+        }
+
+        Popup {
+            id: popover
+            objectName: "accountPopover"
+            // On the trailing side of the avatar, its foot level with it.
+            x: rail.LayoutMirroring.enabled ? -width - 10 : avatarButton.width + 10
+            y: avatarButton.height - height + 6
+            padding: 16
+            modal: false
+            focus: true
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+            background: Rectangle {
+                color: rail.theme.white
+                radius: 14
+                border.color: rail.theme.divider
+                border.width: 1
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    anchors.margins: -1
+                    anchors.topMargin: 2
+                    radius: 15
+                    color: Qt.rgba(0, 0, 0, 0.06)
+                }
+            }
+            contentItem: MacAccountMenu {
+                user: rail.user
+                languages: rail.languages
+                saves: rail.saves
+                onSettingsChosen: {
+                    rail.tabChosen("profile");
+                    popover.close();
+                }
+                onSignOutChosen: {
+                    popover.close();
+                    rail.signOutChosen();
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+
+// The signed-in window's content: the rail, a 1-pt divider and the selected
+// section, which fills the rest.
+Rectangle {
+    id: shell
+
+    property string tab: "calls"
+    property var user
+    property var languages: []
+    property var saves
+    // Section views by tab; a section missing here shows a plain placeholder.
+    property var sections: ({})
+    readonly property alias rail: rail
+    readonly property ShellTheme theme: ShellTheme {}
+
+    signal tabChosen(string tab)
+    signal signOutChosen
+
+    color: theme.white
+
+    MacRail {
+        id: rail
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        tab: shell.tab
+        user: shell.user
+        languages: shell.languages
+        saves: shell.saves
+        onTabChosen: tab => shell.tabChosen(tab)
+        onSignOutChosen: shell.signOutChosen()
+    }
+    Rectangle {
+        id: divider
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: rail.right
+        width: 1
+        color: shell.theme.divider
+    }
+    Loader {
+        id: section
+        objectName: "shellSection"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: divider.right
+        anchors.right: parent.right
+        sourceComponent: shell.sections[shell.tab] || placeholder
+    }
+    Component {
+        id: placeholder
+        SectionPlaceholder {
+            title: {
+                for (const entry of rail.items) {
+                    if (entry.tab === shell.tab)
+                        return entry.title;
+                }
+                return "";
+            }
+        }
+    }
+}

@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kirun
+
+// The root view over a stand-in root model: one screen per phase, the shell
+// with its rail and account menu, the interface language and its direction.
+Item {
+    id: root
+
+    width: 1180
+    height: 800
+
+    // Stands in for the root model with the members the views read.
+    QtObject {
+        id: app
+        property string phase: "home"
+        property var user: ({
+                "name": "Anna Lee",
+                "email": "anna.lee@example.com",
+                "photoUrl": "",
+                "uiLang": "en",
+                "onboarded": true
+            })
+        property string choosingLanguage: ""
+        property string pendingRoom: ""
+        readonly property string homeRoom: phase === "home" ? pendingRoom : ""
+        property string homeNick: ""
+        property int starts: 0
+        property int callsChanges: 0
+        function start() {
+            starts++;
+        }
+        function signOut() {
+            user = null;
+            phase = "signedOut";
+        }
+        function callsChanged() {
+            callsChanges++;
+        }
+        function setLanguage(code) {
+            const changed = Object.assign({}, user);
+            changed.uiLang = code;
+            user = changed;
+        }
+    }
+
+    // Records what the account menu saves.
+    QtObject {
+        id: saves
+        property var chosen: []
+        function choose(code) {
+            chosen = chosen.concat([code]);
+        }
+    }
+
+    RootView {
+        id: rootView
+        anchors.fill: parent
+        app: app
+        saves: saves
+        languages: [
+            { "code": "en", "native": "English" },
+            { "code": "ru", "native": "Русский" },
+            { "code": "ar", "native": "العربية" }
+        ]
+    }
+
+    MacStageView {
+        id: stage
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: test
+        name: "Shell"
+        when: windowShown
+
+        function shell() {
+            return findChild(rootView.currentScreen, "shellSection") ? rootView.currentScreen.shell : null;
+        }
+
+        function save(name) {
+            // The window's content with its overlay (popovers) included.
+            const content = root.Window.contentItem;
+            let done = false;
+            content.grabToImage(result => {
+                result.saveToFile(screens.path(name));
+                done = true;
+            });
+            tryVerify(() => done, 5000);
+        }
+
+        function init() {
+            app.phase = "home";
+            app.pendingRoom = "";
+            app.user = {
+                "name": "Anna Lee",
+                "email": "anna.lee@example.com",
+                "photoUrl": "",
+                "uiLang": "en",
+                "onboarded": true
+            };
+            saves.chosen = [];
+            tryCompare(stage, "visible", false);
+            tryVerify(() => shell() !== null);
+            rootView.currentScreen.tab = "calls";
+            tryCompare(rootView.currentScreen, "opacity", 1);
+        }
+
+        function test_phaseScreensCrossFade() {
+            app.phase = "unreachable";
+            // The incoming screen fades in over a quarter second.
+            tryVerify(() => findChild(rootView.currentScreen, "tryAgain") !== null);
+            verify(rootView.currentScreen.opacity < 1);
+            tryCompare(rootView.currentScreen, "opacity", 1, 1000);
+            save("no-connection");
+
+            mouseClick(findChild(rootView.currentScreen, "tryAgain"));
+            compare(app.starts, 1);
+
+            app.phase = "signedOut";
+            tryCompare(rootView.currentScreen, "objectName", "phase_welcome");
+            // Launching and signed out are one and the same welcome screen.
+            const welcome = rootView.currentScreen;
+            app.phase = "launching";
+            wait(50);
+            compare(rootView.currentScreen, welcome);
+        }
+
+        function test_railSwitchesSectionsAndPicturesInEnglishAndArabic() {
+            for (const language of ["en", "ar"]) {
+                app.setLanguage(language);
+                compare(rootView.interfaceLanguage, language);
+                // Re-translation rebuilds the rail's entries.
+                wait(100);
+                for (const tab of ["calls", "conversations", "page", "profile"]) {
+                    mouseClick(findChild(rootView.currentScreen, "railItem_" + tab));
+                    compare(rootView.currentScreen.tab, tab);
+                    wait(400);
+                    save("shell-" + tab + "-" + language);
+                }
+            }
+        }
+
+        function test_arabicMirrorsTheShellAndTextsFollowTheLanguage() {
+            const settings = findChild(rootView.currentScreen, "railItem_profile");
+            const rail = rootView.currentScreen.shell.rail;
+            compare(rail.mapToItem(root, 0, 0).x, 0);
+            compare(rail.items[3].title, "Settings");
+
+            app.setLanguage("ar");
+            verify(rootView.rightToLeft);
+            compare(rail.mapToItem(root, 0, 0).x, root.width - rail.width);
+            compare(rail.items[3].title, "الإعدادات");
+            verify(settings);
+
+            app.setLanguage("ru");
+            verify(!rootView.rightToLeft);
+            compare(rail.mapToItem(root, 0, 0).x, 0);
+            compare(rail.items[3].title, "Настройки");
+        }
+
+        function test_accountMenuSavesOnlyAChangeAndSignsOut() {
+            const rail = rootView.currentScreen.shell.rail;
+            mouseClick(findChild(rail, "railAvatar"));
+            const popover = findChild(rail, "accountPopover");
+            tryCompare(popover, "opened", true);
+            compare(findChild(popover.contentItem, "accountName").text, "Anna Lee");
+            wait(200);
+            save("account-popover");
+
+            const picker = findChild(popover.contentItem, "languagePicker");
+            compare(picker.currentValue, "en");
+            // Choosing the language already selected sends nothing.
+            picker.activated(picker.currentIndex);
+            compare(saves.chosen, []);
+            picker.currentIndex = picker.indexOfValue("ru");
+            picker.activated(picker.currentIndex);
+            compare(saves.chosen, ["ru"]);
+
+            // Settings selects the section and closes the popover.
+            mouseClick(findChild(popover.contentItem, "settingsItem"));
+            tryCompare(popover, "opened", false);
+            compare(rootView.currentScreen.tab, "profile");
+
+            mouseClick(findChild(rail, "railAvatar"));
+            tryCompare(popover, "opened", true);
+            mouseClick(findChild(popover.contentItem, "signOutItem"));
+            tryCompare(popover, "opened", false);
+            compare(app.phase, "signedOut");
+            tryCompare(rootView.currentScreen, "objectName", "phase_welcome");
+        }
+
+        function test_aLinkRoomCoversTheWindowAndClosingReloadsCalls() {
+            app.pendingRoom = "abcdefghjk";
+            tryCompare(MacStage, "showing", true);
+            tryVerify(() => findChild(root, "linkRoomCode") !== null);
+            tryCompare(stage, "opacity", 1);
+            const before = app.callsChanges;
+            mouseClick(findChild(root, "linkRoomClose"));
+            compare(app.pendingRoom, "");
+            compare(app.callsChanges, before + 1);
+            compare(MacStage.showing, false);
+        }
+
+        function test_logoGoesBackToCalls() {
+            rootView.currentScreen.tab = "page";
+            mouseClick(findChild(rootView.currentScreen, "railLogo"));
+            compare(rootView.currentScreen.tab, "calls");
+        }
+    }
+}
