@@ -1,5 +1,9 @@
 #pragma once
 
+#include "KirunKit/api/UuidCoding.h"
+#include "KirunKit/client/ApiCoding.h"
+#include "KirunKit/client/TokenPair.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -52,17 +56,6 @@ struct SignInEndpoint
     friend bool operator==(const SignInEndpoint&, const SignInEndpoint&) = default;
 };
 
-// The token pair the service issues at sign-in and renewal.
-struct TokenPair
-{
-    QString accessToken;
-    QString refreshToken;
-    qint64 expiresIn = 0; // seconds
-
-    friend bool operator==(const TokenPair&, const TokenPair&) = default;
-};
-BOOST_DESCRIBE_STRUCT(TokenPair, (), (accessToken, refreshToken, expiresIn))
-
 // The signed-in account as the service returns it.
 struct User
 {
@@ -80,6 +73,11 @@ struct User
     bool keepTranscripts = true; // decoded as true when absent or null
     std::optional<QString> timeZone {};
     std::optional<QString> nick {};
+
+    static auto apiDefaults()
+    {
+        return std::tuple { fallback(&User::linkedinLinked, false), fallback(&User::keepTranscripts, true) };
+    }
 
     friend bool operator==(const User&, const User&) = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KirunKit/client/ApiCoding.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -50,6 +52,12 @@ struct PageWork
     PageWork() = default;
     PageWork(std::optional<QString> id, QString title, QString url, QString url2, std::optional<QString> imageUrl);
 
+    static auto apiDefaults()
+    {
+        return std::tuple { fallback(&PageWork::title, QString()), fallback(&PageWork::url, QString()),
+            fallback(&PageWork::url2, QString()) };
+    }
+
     // Compares id, title, url, url2 and imageUrl only: a page read again equals
     // the one held before when only local identities or found pictures differ.
     friend bool operator==(const PageWork& a, const PageWork& b)
@@ -86,6 +94,19 @@ struct MyPage
     QMap<QString, QString> translations; // language → "pending", "failed", …
 
     bool isCompany() const { return kind == u"company"; }
+
+    // Every key may be missing or null; an answer without "published" is not
+    // published, unlike a page the client makes.
+    static auto apiDefaults()
+    {
+        return std::tuple { fallback(&MyPage::nick, QString()), fallback(&MyPage::kind, QStringLiteral("person")),
+            fallback(&MyPage::line, QString()), fallback(&MyPage::about, QString()),
+            fallback(&MyPage::place, QString()), fallback(&MyPage::tags, QStringList()),
+            fallback(&MyPage::links, QList<PageLink>()), fallback(&MyPage::works, QList<PageWork>()),
+            fallback(&MyPage::published, false), fallback(&MyPage::indexable, true),
+            fallback(&MyPage::findable, true), fallback(&MyPage::strangers, true),
+            fallback(&MyPage::translations, QMap<QString, QString>()) };
+    }
 
     // The body that saves or creates the page: the twelve entries from "nick"
     // to "strangers" always, plus "name" (empty when absent) for a company page.

@@ -2,6 +2,8 @@
 
 #include "KirunKit/api/PageRef.h"
 
+#include "KirunKit/client/ApiCoding.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -109,5 +111,18 @@ struct SentVoice
     friend bool operator==(const SentVoice&, const SentVoice&) = default;
 };
 BOOST_DESCRIBE_STRUCT(SentVoice, (), (id, voice, secs, original, translated, createdAt))
+
+// An empty acknowledgement: any JSON answer reads as one, but the answer must
+// be JSON (an empty body is not). Every Done equals every other.
+struct Done
+{
+    friend bool operator==(const Done&, const Done&) = default;
+};
+
+template<> struct ApiCoder<Done>
+{
+    static void decode(const QJsonValue&, Done&) { }
+    static QJsonValue encode(const Done&) { return QJsonObject(); }
+};
 
 } // namespace kirun

@@ -3,6 +3,8 @@
 #include "KirunKit/api/PageRef.h"
 #include "KirunKit/api/People.h"
 
+#include "KirunKit/client/ApiCoding.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -40,6 +42,9 @@ struct FoundPerson
     std::optional<Owner> owner {}; // travels under the key "person"
 
     bool isCompany() const { return kind == u"company"; }
+
+    // The owner travels under "person"; a key "owner" is not read.
+    static auto apiKeys() { return std::tuple { wireKey(&FoundPerson::owner, "person") }; }
     // The hit as a conversation partner; a company hit with a page id becomes
     // the owner reached through that (not own) page.
     Person person() const;

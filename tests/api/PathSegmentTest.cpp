@@ -1,4 +1,5 @@
 #include "KirunKit/api/PathSegment.h"
+#include "KirunKit/client/APIError.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ TEST(PathSegment, EncodesEveryIdAsExactlyOneSegment)
 
 TEST(PathSegment, RefusesDotSegments)
 {
-    EXPECT_THROW(kirun::pathSegment(u"."_s), kirun::InvalidPathSegment);
-    EXPECT_THROW(kirun::pathSegment(u".."_s), kirun::InvalidPathSegment);
+    EXPECT_THROW(kirun::pathSegment(u"."_s), kirun::APIError);
+    EXPECT_THROW(kirun::pathSegment(u".."_s), kirun::APIError);
 }
 
 } // namespace
