@@ -30,8 +30,8 @@ APIRequest<SignInResponse> signIn(const SignInEndpoint& endpoint, const std::opt
         }
         APIRequest<SignInResponse> operator()(const SignIn::Google& p) const
         {
-            return signInPost(u"/auth/google"_s,
-                jsonBody({ { u"id_token"_s, p.idToken }, { u"invited_via"_s, invitedVia } }));
+            return signInPost(
+                u"/auth/google"_s, jsonBody({ { u"id_token"_s, p.idToken }, { u"invited_via"_s, invitedVia } }));
         }
         APIRequest<SignInResponse> operator()(const SignIn::LinkedIn& p) const
         {

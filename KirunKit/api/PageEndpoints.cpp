@@ -76,7 +76,8 @@ APIRequest<PageLogo> uploadPageLogo(const QString& pageId, const QByteArray& jpe
     return upload<PageLogo>(pagePath(pageId) + u"/logo"_s, jpeg, u"logo.jpg"_s);
 }
 
-APIRequest<WorkImage> uploadWorkImage(const QString& workId, const QByteArray& jpeg, const std::optional<QString>& pageId)
+APIRequest<WorkImage> uploadWorkImage(
+    const QString& workId, const QByteArray& jpeg, const std::optional<QString>& pageId)
 {
     return upload<WorkImage>(workImagePath(workId, pageId), jpeg, u"work.jpg"_s);
 }

@@ -103,9 +103,8 @@ struct MyPage
             fallback(&MyPage::line, QString()), fallback(&MyPage::about, QString()),
             fallback(&MyPage::place, QString()), fallback(&MyPage::tags, QStringList()),
             fallback(&MyPage::links, QList<PageLink>()), fallback(&MyPage::works, QList<PageWork>()),
-            fallback(&MyPage::published, false), fallback(&MyPage::indexable, true),
-            fallback(&MyPage::findable, true), fallback(&MyPage::strangers, true),
-            fallback(&MyPage::translations, QMap<QString, QString>()) };
+            fallback(&MyPage::published, false), fallback(&MyPage::indexable, true), fallback(&MyPage::findable, true),
+            fallback(&MyPage::strangers, true), fallback(&MyPage::translations, QMap<QString, QString>()) };
     }
 
     // The body that saves or creates the page: the twelve entries from "nick"

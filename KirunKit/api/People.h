@@ -1,7 +1,6 @@
 #pragma once
 
 #include "KirunKit/api/PageRef.h"
-
 #include "KirunKit/client/ApiCoding.h"
 
 #include <QDateTime>

@@ -13,8 +13,8 @@ namespace {
 APIRequest<SentNote> postNote(
     const QString& to, const QString& contentKey, const QString& content, const std::optional<QString>& pageID)
 {
-    return request<SentNote>("POST", u"/notes"_s, true,
-        jsonBody({ { u"to"_s, to }, { contentKey, content }, { u"page_id"_s, pageID } }));
+    return request<SentNote>(
+        "POST", u"/notes"_s, true, jsonBody({ { u"to"_s, to }, { contentKey, content }, { u"page_id"_s, pageID } }));
 }
 
 } // namespace
@@ -74,8 +74,8 @@ APIRequest<Acknowledgement> setBadge(qint64 count)
 
 APIRequest<Acknowledgement> registerPush(const QString& token, const QString& env, const QString& app)
 {
-    return request<Acknowledgement>("POST", u"/devices/push"_s, true,
-        jsonBody({ { u"token"_s, token }, { u"env"_s, env }, { u"app"_s, app } }));
+    return request<Acknowledgement>(
+        "POST", u"/devices/push"_s, true, jsonBody({ { u"token"_s, token }, { u"env"_s, env }, { u"app"_s, app } }));
 }
 
 APIRequest<FoundPerson> findPerson(const QString& nick)

@@ -2,7 +2,6 @@
 
 #include "KirunKit/api/PageRef.h"
 #include "KirunKit/api/People.h"
-
 #include "KirunKit/client/ApiCoding.h"
 
 #include <QDateTime>

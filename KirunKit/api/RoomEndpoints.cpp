@@ -30,7 +30,8 @@ APIRequest<RoomLink> createRoom(const NewRoom& room)
         }));
 }
 
-APIRequest<JoinResponse> joinRoom(const QString& roomID, const QString& installID, const std::optional<QString>& password)
+APIRequest<JoinResponse> joinRoom(
+    const QString& roomID, const QString& installID, const std::optional<QString>& password)
 {
     return request<JoinResponse>("POST", u"/rooms/"_s + pathSegment(roomID) + u"/join"_s, true,
         jsonBody({ { u"cid"_s, installID }, { u"password"_s, password } }));

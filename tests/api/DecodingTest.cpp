@@ -71,8 +71,9 @@ struct Family
     QStringList defaulted; // missing or null reads as the decode default
 };
 
-template<typename T> Family family(const char* name, const char* valid, QStringList required,
-    QStringList optional = {}, QStringList defaulted = {})
+template<typename T>
+Family family(
+    const char* name, const char* valid, QStringList required, QStringList optional = {}, QStringList defaulted = {})
 {
     return { name, decoder<T>(), decoder<QList<T>>(), valid, std::move(required), std::move(optional),
         std::move(defaulted) };
@@ -88,8 +89,8 @@ std::vector<Family> families()
         family<TokenPair>("TokenPair", R"({"access_token":"a","refresh_token":"r","expires_in":3600})",
             { u"access_token"_s, u"refresh_token"_s, u"expires_in"_s }),
         family<User>("User", userJson, { u"id"_s, u"name"_s, u"ui_lang"_s, u"onboarded"_s },
-            { u"email"_s, u"photo_url"_s, u"speaking_lang"_s, u"gender"_s, u"voice"_s, u"job_title"_s,
-                u"time_zone"_s, u"nick"_s },
+            { u"email"_s, u"photo_url"_s, u"speaking_lang"_s, u"gender"_s, u"voice"_s, u"job_title"_s, u"time_zone"_s,
+                u"nick"_s },
             { u"linkedin_linked"_s, u"keep_transcripts"_s }),
         family<SignInConfig>("SignInConfig", R"({"linkedin_client_id":"l","google_ios_client_id":"g"})", {},
             { u"linkedin_client_id"_s, u"google_ios_client_id"_s }),
@@ -154,8 +155,8 @@ std::vector<Family> families()
                 "person":{"name":"Max","photo_url":"https://m"}})",
             { u"id"_s, u"nick"_s, u"name"_s },
             { u"photo_url"_s, u"line"_s, u"lang"_s, u"page_url"_s, u"page_id"_s, u"kind"_s, u"person"_s }),
-        family<FoundOwner>("FoundPerson.Owner", R"({"name":"Max","photo_url":"https://m"})", { u"name"_s },
-            { u"photo_url"_s }),
+        family<FoundOwner>(
+            "FoundPerson.Owner", R"({"name":"Max","photo_url":"https://m"})", { u"name"_s }, { u"photo_url"_s }),
         family<MessageRequest>("MessageRequest",
             R"({"id":"R1","from":{"id":"U2","name":"Lea"},"created_at":"2024-05-01T10:00:00Z","count":2,
                 "last_text":"Hi","page":{"id":"P1"},"proposal":{"id":"X","starts_at":"2024-05-02T10:00:00Z","minutes":30}})",
@@ -176,8 +177,8 @@ std::vector<Family> families()
                 "created_at":"2024-05-01T10:00:00Z","from":{"id":"U2","name":"Lea","lang":"fr"},"page":{"id":"P1"}})",
             { u"id"_s, u"kind"_s, u"created_at"_s, u"from"_s },
             { u"text"_s, u"original"_s, u"lang_from"_s, u"room_url"_s, u"page"_s }),
-        family<InboxSender>("InboxNote.Sender", R"({"id":"U2","name":"Lea","lang":"fr"})", { u"id"_s, u"name"_s },
-            { u"lang"_s }),
+        family<InboxSender>(
+            "InboxNote.Sender", R"({"id":"U2","name":"Lea","lang":"fr"})", { u"id"_s, u"name"_s }, { u"lang"_s }),
         family<SentNote>("SentNote",
             R"({"id":"N2","kind":"text","translated":"Hallo","created_at":"2024-05-01T10:00:00Z","request":true})",
             { u"id"_s, u"kind"_s, u"created_at"_s }, { u"translated"_s, u"request"_s }),
@@ -324,7 +325,8 @@ TEST(Decoding, DefaultsAndNotableFields)
     FoundPerson found
         = apiDecoder.decode<FoundPerson>(R"({"id":"U1","nick":"n","name":"N","owner":{"name":"Not read"}})");
     EXPECT_FALSE(found.owner);
-    found = apiDecoder.decode<FoundPerson>(R"({"id":"U1","nick":"n","name":"N","person":{"name":"Max","photo_url":null}})");
+    found = apiDecoder.decode<FoundPerson>(
+        R"({"id":"U1","nick":"n","name":"N","person":{"name":"Max","photo_url":null}})");
     EXPECT_EQ(found.owner, (FoundOwner { u"Max"_s, std::nullopt }));
     EXPECT_EQ(apiEncoder.encodeValue(found).toObject().value(u"person"_s).toObject().value(u"name"_s), u"Max"_s);
 

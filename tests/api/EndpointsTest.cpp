@@ -2,6 +2,7 @@
 // and body, in one table. Bodies are compared as parsed JSON objects, so a
 // member that is absent, null or empty tells apart.
 #include "KirunKit/api/Endpoints.h"
+
 #include "KirunKit/client/APIError.h"
 
 #include <QJsonDocument>
@@ -68,7 +69,8 @@ struct Built
     double timeout = 0;
     std::optional<QByteArray> body;
 
-    template<typename T> Built(const APIRequest<T>& r)
+    template<typename T>
+    Built(const APIRequest<T>& r)
         : method(r.method)
         , path(r.path)
         , authorized(r.authorized)
@@ -164,8 +166,8 @@ std::vector<Row> rows()
             json(R"({"id_token":"ID","invited_via":"r"})") },
         { "linkedin sign-in without verifier", E::signIn({ LinkedIn { u"C"_s, u"kirun://li"_s } }), "POST",
             u"/auth/linkedin"_s, false, {}, json(R"({"code":"C","redirect_uri":"kirun://li"})") },
-        { "linkedin sign-in with verifier", E::signIn({ LinkedIn { u"C"_s, u"kirun://li"_s, u"V"_s } }, u"r"_s),
-            "POST", u"/auth/linkedin"_s, false, {},
+        { "linkedin sign-in with verifier", E::signIn({ LinkedIn { u"C"_s, u"kirun://li"_s, u"V"_s } }, u"r"_s), "POST",
+            u"/auth/linkedin"_s, false, {},
             json(R"({"code":"C","redirect_uri":"kirun://li","code_verifier":"V","invited_via":"r"})") },
         { "tester sign-in never carries the invitation", E::signIn({ Dev { u"1234"_s, u"Tess"_s } }, u"room42"_s),
             "POST", u"/dev/login"_s, false, {}, json(R"({"code":"1234","name":"Tess"})") },
@@ -202,7 +204,8 @@ std::vector<Row> rows()
         { "member join with an empty password", E::joinRoom(u"abc"_s, u"a1"_s, u""_s), "POST", u"/rooms/abc/join"_s,
             true, {}, json(R"({"cid":"a1","password":""})") },
         { "guest join", E::joinRoomAsGuest(u"abc"_s, u"a1"_s, guest), "POST", u"/rooms/abc/join"_s, false, {},
-            json(R"({"cid":"a1","name":"Lea","lang":"fr","gender":"f","voice":"coral","password":"  ","keep":false})") },
+            json(
+                R"({"cid":"a1","name":"Lea","lang":"fr","gender":"f","voice":"coral","password":"  ","keep":false})") },
         { "guest join without gender, voice or password", E::joinRoomAsGuest(u"abc"_s, u"a1"_s, bareGuest), "POST",
             u"/rooms/abc/join"_s, false, {}, json(R"({"cid":"a1","name":"Max","lang":"de","keep":true})") },
 
@@ -248,8 +251,8 @@ std::vector<Row> rows()
                      "works":[{"id":"W1","title":"App","url":"https://apps.test/1","url2":""},
                               {"title":"","url":"","url2":""}],
                      "published":false,"indexable":true,"findable":true,"strangers":true,"name":""})") },
-        { "delete a personal work picture", E::deleteWorkImage(u"W1"_s), "DELETE", u"/me/page/works/W1/image"_s,
-            true, {}, noBody() },
+        { "delete a personal work picture", E::deleteWorkImage(u"W1"_s), "DELETE", u"/me/page/works/W1/image"_s, true,
+            {}, noBody() },
         { "delete a company work picture", E::deleteWorkImage(u"W1"_s, u"P1"_s), "DELETE",
             u"/me/pages/P1/works/W1/image"_s, true, {}, noBody() },
         { "an empty page id selects the company form", E::deleteWorkImage(u"W1"_s, u""_s), "DELETE",
@@ -274,11 +277,11 @@ std::vector<Row> rows()
         { "block", E::blockPerson(u"U1"_s), "POST", u"/people/U1/block"_s, true, {}, noBody() },
         { "report without note text", E::reportPerson(u"U1"_s, u"spam"_s), "POST", u"/people/U1/report"_s, true, {},
             json(R"({"reason":"spam"})") },
-        { "report with note text", E::reportPerson(u"U1"_s, u"abuse"_s, u"bad"_s), "POST", u"/people/U1/report"_s,
-            true, {}, json(R"({"reason":"abuse","note_text":"bad"})") },
+        { "report with note text", E::reportPerson(u"U1"_s, u"abuse"_s, u"bad"_s), "POST", u"/people/U1/report"_s, true,
+            {}, json(R"({"reason":"abuse","note_text":"bad"})") },
         { "badge zero is a number", E::setBadge(0), "POST", u"/devices/badge"_s, true, {}, json(R"({"count":0})") },
-        { "push registration", E::registerPush(u"tok"_s, u"prod"_s, u"desktop"_s), "POST", u"/devices/push"_s, true,
-            {}, json(R"({"token":"tok","env":"prod","app":"desktop"})") },
+        { "push registration", E::registerPush(u"tok"_s, u"prod"_s, u"desktop"_s), "POST", u"/devices/push"_s, true, {},
+            json(R"({"token":"tok","env":"prod","app":"desktop"})") },
         { "find person takes the nickname as given", E::findPerson(u" Anna+1 "_s), "GET", u"/people/find"_s, true,
             { { u"nick"_s, u" Anna+1 "_s } }, noBody() },
         { "requests", E::requests(), "GET", u"/requests"_s, true, {}, noBody() },
@@ -344,7 +347,8 @@ TEST(Endpoints, PictureUploadsCarryAFreshMultipartBody)
 
 TEST(Endpoints, MultipartLayoutAndLengthFormula)
 {
-    const QRegularExpression boundaryForm(u"^kirun-[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"_s);
+    const QRegularExpression boundaryForm(
+        u"^kirun-[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"_s);
     for (const auto& [size, name] : { std::pair { 0, u"logo.jpg"_s }, { 1, u"work.jpg"_s }, { 70000, u"ü.jpg"_s } }) {
         const QByteArray picture(size, '\xab');
         const auto multipart = E::multipartImage(picture, name);

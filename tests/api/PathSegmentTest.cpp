@@ -1,4 +1,5 @@
 #include "KirunKit/api/PathSegment.h"
+
 #include "KirunKit/client/APIError.h"
 
 #include <gtest/gtest.h>
