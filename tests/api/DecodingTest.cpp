@@ -9,6 +9,7 @@
 #include "KirunKit/api/PeopleSearch.h"
 #include "KirunKit/api/Rooms.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using namespace kirun;
@@ -369,6 +371,42 @@ TEST(Encoding, RecordsWriteTheirOwnKeysAndLeaveAbsentOptionalsOut)
     PageRef ref { u"P"_s, std::nullopt, u"N"_s, std::nullopt, u"U"_s, false };
     EXPECT_EQ(apiEncoder.encodeValue(ref).toObject(),
         (QJsonObject { { u"id"_s, u"P"_s }, { u"name"_s, u"N"_s }, { u"owner_id"_s, u"U"_s }, { u"mine"_s, false } }));
+}
+
+} // namespace
+
+namespace {
+
+// The local stand-in's seeded answers must read as the records the app asks for.
+TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
+{
+    QFile file(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/standin/seed.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray routes = QJsonDocument::fromJson(file.readAll()).object().value(u"routes"_s).toArray();
+    const std::map<std::pair<QString, QString>, Decode> readers {
+        { { u"GET"_s, u"/auth/providers"_s }, decoder<SignInConfig>() },
+        { { u"GET"_s, u"/people"_s }, decoder<QList<Person>>() },
+        { { u"GET"_s, u"/notes/inbox"_s }, decoder<QList<InboxNote>>() },
+        { { u"GET"_s, u"/requests"_s }, decoder<QList<MessageRequest>>() },
+        { { u"GET"_s, u"/calls"_s }, decoder<Page<CallRecord>>() },
+        { { u"GET"_s, u"/me/page"_s }, decoder<MyPage>() },
+        { { u"GET"_s, u"/me/pages"_s }, decoder<QList<MyPage>>() },
+        { { u"GET"_s, u"/linkedin/contacts"_s }, decoder<LinkedInContacts>() },
+        { { u"POST"_s, u"/rooms"_s }, decoder<RoomLink>() },
+        { { u"GET"_s, u"/rooms/*"_s }, decoder<RoomInfo>() },
+    };
+    int checked = 0;
+    for (const QJsonValue& value : routes) {
+        const QJsonObject route = value.toObject();
+        const auto reader = readers.find({ route.value(u"method"_s).toString(), route.value(u"path"_s).toString() });
+        if (reader == readers.end())
+            continue;
+        SCOPED_TRACE(route.value(u"path"_s).toString().toStdString());
+        const QJsonValue body = route.value(u"body"_s);
+        EXPECT_NO_THROW(reader->second(bytes(body)));
+        ++checked;
+    }
+    EXPECT_EQ(checked, int(readers.size()));
 }
 
 } // namespace
