@@ -17,7 +17,7 @@ import startup
 def google_benchmarks(build: pathlib.Path):
     rows = []
     for exe in sorted((build / "bench").iterdir()):
-        if not exe.is_file() or not os.access(exe, os.X_OK) or exe.name == "bare-window":
+        if not exe.is_file() or not os.access(exe, os.X_OK) or exe.name in ("bare-window", "shell-window"):
             continue
         out = subprocess.run([str(exe), "--benchmark_format=json"], capture_output=True, text=True, check=True)
         for b in json.loads(out.stdout)["benchmarks"]:
