@@ -2,8 +2,6 @@
 
 #include "KirunKit/history/StoredEntities.h"
 
-#include <QTimeZone>
-
 namespace kirun::history {
 
 namespace {
@@ -22,7 +20,7 @@ qint64 toStoredTime(const QDateTime& at)
 
 QDateTime fromStoredTime(const QVariant& value)
 {
-    return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), QTimeZone::utc());
+    return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC);
 }
 
 QString toStoredUuid(const QUuid& id)

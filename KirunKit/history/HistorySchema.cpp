@@ -133,7 +133,11 @@ sqlite3* sqliteHandle(QSqlDatabase& db)
 
 bool registerFoldFunction(QSqlDatabase& db)
 {
-    sqlite3* handle = sqliteHandle(db);
+    return registerFoldFunction(sqliteHandle(db));
+}
+
+bool registerFoldFunction(sqlite3* handle)
+{
     if (!handle)
         return false;
     return sqlite3_create_function_v2(handle, "kirun_fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
@@ -158,6 +162,11 @@ QString configureConnection(QSqlDatabase& db)
     if (!query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
         return errorText(query);
     if (!query.exec(QStringLiteral("PRAGMA busy_timeout = 5000")))
+        return errorText(query);
+    // Reads come from the mapped file and a larger page cache instead of a
+    // system call per page: a history of 100k notes is a few tens of MB.
+    if (!query.exec(QStringLiteral("PRAGMA mmap_size = 268435456"))
+        || !query.exec(QStringLiteral("PRAGMA cache_size = -16000")))
         return errorText(query);
     query.finish();
     if (!registerFoldFunction(db))

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct sqlite3;
+
 namespace kirun::history {
 
 // The version of the store's tables, kept in PRAGMA user_version. A file of
@@ -23,5 +25,6 @@ QString migrate(QSqlDatabase& db);
 // Registers `kirun_fold(text)` (the search fold) on the connection's SQLite
 // handle.
 bool registerFoldFunction(QSqlDatabase& db);
+bool registerFoldFunction(sqlite3* handle);
 
 } // namespace kirun::history

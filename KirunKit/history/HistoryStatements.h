@@ -31,7 +31,7 @@ enum class Statement {
     SweepLines,
     SearchNotes,
     SearchLines,
-    PartnerName,
+    PartnerNames,
     Count_
 };
 
@@ -71,7 +71,7 @@ inline constexpr std::array<const char*, statementCount> statementSql = {
     "SELECT lines.line_id, lines.is_me, lines.text, lines.at, calls.call_id, calls.partner_name FROM lines "
     "LEFT JOIN calls ON calls.id = lines.call WHERE instr(lines.text_key, kirun_fold(?)) > 0 "
     "ORDER BY lines.at DESC LIMIT ?",
-    "SELECT partner_name FROM calls WHERE partner_id = ? LIMIT 1",
+    "SELECT partner_id, partner_name FROM calls WHERE partner_id IN (SELECT value FROM json_each(?))",
 };
 
 #undef KIRUN_NOTE_COLUMNS

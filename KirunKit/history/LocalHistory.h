@@ -6,6 +6,7 @@
 #include "KirunKit/history/SavedCall.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -113,7 +114,9 @@ private:
     // error when the store could not tell.
     std::optional<std::optional<FoundNote>> findNote(const QString& noteID);
     bool runWrite(history::Statement which, const QVariantList& values, int* changed = nullptr);
-    QString partnerNameFor(const QString& personID) const;
+    // The partner name stored with the first call of each id (ids without a
+    // call are left out).
+    QHash<QString, QString> partnerNames(const QStringList& personIDs) const;
 
     QString m_filePath;
     QString m_connectionName;

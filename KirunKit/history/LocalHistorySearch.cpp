@@ -4,6 +4,8 @@
 #include "KirunKit/history/TextFold.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -23,15 +25,24 @@ bool containsAll(const QString& text, const QStringList& foldedWords)
 
 } // namespace
 
-QString LocalHistory::partnerNameFor(const QString& personID) const
+QHash<QString, QString> LocalHistory::partnerNames(const QStringList& personIDs) const
 {
-    QSqlQuery* query = statement(Statement::PartnerName);
-    if (!query)
-        return {};
-    query->bindValue(0, storedText(personID));
-    const QString name = query->exec() && query->next() ? query->value(0).toString() : QString();
+    QHash<QString, QString> names;
+    QSqlQuery* query = statement(Statement::PartnerNames);
+    if (!query || personIDs.isEmpty())
+        return names;
+    // One lookup for all hits: the ids go in as one bound JSON array.
+    query->bindValue(
+        0, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(personIDs)).toJson(QJsonDocument::Compact)));
+    if (query->exec()) {
+        while (query->next()) {
+            const QString id = query->value(0).toString();
+            if (!names.contains(id))
+                names.insert(id, query->value(1).toString());
+        }
+    }
     query->finish();
-    return name;
+    return names;
 }
 
 QList<HistoryHit> LocalHistory::search(const QString& query, int limit) const
@@ -58,7 +69,6 @@ QList<HistoryHit> LocalHistory::search(const QString& query, int limit) const
         notes->bindValue(0, storedText(*longest));
         notes->bindValue(1, storedText(*longest));
         notes->bindValue(2, limit);
-        QHash<QString, QString> names;
         if (notes->exec()) {
             while (notes->next()) {
                 LocalNote note = history::noteFromRow(*notes);
@@ -80,12 +90,13 @@ QList<HistoryHit> LocalHistory::search(const QString& query, int limit) const
             }
         }
         notes->finish();
-        for (HistoryHit& hit : hits) {
-            auto name = names.constFind(hit.who);
-            if (name == names.constEnd())
-                name = names.insert(hit.who, partnerNameFor(hit.who));
-            hit.who = *name;
-        }
+        QStringList people;
+        for (const HistoryHit& hit : std::as_const(hits))
+            people.append(hit.who);
+        people.removeDuplicates();
+        const QHash<QString, QString> names = partnerNames(people);
+        for (HistoryHit& hit : hits)
+            hit.who = names.value(hit.who);
     }
 
     if (QSqlQuery* lines = statement(Statement::SearchLines)) {
