@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringView>
+
+namespace kirun::NickRules {
+
+// The public name under which a page is reached ("/@" + nickname).
+inline constexpr int minLength = 5;
+inline constexpr int maxLength = 32;
+
+// A well-formed nickname: 5 to 32 characters, an ASCII letter first, then
+// only lower-case ASCII letters, digits and "_". The service applies its own
+// rules (reserved and taken names) on top.
+bool isValid(QStringView nick);
+
+} // namespace kirun::NickRules

@@ -1,0 +1,42 @@
+#include "KirunKit/app/PushRoute.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kirun {
+
+namespace {
+
+PushRoute route(const QString& kind, const QString& room)
+{
+    if (kind == u"reminder")
+        return room.isEmpty() ? PushRoute::calls() : PushRoute::call(room);
+    if (kind == u"scheduled" || kind == u"moved" || kind == u"cancelled")
+        return PushRoute::calls();
+    if (kind == u"request")
+        return PushRoute::requests();
+    return PushRoute::notes();
+}
+
+// Only a value that is text counts; a number or a list is no kind or room.
+QString textOf(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+} // namespace
+
+PushRoute PushRoute::fromPayload(const QVariantMap& payload)
+{
+    const QVariant kind = payload.value(u"kind"_s);
+    const QString kindText = kind.typeId() == QMetaType::QString ? kind.toString() : u"note"_s;
+    return route(kindText, textOf(payload.value(u"room"_s)));
+}
+
+PushRoute PushRoute::fromPayload(const QJsonObject& payload)
+{
+    const QJsonValue kind = payload.value(u"kind"_s);
+    const QJsonValue room = payload.value(u"room"_s);
+    return route(kind.isString() ? kind.toString() : u"note"_s, room.isString() ? room.toString() : QString());
+}
+
+} // namespace kirun
