@@ -64,7 +64,8 @@ TEST_F(LocalHistoryStore, WithoutAFolderLivesInThePrivateAppDataFolder)
 {
     QStandardPaths::setTestModeEnabled(true);
     const QString base = LocalHistory::defaultBaseFolder();
-    EXPECT_FALSE(base.startsWith(QDir::tempPath())) << "never the shared temporary folder";
+    EXPECT_EQ(base, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    EXPECT_NE(QDir::cleanPath(base), QDir::cleanPath(QDir::tempPath())) << "never the shared temporary folder";
 
     LocalHistory* withoutFolder = LocalHistory::forAccount(account);
     ASSERT_NE(withoutFolder, nullptr);
@@ -74,6 +75,7 @@ TEST_F(LocalHistoryStore, WithoutAFolderLivesInThePrivateAppDataFolder)
     LocalHistory* withFolder = store();
     EXPECT_NE(withFolder, withoutFolder) << "a folder and no folder are two stores";
     EXPECT_NE(withFolder->filePath(), withoutFolder->filePath());
+    EXPECT_EQ(QFileInfo(QDir(base).filePath(u"History"_s)).permissions(), ownerOnlyFolder);
     QStandardPaths::setTestModeEnabled(false);
 }
 

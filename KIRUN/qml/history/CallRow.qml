@@ -48,11 +48,12 @@ AbstractButton {
                 Repeater {
                     model: [6, 11, 15, 9, 5]
                     Rectangle {
+                        required property int modelData
                         anchors.verticalCenter: parent.verticalCenter
                         width: 2.2
                         height: modelData
                         radius: 1.1
-                        color: row.ink
+                        color: "#333333"
                     }
                 }
             }

@@ -19,7 +19,7 @@ ColumnLayout {
 
     readonly property int count: calls ? calls.length : 0
     readonly property bool showsAll: all || count < 4
-    readonly property var listed: showsAll ? calls : Array.prototype.slice.call(calls, 0, 3)
+    readonly property var listed: showsAll ? calls : calls.slice(0, 3)
 
     readonly property color ink: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 1)
     readonly property color muted: Qt.rgba(115 / 255, 115 / 255, 115 / 255, 1)
@@ -53,15 +53,20 @@ ColumnLayout {
             width: card.width
 
             Repeater {
-                model: root.listed
+                // Each entry carries what its row needs, so the delegate
+                // reads nothing outside itself.
+                model: root.listed.map((call, i) => ({ call: call, first: i === 0, added: i >= 3, localeId: root.localeId }))
+                onItemAdded: (index, item) => item.picked.connect(call => root.open(call))
+
                 delegate: Column {
+                    id: entry
                     required property var modelData
-                    required property int index
-                    width: rows.width
+                    signal picked(var call)
+                    width: parent ? parent.width : 0
 
                     // Rows that "Show all" brings in fade in.
                     NumberAnimation on opacity {
-                        running: index >= 3
+                        running: entry.modelData.added
                         from: 0
                         to: 1
                         duration: 200
@@ -70,18 +75,18 @@ ColumnLayout {
 
                     // Under the text, not under the icon.
                     Rectangle {
-                        visible: index > 0
+                        visible: !entry.modelData.first
                         x: 60
-                        width: parent.width - 60
+                        width: entry.width - 60
                         height: 1
-                        color: root.divider
+                        color: "#12333333"
                     }
                     CallRow {
                         objectName: "callRow"
-                        width: parent.width
-                        call: modelData
-                        localeId: root.localeId
-                        onClicked: root.open(modelData)
+                        width: entry.width
+                        call: entry.modelData.call
+                        localeId: entry.modelData.localeId
+                        onClicked: entry.picked(entry.modelData.call)
                     }
                 }
             }
