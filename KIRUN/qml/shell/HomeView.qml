@@ -6,12 +6,28 @@ import Kirun
 Item {
     id: home
 
-    // The root model (phase, user, pendingRoom, homeNick, signOut()).
+    // The root model (the account, homeRoom, homeNick, requestSignOut()).
     required property var app
     property var languages: []
     property var saves
-    property string tab: "calls"
+    property alias tab: content.tab
+    readonly property alias windowTitle: content.windowTitle
     readonly property alias shell: shell
+    // The account as the shell shows it.
+    readonly property var user: app.hasUser ? {
+        "name": app.userName,
+        "email": app.userEmail,
+        "photoUrl": app.userPhotoUrl,
+        "uiLang": app.userUiLang
+    } : null
+
+    // The link-room cover was closed: planned calls may have changed.
+    signal linkRoomClosed
+
+    HomeContent {
+        id: content
+    }
+    onLinkRoomClosed: content.notify("kirunCallsChanged")
 
     // A nickname link opened while the window is shown brings the
     // conversations forward; one already waiting when it first shows does not.
@@ -31,11 +47,11 @@ Item {
         id: shell
         anchors.fill: parent
         tab: home.tab
-        user: home.app.user
+        user: home.user
         languages: home.languages
         saves: home.saves
         onTabChosen: tab => home.tab = tab
-        onSignOutChosen: home.app.signOut()
+        onSignOutChosen: home.app.requestSignOut()
     }
 
     MacCover {
@@ -43,7 +59,7 @@ Item {
         screen: Component {
             LinkRoomPlaceholder {}
         }
-        onCloseRequested: home.app.pendingRoom = ""
-        onDismissed: home.app.callsChanged()
+        onCloseRequested: home.app.homeRoom = ""
+        onDismissed: home.linkRoomClosed()
     }
 }

@@ -9,31 +9,29 @@ import Kirun
 Item {
     id: rootView
 
-    // The root model: phase ("launching", "signedOut", "setup", "home",
-    // "unreachable"), user, choosingLanguage, start(), signOut().
+    // The root model: phase (Launching, SignedOut, Setup, Home, Unreachable),
+    // the signed-in account (hasUser, userName, userEmail, userPhotoUrl,
+    // userUiLang, userOnboarded), choosingLanguage, homeRoom, homeNick,
+    // launchNow(), tryAgain(), requestSignOut().
     required property var app
     property var languages: []
     property var saves
     // Screens of phases whose subsystems provide them ({ welcome, setup }).
     property var screens: ({})
 
-    readonly property string interfaceLanguage: ShellLanguage.choose(
-        app.user && app.user.onboarded ? app.user.uiLang || "" : "",
-        !!(app.user && app.user.onboarded), app.choosingLanguage || "")
+    readonly property bool onboarded: !!(app.hasUser && app.userOnboarded)
+    readonly property string interfaceLanguage: ShellLanguage.choose(onboarded ? app.userUiLang || "" : "",
+                                                                      onboarded, app.choosingLanguage || "")
     readonly property bool rightToLeft: ShellLanguage.isRightToLeft(interfaceLanguage)
-    readonly property string screenKey: {
-        switch (app.phase) {
-        case "setup":
-            return "setup";
-        case "home":
-            return "home";
-        case "unreachable":
-            return "unreachable";
-        default:
-            return "welcome";
-        }
-    }
-    readonly property Item currentScreen: stack.currentItem
+    // The phases in the root model's order; launching and signed out share
+    // one welcome screen.
+    readonly property string screenKey: ["welcome", "welcome", "setup", "home", "unreachable"][app.phase] || "welcome"
+    readonly property var currentScreen: stack.currentItem
+    // The window title: the unread count is shown while signed in.
+    readonly property string windowTitle: currentScreen && currentScreen.windowTitle !== undefined
+                                          ? currentScreen.windowTitle : "KIRUN"
+
+    signal linkRoomClosed
 
     LayoutMirroring.enabled: rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -42,13 +40,16 @@ Item {
     Component.onCompleted: {
         ShellLanguage.apply(interfaceLanguage);
         stack.replace(null, componentFor(screenKey), {}, StackView.Immediate);
+        // The launch runs once per showing of the root view; the root model
+        // only marks the loading stage as shown when it is past launching.
+        app.launchNow();
     }
     onScreenKeyChanged: stack.replace(null, componentFor(screenKey), {})
 
     // A signed-in person's language also becomes the app's remembered one.
-    property string watchedLanguage: app.user ? app.user.uiLang || "" : ""
+    property string watchedLanguage: app.hasUser ? app.userUiLang || "" : ""
     onWatchedLanguageChanged: {
-        if (watchedLanguage !== "" && app.user && app.user.onboarded)
+        if (watchedLanguage !== "" && onboarded)
             ShellLanguage.remember(interfaceLanguage);
     }
 
@@ -87,6 +88,7 @@ Item {
         id: homeScreen
         HomeView {
             app: rootView.app
+            onLinkRoomClosed: rootView.linkRoomClosed()
             languages: rootView.languages
             saves: rootView.saves
         }

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 Rectangle {
     id: view
 
-    // The root model: `start()` restores the session again.
+    // The root model: `tryAgain()` restores the session again.
     required property var app
     readonly property ShellTheme theme: ShellTheme {}
 
@@ -62,7 +62,7 @@ Rectangle {
                 id: retryArea
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: view.app.start()
+                onClicked: view.app.tryAgain()
             }
         }
     }

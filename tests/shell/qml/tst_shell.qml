@@ -14,34 +14,33 @@ Item {
     // Stands in for the root model with the members the views read.
     QtObject {
         id: app
-        property string phase: "home"
-        property var user: ({
-                "name": "Anna Lee",
-                "email": "anna.lee@example.com",
-                "photoUrl": "",
-                "uiLang": "en",
-                "onboarded": true
-            })
+        // launching, signedOut, setup, home, unreachable
+        property int phase: 3
+        property bool hasUser: true
+        property string userName: "Anna Lee"
+        property string userEmail: "anna.lee@example.com"
+        property string userPhotoUrl: ""
+        property string userUiLang: "en"
+        property bool userOnboarded: true
         property string choosingLanguage: ""
         property string pendingRoom: ""
-        readonly property string homeRoom: phase === "home" ? pendingRoom : ""
+        property string homeRoom: phase === 3 ? pendingRoom : ""
+        onHomeRoomChanged: pendingRoom = homeRoom
         property string homeNick: ""
         property int starts: 0
-        property int callsChanges: 0
-        function start() {
+        property int launches: 0
+        function launchNow() {
+            launches++;
+        }
+        function tryAgain() {
             starts++;
         }
-        function signOut() {
-            user = null;
-            phase = "signedOut";
-        }
-        function callsChanged() {
-            callsChanges++;
+        function requestSignOut() {
+            hasUser = false;
+            phase = 1;
         }
         function setLanguage(code) {
-            const changed = Object.assign({}, user);
-            changed.uiLang = code;
-            user = changed;
+            userUiLang = code;
         }
     }
 
@@ -52,6 +51,12 @@ Item {
         function choose(code) {
             chosen = chosen.concat([code]);
         }
+    }
+
+    SignalSpy {
+        id: linkRoomClosed
+        target: rootView
+        signalName: "linkRoomClosed"
     }
 
     RootView {
@@ -92,15 +97,10 @@ Item {
         }
 
         function init() {
-            app.phase = "home";
+            app.phase = 3;
             app.pendingRoom = "";
-            app.user = {
-                "name": "Anna Lee",
-                "email": "anna.lee@example.com",
-                "photoUrl": "",
-                "uiLang": "en",
-                "onboarded": true
-            };
+            app.hasUser = true;
+            app.userUiLang = "en";
             saves.chosen = [];
             tryCompare(stage, "visible", false);
             tryVerify(() => shell() !== null);
@@ -109,7 +109,7 @@ Item {
         }
 
         function test_phaseScreensCrossFade() {
-            app.phase = "unreachable";
+            app.phase = 4;
             // The incoming screen fades in over a quarter second.
             tryVerify(() => findChild(rootView.currentScreen, "tryAgain") !== null);
             verify(rootView.currentScreen.opacity < 1);
@@ -119,11 +119,11 @@ Item {
             mouseClick(findChild(rootView.currentScreen, "tryAgain"));
             compare(app.starts, 1);
 
-            app.phase = "signedOut";
+            app.phase = 1;
             tryCompare(rootView.currentScreen, "objectName", "phase_welcome");
             // Launching and signed out are one and the same welcome screen.
             const welcome = rootView.currentScreen;
-            app.phase = "launching";
+            app.phase = 0;
             wait(50);
             compare(rootView.currentScreen, welcome);
         }
@@ -188,7 +188,7 @@ Item {
             tryCompare(popover, "opened", true);
             mouseClick(findChild(popover.contentItem, "signOutItem"));
             tryCompare(popover, "opened", false);
-            compare(app.phase, "signedOut");
+            compare(app.phase, 1);
             tryCompare(rootView.currentScreen, "objectName", "phase_welcome");
         }
 
@@ -197,11 +197,15 @@ Item {
             tryCompare(MacStage, "showing", true);
             tryVerify(() => findChild(root, "linkRoomCode") !== null);
             tryCompare(stage, "opacity", 1);
-            const before = app.callsChanges;
+            linkRoomClosed.clear();
             mouseClick(findChild(root, "linkRoomClose"));
             compare(app.pendingRoom, "");
-            compare(app.callsChanges, before + 1);
+            compare(linkRoomClosed.count, 1);
             compare(MacStage.showing, false);
+        }
+
+        function test_theLaunchRunsOnceTheRootViewShows() {
+            compare(app.launches, 1);
         }
 
         function test_logoGoesBackToCalls() {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "KirunKit/shell/HomeSession.h"
+#include "KirunKit/shell/LauncherBadge.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+
+#include <memory>
+
+namespace kirun::app {
+
+// The signed-in window's models while later parts of the app are missing:
+// none yet, so every section shows its placeholder.
+class AbsentHomeModels : public HomeModels
+{
+public:
+    QObject* make(Kind, QObject*) override { return nullptr; }
+    QCoro::Task<void> load(Kind, QObject*) override { co_return; }
+    QCoro::Task<void> receiveNotes(QObject*) override { co_return; }
+    QCoro::Task<void> syncBadge(QObject*) override { co_return; }
+    int unreadTotal(QObject*) override { return 0; }
+};
+
+// The signed-in content's session in QML: lives as long as the content,
+// starts when it is shown, reloads when the app comes to the front, and puts
+// the unread count on the launcher and into the window title.
+class HomeContent : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY tabChanged)
+    Q_PROPERTY(int unread READ unread NOTIFY unreadChanged)
+    Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY unreadChanged)
+public:
+    explicit HomeContent(QObject* parent = nullptr);
+    ~HomeContent() override;
+
+    QString tab() const;
+    void setTab(const QString& tab);
+    int unread() const;
+    QString windowTitle() const;
+
+    // One of the app's five notifications.
+    Q_INVOKABLE void notify(const QString& name);
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    HomeSession& session() { return *m_session; }
+
+signals:
+    void tabChanged();
+    void unreadChanged();
+
+private:
+    AbsentHomeModels m_models;
+    LauncherBadge m_badge;
+    std::unique_ptr<HomeSession> m_session;
+};
+
+} // namespace kirun::app
