@@ -223,7 +223,11 @@ template<typename T> struct RecordKeys
             boost::mp11::mp_for_each<Members<T>>([&](auto member) {
                 using D = decltype(member);
                 k.name[i] = QString::fromLatin1(D::name);
-                k.wire[i] = customKey<T>(D::pointer).value_or(snakeCaseKey(k.name[i]));
+                const std::optional<QString> custom = customKey<T>(D::pointer);
+                k.wire[i] = custom.value_or(snakeCaseKey(k.name[i]));
+                // A key given by hand is the member's only key: its own name is not read.
+                if (custom)
+                    k.name[i] = *custom;
                 ++i;
             });
             return k;
