@@ -1,6 +1,11 @@
 #include "app/DesktopApp.h"
 
+#include "KirunKit/app/AppInstance.h"
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/app/NotificationRoutes.h"
+#include "KirunKit/client/AppNotifier.h"
 #include "app/Fonts.h"
+#include "app/HomeContent.h"
 #include "app/StartupProbe.h"
 
 #include <QGuiApplication>
@@ -11,31 +16,23 @@ namespace kirun::app {
 
 DesktopApp::DesktopApp(QObject* parent)
     : QObject(parent)
+    , m_notices(m_notifications,
+          { [this] { return m_window && m_window->isActive(); },
+              [](const QString& name) { NotificationRoutes::post(name, AppNotifier::instance()); },
+              [](const QUrl& link) { appModel().open(link.toString(), AppModel::LinkOrigin::Outside); },
+              [this] { raiseWindow(); } })
 {
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    connect(&m_instance, &SingleInstance::activated, this, [this](const QList<QUrl>& urls) {
-        open(urls);
+    connect(&m_instance, &SingleInstance::activated, this, [this](const QStringList& links) {
+        open(links);
         raiseWindow();
     });
 }
 
-QList<QUrl> DesktopApp::urlsFromArguments(const QStringList& arguments)
-{
-    QList<QUrl> urls;
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(u'-'))
-            continue;
-        const QUrl url(argument, QUrl::StrictMode);
-        if (url.isValid() && !url.scheme().isEmpty() && !url.isLocalFile())
-            urls.append(url);
-    }
-    return urls;
-}
-
 DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
 {
-    const QList<QUrl> urls = urlsFromArguments(arguments);
-    switch (m_instance.claim(urls)) {
+    const QStringList links = DesktopLinks::fromArguments(arguments);
+    switch (m_instance.claim(links)) {
     case SingleInstance::Role::Forwarded:
         return Launch::HandedOver;
     case SingleInstance::Role::Unanswered:
@@ -51,13 +48,19 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     // linger with no way to reach it.
     QGuiApplication::setQuitOnLastWindowClosed(!m_instance.isServing());
 
+    // Links go to the root model's link handler first; sign-in redirects
+    // register after it.
+    AppModel& app = appModel();
+    m_router.addHandler([&app](const QString& link) { return app.open(link, AppModel::LinkOrigin::Outside); });
+    HomeContent::setLiveEventListener([this](const QString& eventType) { m_notices.liveEvent(eventType); });
+
     loadFonts();
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kirun/qml/Main.qml")));
     if (m_engine.rootObjects().isEmpty())
         return Launch::Failed;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().constFirst());
     watchFirstFrame(m_window);
-    open(urls);
+    open(links);
     return Launch::Running;
 }
 
@@ -81,10 +84,10 @@ const SingleInstance& DesktopApp::instance() const
     return m_instance;
 }
 
-void DesktopApp::open(const QList<QUrl>& urls)
+void DesktopApp::open(const QStringList& links)
 {
-    for (const QUrl& url : urls)
-        m_router.route(url);
+    for (const QString& link : links)
+        m_router.route(link);
 }
 
 void DesktopApp::raiseWindow()

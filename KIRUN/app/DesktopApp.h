@@ -1,13 +1,14 @@
 #pragma once
 
+#include "KirunKit/shell/DesktopNoticeBridge.h"
+#include "KirunKit/shell/DesktopNotifications.h"
 #include "KirunKit/shell/OpenedUrlRouter.h"
 #include "KirunKit/shell/SingleInstance.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
-#include <QUrl>
+#include <QStringList>
 
 class QQuickWindow;
 
@@ -36,19 +37,18 @@ public:
     OpenedUrlRouter& router();
     const SingleInstance& instance() const;
 
-    // Routes URLs handed to the app, in order.
-    void open(const QList<QUrl>& urls);
+    // Routes links handed to the app, in order.
+    void open(const QStringList& links);
     // Shows the window again (it may have been closed) and brings it forward.
     void raiseWindow();
-
-    // The arguments that are absolute URLs (links the desktop hands over).
-    static QList<QUrl> urlsFromArguments(const QStringList& arguments);
 
 private:
     QQmlApplicationEngine m_engine;
     SingleInstance m_instance;
     OpenedUrlRouter m_router;
     QPointer<QQuickWindow> m_window;
+    DesktopNotifications m_notifications;
+    DesktopNoticeBridge m_notices;
 };
 
 } // namespace kirun::app

@@ -7,7 +7,12 @@
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 
+#include <functional>
 #include <memory>
+
+namespace kirun {
+class AccountLiveLine;
+}
 
 namespace kirun::app {
 
@@ -51,6 +56,10 @@ public:
 
     HomeSession& session() { return *m_session; }
 
+    // Every event type of the signed-in account's realtime line also goes
+    // here (the desktop notices); set once by the app.
+    static void setLiveEventListener(std::function<void(const QString& eventType)> listener);
+
 signals:
     void tabChanged();
     void unreadChanged();
@@ -58,6 +67,7 @@ signals:
 private:
     AbsentHomeModels m_models;
     LauncherBadge m_badge;
+    std::unique_ptr<AccountLiveLine> m_live;
     std::unique_ptr<HomeSession> m_session;
 };
 

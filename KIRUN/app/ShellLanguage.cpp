@@ -1,5 +1,6 @@
 #include "app/ShellLanguage.h"
 
+#include "KirunKit/app/Catalog.h"
 #include "KirunKit/shell/InterfaceLanguage.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,15 @@ QString ShellLanguage::choose(const QString& accountLanguage, bool onboarded, co
     const QString device = InterfaceLanguage::languageCode(QLocale::system().name());
     return InterfaceLanguage::choose(onboarded ? present(accountLanguage) : std::nullopt, present(welcomeChoice),
         present(device), shippedLanguages());
+}
+
+QVariantList ShellLanguage::interfaceLanguages() const
+{
+    QVariantList languages;
+    for (const Language& language : Catalog::interfaceLanguages())
+        languages.append(
+            QVariantMap { { QStringLiteral("code"), language.code }, { QStringLiteral("native"), language.native } });
+    return languages;
 }
 
 bool ShellLanguage::isRightToLeft(const QString& language) const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QVariantList>
 
 #include <memory>
 
@@ -21,6 +22,8 @@ class ShellLanguage : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString current READ current NOTIFY currentChanged)
     Q_PROPERTY(QStringList shipped READ shipped CONSTANT)
+    // The languages the menus offer: [{ code, native }] in catalog order.
+    Q_PROPERTY(QVariantList interfaceLanguages READ interfaceLanguages CONSTANT)
 public:
     explicit ShellLanguage(QObject* parent = nullptr);
 
@@ -28,6 +31,7 @@ public:
     static QStringList shippedLanguages();
     QStringList shipped() const { return shippedLanguages(); }
     QString current() const { return m_current; }
+    QVariantList interfaceLanguages() const;
 
     // `accountLanguage` counts only for an onboarded account.
     Q_INVOKABLE QString choose(const QString& accountLanguage, bool onboarded, const QString& welcomeChoice) const;

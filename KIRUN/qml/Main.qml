@@ -12,15 +12,14 @@ Window {
     minimumHeight: 640
     visible: true
     color: "#ffffff"
-    title: "KIRUN"
+    title: rootView.windowTitle
 
-    Text {
-        anchors.centerIn: parent
-        text: "KIRUN"
-        font.family: "Manrope"
-        font.pixelSize: 34
-        font.weight: Font.Bold
-        color: "#16161a"
+    RootView {
+        id: rootView
+        anchors.fill: parent
+        app: AppModel
+        languages: ShellLanguage.interfaceLanguages
+        saves: AccountLanguage
     }
 
     MacStageView {

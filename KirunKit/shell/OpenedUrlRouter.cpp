@@ -1,5 +1,9 @@
 #include "KirunKit/shell/OpenedUrlRouter.h"
 
+#include <QUrl>
+
+#include <algorithm>
+
 namespace kirun {
 
 void OpenedUrlRouter::addHandler(Handler handler)
@@ -8,13 +12,28 @@ void OpenedUrlRouter::addHandler(Handler handler)
         m_handlers.push_back(std::move(handler));
 }
 
-bool OpenedUrlRouter::route(const QUrl& url) const
+bool OpenedUrlRouter::route(const QString& link) const
 {
     for (const Handler& handler : m_handlers) {
-        if (handler(url))
+        if (handler(link))
             return true;
     }
     return false;
+}
+
+QStringList DesktopLinks::fromArguments(const QStringList& arguments)
+{
+    QStringList links;
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(u'-'))
+            continue;
+        const bool control = std::any_of(
+            argument.begin(), argument.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+        const QUrl url(argument, QUrl::StrictMode);
+        if (!control && url.isValid() && !url.scheme().isEmpty() && !url.isLocalFile())
+            links.append(argument);
+    }
+    return links;
 }
 
 } // namespace kirun

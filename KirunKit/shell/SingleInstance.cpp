@@ -1,5 +1,7 @@
 #include "KirunKit/shell/SingleInstance.h"
 
+#include "KirunKit/shell/OpenedUrlRouter.h"
+
 #include <QDir>
 #include <QLocalSocket>
 #include <QPointer>
@@ -51,12 +53,12 @@ bool SingleInstance::isServing() const
     return m_server.isListening();
 }
 
-SingleInstance::Role SingleInstance::claim(const QList<QUrl>& urls)
+SingleInstance::Role SingleInstance::claim(const QStringList& links)
 {
     if (m_path.isEmpty())
         return Role::Alone;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        switch (deliver(urls)) {
+        switch (deliver(links)) {
         case Delivery::Delivered:
             return Role::Forwarded;
         case Delivery::Unanswered:
@@ -70,14 +72,14 @@ SingleInstance::Role SingleInstance::claim(const QList<QUrl>& urls)
             return Role::Alone;
         // The name is taken: either another launch won the race a moment ago
         // (try it once more) or a crashed instance left its socket file.
-        if (deliver(urls) == Delivery::Delivered)
+        if (deliver(links) == Delivery::Delivered)
             return Role::Forwarded;
         QLocalServer::removeServer(m_path);
     }
     return Role::Alone;
 }
 
-SingleInstance::Delivery SingleInstance::deliver(const QList<QUrl>& urls) const
+SingleInstance::Delivery SingleInstance::deliver(const QStringList& links) const
 {
     QLocalSocket socket;
     socket.connectToServer(m_path);
@@ -85,8 +87,8 @@ SingleInstance::Delivery SingleInstance::deliver(const QList<QUrl>& urls) const
         return Delivery::NoServer;
 
     QByteArray message = greeting.toByteArray() + '\n';
-    for (const QUrl& url : urls)
-        message += url.toEncoded() + '\n';
+    for (const QString& link : links)
+        message += link.toUtf8() + '\n';
     message += '\n';
     socket.write(message);
     if (!socket.waitForBytesWritten(answerTimeoutMs))
@@ -128,18 +130,15 @@ void SingleInstance::acceptConnections()
                 socket->abort();
                 return;
             }
-            QList<QUrl> urls;
+            QStringList links;
             for (qsizetype i = 1; i < lines.size(); ++i) {
-                if (lines[i].isEmpty())
-                    continue;
-                const QUrl url = QUrl::fromEncoded(lines[i], QUrl::StrictMode);
-                if (url.isValid() && !url.scheme().isEmpty())
-                    urls.append(url);
+                if (!lines[i].isEmpty())
+                    links.append(QString::fromUtf8(lines[i]));
             }
             buffer->clear();
             socket->write(answer.toByteArray() + '\n');
             socket->flush();
-            emit activated(urls);
+            emit activated(DesktopLinks::fromArguments(links));
         });
     }
 }

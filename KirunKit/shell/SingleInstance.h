@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
-#include <QUrl>
+#include <QStringList>
 
 namespace kirun {
 
@@ -32,18 +31,19 @@ public:
     // Hands the URLs to a running instance, or becomes the one that others
     // reach. Blocking, with short time limits: meant for start-up, before the
     // event loop runs.
-    Role claim(const QList<QUrl>& urls);
+    Role claim(const QStringList& links);
 
     bool isServing() const;
     QString socketPath() const;
 
 signals:
-    // A later launch arrived, with the URLs it was given (possibly none).
-    void activated(const QList<QUrl>& urls);
+    // A later launch arrived, with the links it was given (possibly none),
+    // as the text they arrived as.
+    void activated(const QStringList& links);
 
 private:
     enum class Delivery { NoServer, Delivered, Unanswered };
-    Delivery deliver(const QList<QUrl>& urls) const;
+    Delivery deliver(const QStringList& links) const;
     void acceptConnections();
 
     QString m_path;

@@ -1,7 +1,6 @@
 // The service address the app starts with, from the configured text.
-#include "KirunKit/shell/BaseURL.h"
-
-#include "KirunKit/core/BuildConfig.h"
+#include "KirunKit/app/AppInstance.h"
+#include "KirunKit/app/Catalog.h"
 #include "KirunKit/core/InfoKeys.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,7 @@ namespace {
 
 TEST(BaseURL, ConfiguredAddressOrTheBuiltInOrigin)
 {
-    const QUrl builtIn(QString::fromUtf8(kirun::build::defaultBaseURL));
+    const QUrl builtIn = kirun::Catalog::defaultBaseURL();
     ASSERT_TRUE(builtIn.isValid());
     const struct
     {
@@ -23,6 +22,8 @@ TEST(BaseURL, ConfiguredAddressOrTheBuiltInOrigin)
         { "https://svc.example", QUrl(QStringLiteral("https://svc.example")) },
         { " \thttps://svc.example/api\t ", QUrl(QStringLiteral("https://svc.example/api")) },
         { "http://127.0.0.1:8123", QUrl(QStringLiteral("http://127.0.0.1:8123")) },
+        // Tokens never cross a network in the clear.
+        { "http://svc.example", builtIn },
         // Line breaks are not trimmed, and an address holding one is unusable.
         { "https://svc.example\n", builtIn },
         { "svc.example", builtIn },

@@ -13,13 +13,13 @@ TEST(OpenedUrlRouter, TriesHandlersInOrderUntilOneTakesTheURL)
     kirun::OpenedUrlRouter router;
     // Stand-ins with the rules' shapes: the link handler takes room links, the
     // redirect handler takes what comes back from a browser sign-in.
-    router.addHandler([&](const QUrl& url) {
-        seen << u"link:"_s + url.toString();
-        return url.host() == u"c";
+    router.addHandler([&](const QString& link) {
+        seen << u"link:"_s + link;
+        return link.startsWith(u"kirun://c/");
     });
-    router.addHandler([&](const QUrl& url) {
-        seen << u"redirect:"_s + url.toString();
-        return url.path().startsWith(u"/oauth");
+    router.addHandler([&](const QString& link) {
+        seen << u"redirect:"_s + link;
+        return link.startsWith(u"kirun://auth/oauth");
     });
 
     const struct
@@ -35,9 +35,17 @@ TEST(OpenedUrlRouter, TriesHandlersInOrderUntilOneTakesTheURL)
     };
     for (const auto& c : cases) {
         seen.clear();
-        EXPECT_EQ(router.route(QUrl(QString::fromUtf8(c.url))), c.taken) << c.url;
+        EXPECT_EQ(router.route(QString::fromUtf8(c.url)), c.taken) << c.url;
         EXPECT_EQ(seen, c.order) << c.url;
     }
+}
+
+TEST(DesktopLinks, ArgumentsThatAreLinksStayAsWritten)
+{
+    const QStringList arguments { u"kirun://C/abcdefghjk"_s, u"--verbose"_s, u"/home/ann/file.txt"_s,
+        u"file:///etc/passwd"_s, u"no link"_s, u"https://x.test/@Ann"_s, u"kirun://c/a\nb"_s, u"-platform"_s };
+    EXPECT_EQ(kirun::DesktopLinks::fromArguments(arguments),
+        (QStringList { u"kirun://C/abcdefghjk"_s, u"https://x.test/@Ann"_s }));
 }
 
 } // namespace

@@ -57,16 +57,16 @@ TEST_F(SingleInstanceTest, TheFirstServesAndHandsOverLaterLaunchesURLs)
     EXPECT_EQ(info.st_mode & 0077, 0u);
 
     QSignalSpy activated(&first, &SingleInstance::activated);
-    EXPECT_EQ(exchange("kirun-instance 1\nkirun://c/abcdefghjk\nnot a url\nhttps://x.test/@ann_lee\n\n"), "ok\n");
+    EXPECT_EQ(exchange("kirun-instance 1\nkirun://C/abcdefghjk\nnot a url\nhttps://x.test/@Ann_Lee\n\n"), "ok\n");
     ASSERT_EQ(activated.size(), 1);
-    EXPECT_EQ(activated[0][0].value<QList<QUrl>>(),
-        (QList<QUrl> {
-            QUrl(QStringLiteral("kirun://c/abcdefghjk")), QUrl(QStringLiteral("https://x.test/@ann_lee")) }));
+    // The links stay exactly as they were written; only non-links are dropped.
+    EXPECT_EQ(activated[0][0].toStringList(),
+        (QStringList { QStringLiteral("kirun://C/abcdefghjk"), QStringLiteral("https://x.test/@Ann_Lee") }));
 
     // A plain second launch (no link) only asks for the window.
     EXPECT_EQ(exchange("kirun-instance 1\n\n"), "ok\n");
     ASSERT_EQ(activated.size(), 2);
-    EXPECT_TRUE(activated[1][0].value<QList<QUrl>>().isEmpty());
+    EXPECT_TRUE(activated[1][0].toStringList().isEmpty());
 }
 
 TEST_F(SingleInstanceTest, StrangersAndFloodsAreDroppedWithoutActivation)

@@ -1,5 +1,7 @@
 // A second launch of the real app hands its link to the running one, which
 // shows its window again.
+#include "KirunKit/app/AppInstance.h"
+#include "KirunKit/app/AppModel.h"
 #include "Wait.h"
 #include "app/DesktopApp.h"
 
@@ -21,12 +23,13 @@ TEST(TwoInstances, ASecondLaunchHandsItsLinkToTheRunningAppAndEnds)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 
     kirun::app::DesktopApp running;
-    QList<QUrl> routed;
-    running.router().addHandler([&](const QUrl& url) {
-        routed.append(url);
-        return true;
-    });
     ASSERT_EQ(running.launch({}), kirun::app::DesktopApp::Launch::Running);
+    // After the root model's handler: sees only what that one leaves.
+    QStringList routed;
+    running.router().addHandler([&](const QString& link) {
+        routed.append(link);
+        return false;
+    });
     ASSERT_NE(running.window(), nullptr);
     EXPECT_TRUE(running.instance().isServing());
     // With a way back, closing the window keeps the app.
@@ -46,8 +49,11 @@ TEST(TwoInstances, ASecondLaunchHandsItsLinkToTheRunningAppAndEnds)
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().constData();
 
-    EXPECT_EQ(routed, QList<QUrl> { QUrl(QStringLiteral("kirun://c/abcdefghjk")) });
     EXPECT_TRUE(running.window()->isVisible());
+    // The root model's link handler took the room (so the recorder, added
+    // after it, saw nothing); signed in, the window shows that room.
+    EXPECT_TRUE(routed.isEmpty());
+    EXPECT_EQ(kirun::appModel().pendingRoom(), QStringLiteral("abcdefghjk"));
 
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+// The process's one root model in QML, as the singleton `AppModel`.
+#include "KirunKit/app/AppInstance.h"
+#include "KirunKit/app/AppModel.h"
+
+#include <QQmlEngine>
+
+namespace kirun::app {
+
+struct AppModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::AppModel)
+    QML_NAMED_ELEMENT(AppModel)
+    QML_SINGLETON
+public:
+    static kirun::AppModel* create(QQmlEngine*, QJSEngine*)
+    {
+        kirun::AppModel* model = &kirun::appModel();
+        QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
+        return model;
+    }
+};
+
+} // namespace kirun::app
