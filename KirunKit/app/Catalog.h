@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KirunKit/client/ApiCoding.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -89,6 +91,21 @@ QUrl sampleURL(const QString& voiceId, QStringView languageCode);
 QUrl defaultBaseURL();
 
 } // namespace Catalog
+
+// Wire records code a gender as its raw value; any other text fails to read.
+template<> struct ApiCoder<Gender>
+{
+    static void decode(const QJsonValue& json, Gender& out)
+    {
+        if (!json.isString())
+            codec::throwTypeMismatch("a string", json);
+        const auto gender = genderFromRawValue(json.toString());
+        if (!gender)
+            throw DecodingError(QStringLiteral("Unknown gender \"%1\"").arg(json.toString()));
+        out = *gender;
+    }
+    static QJsonValue encode(Gender value) { return genderRawValue(value); }
+};
 
 } // namespace kirun
 

@@ -3,8 +3,11 @@
 #include "KirunKit/core/BuildConfig.h"
 #include "Printers.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
+#include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +89,27 @@ TEST(Catalog, GenderRawValuesAreExact)
     EXPECT_EQ(genderFromRawValue(u"m"), Gender::male);
     for (QStringView bad : { u"F", u"female", u"", u" m", u"x" })
         EXPECT_EQ(genderFromRawValue(bad), std::nullopt) << bad.toString().toStdString();
+}
+
+struct Voiced
+{
+    Gender gender = Gender::female;
+    std::optional<Gender> other;
+};
+BOOST_DESCRIBE_STRUCT(Voiced, (), (gender, other))
+
+TEST(Catalog, GenderTravelsAsItsRawValue)
+{
+    const Voiced read = apiDecoder.decode<Voiced>(R"({"gender":"m","other":"f"})");
+    EXPECT_EQ(read.gender, Gender::male);
+    EXPECT_EQ(read.other, Gender::female);
+    EXPECT_EQ(apiDecoder.decode<Voiced>(R"({"gender":"f","other":null})").other, std::nullopt);
+    for (const char* bad : { R"({"gender":"male"})", R"({"gender":"M"})", R"({"gender":1})", R"({"gender":""})",
+             R"({"gender":"f","other":"x"})" })
+        EXPECT_THROW(apiDecoder.decode<Voiced>(bad), DecodingError) << bad;
+
+    const QJsonObject written = QJsonDocument::fromJson(apiEncoder.encode(Voiced { Gender::male, {} })).object();
+    EXPECT_EQ(written, QJsonObject({ { u"gender"_s, u"m"_s } }));
 }
 
 TEST(Catalog, VoiceNameCapitalisesTheFirstCharacterOnly)

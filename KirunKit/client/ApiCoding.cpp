@@ -1,0 +1,191 @@
+#include "KirunKit/client/ApiCoding.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace kirun {
+
+namespace {
+
+// 1 January 2001, 00:00 UTC, in milliseconds since the Unix epoch.
+constexpr qint64 referenceDateMsecs = Q_INT64_C(978307200000);
+
+QString describeValue(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return QStringLiteral("the number ") + QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::String:
+        return QStringLiteral("a string");
+    case QJsonValue::Array:
+        return QStringLiteral("an array");
+    case QJsonValue::Object:
+        return QStringLiteral("an object");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QStringLiteral("nothing");
+}
+
+} // namespace
+
+DecodingError::DecodingError(const QString& message)
+    : m_message(message)
+{ }
+
+QString DecodingError::codingPath() const
+{
+    QString path;
+    for (const QString& part : m_path) {
+        if (!path.isEmpty() && !part.startsWith(u'['))
+            path += u'.';
+        path += part;
+    }
+    return path;
+}
+
+QString DecodingError::description() const
+{
+    const QString path = codingPath();
+    return path.isEmpty() ? m_message : m_message + QStringLiteral(" (at \"") + path + QStringLiteral("\")");
+}
+
+const char* DecodingError::what() const noexcept
+{
+    m_what = description().toUtf8();
+    return m_what.constData();
+}
+
+void DecodingError::prependKey(const QString& key)
+{
+    m_path.prepend(key);
+}
+
+void DecodingError::prependIndex(qsizetype index)
+{
+    m_path.prepend(u'[' + QString::number(index) + u']');
+}
+
+QString snakeCaseKey(QStringView fieldName)
+{
+    QString key;
+    key.reserve(fieldName.size() + 4);
+    for (qsizetype i = 0; i < fieldName.size(); ++i) {
+        const QChar c = fieldName[i];
+        if (c.isUpper()) {
+            if (i > 0)
+                key += u'_';
+            key += c.toLower();
+        } else {
+            key += c;
+        }
+    }
+    return key;
+}
+
+QString camelCaseKey(QStringView key)
+{
+    if (!codec::hasInnerUnderscore(key))
+        return key.toString();
+    qsizetype first = 0;
+    while (first < key.size() && key[first] == u'_')
+        ++first;
+    qsizetype last = key.size();
+    while (last > first && key[last - 1] == u'_')
+        --last;
+
+    QString result = key.left(first).toString();
+    const QList<QStringView> words = key.mid(first, last - first).split(u'_');
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QStringView word = words[i];
+        if (i == 0)
+            result += word.toString().toLower();
+        else if (!word.isEmpty())
+            result += word.left(1).toString().toUpper() + word.mid(1).toString().toLower();
+    }
+    result += key.mid(last);
+    return result;
+}
+
+namespace codec {
+
+void throwTypeMismatch(const char* expected, const QJsonValue& found)
+{
+    throw DecodingError(
+        QStringLiteral("Expected %1 but found %2").arg(QLatin1StringView(expected), describeValue(found)));
+}
+
+void throwMissing(const QJsonValue& found)
+{
+    throw DecodingError(
+        found.isNull() ? QStringLiteral("Expected a value but found null") : QStringLiteral("Missing required key"));
+}
+
+bool hasInnerUnderscore(QStringView key)
+{
+    qsizetype first = 0;
+    while (first < key.size() && key[first] == u'_')
+        ++first;
+    qsizetype last = key.size();
+    while (last > first && key[last - 1] == u'_')
+        --last;
+    return key.mid(first, last - first).contains(u'_');
+}
+
+QJsonValue parseBody(const QByteArray& bytes)
+{
+    // Qt reads only objects and arrays at the top; a scalar answer is read
+    // inside a one-element array.
+    qsizetype start = 0;
+    while (start < bytes.size()
+        && (bytes[start] == ' ' || bytes[start] == '\t' || bytes[start] == '\n' || bytes[start] == '\r'))
+        ++start;
+    const bool container = start < bytes.size() && (bytes[start] == '{' || bytes[start] == '[');
+    QJsonParseError parseError;
+    if (container) {
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+        if (parseError.error == QJsonParseError::NoError)
+            return document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    } else if (start < bytes.size()) {
+        const QJsonDocument document = QJsonDocument::fromJson('[' + bytes + ']', &parseError);
+        if (parseError.error == QJsonParseError::NoError && document.array().size() == 1)
+            return document.array().at(0);
+    }
+    throw DecodingError(start < bytes.size() ? QStringLiteral("The data is not valid JSON: ") + parseError.errorString()
+                                             : QStringLiteral("The data is empty"));
+}
+
+QByteArray serialise(const QJsonValue& value)
+{
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    // A scalar: written inside an array, then unwrapped.
+    const QByteArray wrapped = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+} // namespace codec
+
+void ApiCoder<QDateTime>::decode(const QJsonValue& json, QDateTime& out)
+{
+    if (!json.isString())
+        codec::throwTypeMismatch("a date string", json);
+    const QString text = json.toString();
+    const std::optional<QDateTime> date = parseServerDate(text);
+    if (!date)
+        throw DecodingError(QStringLiteral("Not an ISO 8601 date: ") + text);
+    out = *date;
+}
+
+QJsonValue ApiCoder<QDateTime>::encode(const QDateTime& value)
+{
+    return double(value.toMSecsSinceEpoch() - referenceDateMsecs) / 1000.0;
+}
+
+} // namespace kirun

@@ -1,0 +1,582 @@
+#pragma once
+
+// The one JSON codec of service bodies and answers.
+//
+// Describe a wire record once with Boost.Describe; apiDecoder and apiEncoder
+// then read and write it. Field names become snake_case keys ("photoUrl" <->
+// "photo_url"); dates are read with parseServerDate.
+//
+//     struct User
+//     {
+//         QString id;
+//         QString name;
+//         std::optional<QString> photoUrl; // absent when the key is missing or null
+//         bool onboarded = false;          // required: missing or null fails
+//         bool keepTranscripts = true;     // defaulted below
+//         QList<Identity> identities;      // every element must read
+//
+//         // Keys that may be missing or null, and the value they then take.
+//         static auto apiDefaults() { return std::tuple { kirun::fallback(&User::keepTranscripts, true) }; }
+//         // Keys the snake_case rule would not give.
+//         static auto apiKeys() { return std::tuple { kirun::wireKey(&User::photoUrl, "avatar") }; }
+//
+//         bool operator==(const User&) const = default;
+//     };
+//     BOOST_DESCRIBE_STRUCT(User, (), (id, name, photoUrl, onboarded, keepTranscripts, identities))
+//
+//     User user = kirun::apiDecoder.decode<User>(bytes); // throws kirun::DecodingError
+//     QByteArray body = kirun::apiEncoder.encode(patch);  // absent optionals are left out
+//
+// Decoding is strict: a required key that is missing or null fails, a value of
+// the wrong JSON type fails (also under an optional key), integers must be
+// integral and in range, one bad list element fails the list; unknown keys are
+// ignored. DecodingError::codingPath() names the key that failed
+// ("user.identities[2].provider").
+//
+// Supported member types: QString, bool, integers, double, QDateTime,
+// std::optional<T>, QList<T>, std::vector<T>, QMap<QString, T> (map keys are
+// data and are not converted), nested described records, enums described with
+// BOOST_DESCRIBE_ENUM (coded as the enumerator's name), and QJsonValue /
+// QJsonObject / QJsonArray passed through. For anything else, specialise
+// kirun::ApiCoder<T> with `static void decode(const QJsonValue&, T&)` and
+// `static QJsonValue encode(const T&)`.
+
+#include "KirunKit/client/APIRequest.h"
+#include "KirunKit/client/ServerDate.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/describe/modifiers.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <array>
+#include <concepts>
+#include <exception>
+#include <limits>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kirun {
+
+// An answer that does not read as the expected record.
+class DecodingError : public std::exception
+{
+public:
+    explicit DecodingError(const QString& message);
+
+    // What went wrong, e.g. "Not an ISO 8601 date: yesterday".
+    const QString& message() const { return m_message; }
+    // Where: keys and list indexes from the top, e.g. "items[3].starts_at";
+    // empty for the top level.
+    QString codingPath() const;
+    // The message, with the path when there is one.
+    QString description() const;
+    const char* what() const noexcept override;
+
+    void prependKey(const QString& key);
+    void prependIndex(qsizetype index);
+
+private:
+    QString m_message;
+    QStringList m_path; // outermost first; indexes as "[n]"
+    mutable QByteArray m_what;
+};
+
+// Field name to wire key: an underscore before each upper-case letter, then all
+// lower case ("speakingLang" -> "speaking_lang"; digits are no boundary).
+QString snakeCaseKey(QStringView fieldName);
+// Wire key to field name: split at inner underscores, first word lower case,
+// following words capitalised ("google_ios_client_id" -> "googleIosClientId").
+// Keys without an inner underscore stay as they are.
+QString camelCaseKey(QStringView key);
+
+// A decode default of one member of record R (see apiDefaults above).
+template<typename R, typename M> struct Fallback
+{
+    M R::*member;
+    M value;
+};
+template<typename R, typename M, typename V> Fallback<R, M> fallback(M R::*member, V&& value)
+{
+    return { member, M(std::forward<V>(value)) };
+}
+
+// A wire key given by hand for one member of record R (see apiKeys above).
+template<typename R, typename M> struct WireKey
+{
+    M R::*member;
+    const char* key;
+};
+template<typename R, typename M> WireKey<R, M> wireKey(M R::*member, const char* key)
+{
+    return { member, key };
+}
+
+// How one type is read from and written to JSON. Specialise for custom types.
+template<typename T> struct ApiCoder;
+
+namespace codec {
+
+template<typename T>
+concept DescribedRecord = boost::describe::has_describe_members<T>::value;
+template<typename T>
+concept DescribedEnum = boost::describe::has_describe_enumerators<T>::value;
+template<typename T>
+concept HasDefaults = requires
+{
+    T::apiDefaults();
+};
+template<typename T>
+concept HasKeys = requires
+{
+    T::apiKeys();
+};
+
+template<typename T> struct IsOptional : std::false_type
+{
+};
+template<typename T> struct IsOptional<std::optional<T>> : std::true_type
+{
+};
+
+template<typename T>
+using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+[[noreturn]] void throwTypeMismatch(const char* expected, const QJsonValue& found);
+[[noreturn]] void throwMissing(const QJsonValue& found);
+bool hasInnerUnderscore(QStringView key);
+// Parses an answer body; a top-level scalar ("null", "3", "\"x\"") is legal.
+QJsonValue parseBody(const QByteArray& bytes);
+QByteArray serialise(const QJsonValue& value);
+
+template<typename T, typename P> std::optional<QString> customKey(P pointer)
+{
+    std::optional<QString> found;
+    if constexpr (HasKeys<T>) {
+        std::apply(
+            [&](const auto&... entry) {
+                auto check = [&](const auto& one) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(one.member)>, P>) {
+                        if (one.member == pointer)
+                            found = QString::fromUtf8(one.key);
+                    }
+                };
+                (check(entry), ...);
+            },
+            T::apiKeys());
+    }
+    return found;
+}
+
+template<typename T, typename P> bool applyFallback(T& record, P pointer)
+{
+    if constexpr (HasDefaults<T>) {
+        static const auto defaults = T::apiDefaults();
+        bool applied = false;
+        std::apply(
+            [&](const auto&... entry) {
+                auto check = [&](const auto& one) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(one.member)>, P>) {
+                        if (!applied && one.member == pointer) {
+                            record.*pointer = one.value;
+                            applied = true;
+                        }
+                    }
+                };
+                (check(entry), ...);
+            },
+            defaults);
+        return applied;
+    } else {
+        (void)record;
+        (void)pointer;
+        return false;
+    }
+}
+
+// The keys of one record type, worked out once.
+template<typename T> struct RecordKeys
+{
+    static constexpr std::size_t count = boost::mp11::mp_size<Members<T>>::value;
+    std::array<QString, count> wire; // written, and looked up first
+    std::array<QString, count> name; // the member's own name, also a valid key
+
+    static const RecordKeys& get()
+    {
+        static const RecordKeys keys = [] {
+            RecordKeys k;
+            std::size_t i = 0;
+            boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+                using D = decltype(member);
+                k.name[i] = QString::fromLatin1(D::name);
+                const std::optional<QString> custom = customKey<T>(D::pointer);
+                k.wire[i] = custom.value_or(snakeCaseKey(k.name[i]));
+                // A key given by hand is the member's only key: its own name is not read.
+                if (custom)
+                    k.name[i] = *custom;
+                ++i;
+            });
+            return k;
+        }();
+        return keys;
+    }
+};
+
+template<typename T> void decodeRecord(const QJsonValue& json, T& out)
+{
+    if (!json.isObject())
+        throwTypeMismatch("an object", json);
+    const QJsonObject object = json.toObject();
+    const auto& keys = RecordKeys<T>::get();
+    constexpr std::size_t count = RecordKeys<T>::count;
+
+    // Look every member up by its expected keys first; only an object with
+    // keys we did not find that way needs the full conversion of its keys.
+    std::array<QJsonValue, count> values;
+    qsizetype matched = 0;
+    bool anyMissing = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto it = object.constFind(keys.wire[i]);
+        if (it == object.constEnd() && keys.name[i] != keys.wire[i])
+            it = object.constFind(keys.name[i]);
+        if (it != object.constEnd()) {
+            values[i] = it.value();
+            ++matched;
+        } else {
+            values[i] = QJsonValue(QJsonValue::Undefined);
+            anyMissing = true;
+        }
+    }
+    if (anyMissing && matched < object.size()) {
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            const QString key = it.key();
+            if (!hasInnerUnderscore(key))
+                continue;
+            const QString converted = camelCaseKey(key);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (values[i].isUndefined() && keys.name[i] == converted)
+                    values[i] = it.value();
+            }
+        }
+    }
+
+    std::size_t index = 0;
+    boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+        using D = decltype(member);
+        using M = std::remove_cvref_t<decltype(out.*D::pointer)>;
+        const std::size_t i = index++;
+        const QJsonValue& value = values[i];
+        try {
+            if (value.isUndefined() || value.isNull()) {
+                if constexpr (IsOptional<M>::value)
+                    (out.*D::pointer).reset();
+                else if (!applyFallback(out, D::pointer))
+                    throwMissing(value);
+            } else {
+                ApiCoder<M>::decode(value, out.*D::pointer);
+            }
+        } catch (DecodingError& error) {
+            error.prependKey(keys.wire[i]);
+            throw;
+        }
+    });
+}
+
+template<typename T> QJsonObject encodeRecord(const T& value)
+{
+    QJsonObject object;
+    const auto& keys = RecordKeys<T>::get();
+    std::size_t index = 0;
+    boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+        using D = decltype(member);
+        using M = std::remove_cvref_t<decltype(value.*D::pointer)>;
+        const std::size_t i = index++;
+        const M& field = value.*D::pointer;
+        if constexpr (IsOptional<M>::value) {
+            if (!field)
+                return;
+        }
+        object.insert(keys.wire[i], ApiCoder<M>::encode(field));
+    });
+    return object;
+}
+
+template<typename Element, typename List> void decodeList(const QJsonValue& json, List& out)
+{
+    if (!json.isArray())
+        throwTypeMismatch("an array", json);
+    const QJsonArray array = json.toArray();
+    out.clear();
+    out.reserve(array.size());
+    qsizetype index = 0;
+    for (const QJsonValue& element : array) {
+        try {
+            Element item;
+            ApiCoder<Element>::decode(element, item);
+            out.push_back(std::move(item));
+        } catch (DecodingError& error) {
+            error.prependIndex(index);
+            throw;
+        }
+        ++index;
+    }
+}
+
+template<typename Element, typename List> QJsonValue encodeList(const List& list)
+{
+    QJsonArray array;
+    for (const Element& element : list)
+        array.append(ApiCoder<Element>::encode(element));
+    return array;
+}
+
+} // namespace codec
+
+template<> struct ApiCoder<QString>
+{
+    static void decode(const QJsonValue& json, QString& out)
+    {
+        if (!json.isString())
+            codec::throwTypeMismatch("a string", json);
+        out = json.toString();
+    }
+    static QJsonValue encode(const QString& value) { return value; }
+};
+
+template<> struct ApiCoder<bool>
+{
+    static void decode(const QJsonValue& json, bool& out)
+    {
+        if (!json.isBool())
+            codec::throwTypeMismatch("a boolean", json);
+        out = json.toBool();
+    }
+    static QJsonValue encode(bool value) { return value; }
+};
+
+template<typename T>
+requires(std::integral<T> && !std::same_as<T, bool>) struct ApiCoder<T>
+{
+    static void decode(const QJsonValue& json, T& out)
+    {
+        constexpr qint64 sentinel = std::numeric_limits<qint64>::min();
+        if (!json.isDouble())
+            codec::throwTypeMismatch("an integer", json);
+        // Every JSON number is a "double" to Qt: demand a whole number.
+        const qint64 number = json.toInteger(sentinel);
+        if ((number == sentinel && json.toDouble() != double(sentinel)) || !std::in_range<T>(number))
+            codec::throwTypeMismatch("an integer", json);
+        out = T(number);
+    }
+    static QJsonValue encode(T value) { return qint64(value); }
+};
+
+template<> struct ApiCoder<double>
+{
+    static void decode(const QJsonValue& json, double& out)
+    {
+        if (!json.isDouble())
+            codec::throwTypeMismatch("a number", json);
+        out = json.toDouble();
+    }
+    static QJsonValue encode(double value) { return value; }
+};
+
+// Dates are read from the service's date texts. They are written as seconds
+// since 1 January 2001 UTC; request bodies that carry a time build the text
+// themselves.
+template<> struct ApiCoder<QDateTime>
+{
+    static void decode(const QJsonValue& json, QDateTime& out);
+    static QJsonValue encode(const QDateTime& value);
+};
+
+template<> struct ApiCoder<QJsonValue>
+{
+    static void decode(const QJsonValue& json, QJsonValue& out) { out = json; }
+    static QJsonValue encode(const QJsonValue& value) { return value; }
+};
+
+template<> struct ApiCoder<QJsonObject>
+{
+    static void decode(const QJsonValue& json, QJsonObject& out)
+    {
+        if (!json.isObject())
+            codec::throwTypeMismatch("an object", json);
+        out = json.toObject();
+    }
+    static QJsonValue encode(const QJsonObject& value) { return value; }
+};
+
+template<> struct ApiCoder<QJsonArray>
+{
+    static void decode(const QJsonValue& json, QJsonArray& out)
+    {
+        if (!json.isArray())
+            codec::throwTypeMismatch("an array", json);
+        out = json.toArray();
+    }
+    static QJsonValue encode(const QJsonArray& value) { return value; }
+};
+
+// Reads no key and accepts any JSON value; writes "{}".
+template<> struct ApiCoder<Empty>
+{
+    static void decode(const QJsonValue&, Empty&) { }
+    static QJsonValue encode(const Empty&) { return QJsonObject(); }
+};
+
+// Downloads are handed back unread; reading them as JSON is always an error.
+template<> struct ApiCoder<RawBytes>
+{
+    static void decode(const QJsonValue&, RawBytes&)
+    {
+        throw DecodingError(QStringLiteral("RawBytes are read as they come"));
+    }
+};
+
+template<typename U> struct ApiCoder<std::optional<U>>
+{
+    static void decode(const QJsonValue& json, std::optional<U>& out)
+    {
+        if (json.isNull() || json.isUndefined()) {
+            out.reset();
+            return;
+        }
+        U value {};
+        ApiCoder<U>::decode(json, value);
+        out = std::move(value);
+    }
+    static QJsonValue encode(const std::optional<U>& value)
+    {
+        return value ? ApiCoder<U>::encode(*value) : QJsonValue(QJsonValue::Null);
+    }
+};
+
+template<typename U> struct ApiCoder<QList<U>>
+{
+    static void decode(const QJsonValue& json, QList<U>& out) { codec::decodeList<U>(json, out); }
+    static QJsonValue encode(const QList<U>& value) { return codec::encodeList<U>(value); }
+};
+
+template<typename U> struct ApiCoder<std::vector<U>>
+{
+    static void decode(const QJsonValue& json, std::vector<U>& out) { codec::decodeList<U>(json, out); }
+    static QJsonValue encode(const std::vector<U>& value) { return codec::encodeList<U>(value); }
+};
+
+// A JSON object read as a map; its keys are data and stay as they are.
+template<typename U> struct ApiCoder<QMap<QString, U>>
+{
+    static void decode(const QJsonValue& json, QMap<QString, U>& out)
+    {
+        if (!json.isObject())
+            codec::throwTypeMismatch("an object", json);
+        const QJsonObject object = json.toObject();
+        out.clear();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            try {
+                U value {};
+                ApiCoder<U>::decode(it.value(), value);
+                out.insert(it.key(), std::move(value));
+            } catch (DecodingError& error) {
+                error.prependKey(it.key());
+                throw;
+            }
+        }
+    }
+    static QJsonValue encode(const QMap<QString, U>& value)
+    {
+        QJsonObject object;
+        for (auto it = value.constBegin(); it != value.constEnd(); ++it)
+            object.insert(it.key(), ApiCoder<U>::encode(it.value()));
+        return object;
+    }
+};
+
+template<typename T>
+requires codec::DescribedEnum<T>
+struct ApiCoder<T>
+{
+    static void decode(const QJsonValue& json, T& out)
+    {
+        if (!json.isString())
+            codec::throwTypeMismatch("a string", json);
+        const QString text = json.toString();
+        bool found = false;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto enumerator) {
+            if (!found && text == QLatin1StringView(enumerator.name)) {
+                out = enumerator.value;
+                found = true;
+            }
+        });
+        if (!found)
+            throw DecodingError(QStringLiteral("Unknown value \"%1\"").arg(text));
+    }
+    static QJsonValue encode(T value)
+    {
+        QString text;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto enumerator) {
+            if (enumerator.value == value)
+                text = QString::fromLatin1(enumerator.name);
+        });
+        return text;
+    }
+};
+
+template<typename T>
+requires codec::DescribedRecord<T>
+struct ApiCoder<T>
+{
+    static void decode(const QJsonValue& json, T& out) { codec::decodeRecord(json, out); }
+    static QJsonValue encode(const T& value) { return codec::encodeRecord(value); }
+};
+
+// The shared decoder of answers. Safe to use from any thread.
+struct ApiDecoder
+{
+    // Reads a whole answer body; throws DecodingError.
+    template<typename T> T decode(const QByteArray& body) const
+    {
+        T value {};
+        if constexpr (std::is_same_v<T, RawBytes>)
+            ApiCoder<RawBytes>::decode(QJsonValue(), value);
+        else
+            ApiCoder<T>::decode(codec::parseBody(body), value);
+        return value;
+    }
+    // Reads a value already parsed (e.g. a field kept as QJsonValue).
+    template<typename T> T decodeValue(const QJsonValue& json) const
+    {
+        T value {};
+        ApiCoder<T>::decode(json, value);
+        return value;
+    }
+};
+
+// The shared encoder of request bodies: compact JSON, snake_case keys, absent
+// optionals left out.
+struct ApiEncoder
+{
+    template<typename T> QByteArray encode(const T& value) const { return codec::serialise(encodeValue(value)); }
+    template<typename T> QJsonValue encodeValue(const T& value) const { return ApiCoder<T>::encode(value); }
+};
+
+inline constexpr ApiDecoder apiDecoder {};
+inline constexpr ApiEncoder apiEncoder {};
+
+} // namespace kirun

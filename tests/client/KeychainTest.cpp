@@ -1,0 +1,137 @@
+// The token stores and keychain items against the real Secret Service that the
+// test command starts (gnome-keyring in a private D-Bus session).
+#include "KirunKit/client/Keychain.h"
+
+#include "KirunKit/client/TokenStore.h"
+#include "Wait.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using kirun::test::run;
+
+// Tests run in parallel processes against one keyring: each uses its own
+// service name so their items never meet.
+QString freshService()
+{
+    return u"kirun-tests-"_s + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+const kirun::TokenPair pairA { u"access-a"_s, u"refresh-a"_s, 3600 };
+const kirun::TokenPair pairB { u"access-b"_s, u"refresh-b"_s, 60 };
+
+TEST(KeychainTokenStore, SaveLoadReplaceAndClear)
+{
+    const QString service = freshService();
+    kirun::KeychainTokenStore store(service);
+    EXPECT_EQ(run(store.load()), std::nullopt);
+    EXPECT_NO_THROW(run(store.clear())); // clearing nothing is silent
+
+    run(store.save(pairA));
+    EXPECT_EQ(run(store.load()), pairA);
+    // The item holds the pair under camelCase keys.
+    EXPECT_EQ(run(kirun::keychainRead(u"tokens"_s, service)),
+        QByteArray(R"({"accessToken":"access-a","expiresIn":3600,"refreshToken":"refresh-a"})"));
+
+    run(store.save(pairB));
+    EXPECT_EQ(run(store.load()), pairB);
+    // A second store over the same item sees it: nothing is cached.
+    EXPECT_EQ(run(kirun::KeychainTokenStore(service).load()), pairB);
+
+    run(store.clear());
+    EXPECT_EQ(run(store.load()), std::nullopt);
+}
+
+TEST(KeychainTokenStore, CorruptItemLoadsAsNothingAndStays)
+{
+    const QString service = freshService();
+    kirun::KeychainTokenStore store(service);
+    const std::vector<QByteArray> corrupt = {
+        "not json",
+        R"({"access_token":"a","refresh_token":"r","expires_in":1})", // the service's keys
+        R"({"accessToken":"a","refreshToken":"r"})", // no expiresIn
+        R"({"accessToken":"a","refreshToken":"r","expiresIn":"1"})",
+        R"({"accessToken":"a","refreshToken":"r","expiresIn":1.5})",
+        R"([1])",
+    };
+    for (const QByteArray& bytes : corrupt) {
+        run(kirun::keychainSave(u"tokens"_s, bytes, service));
+        EXPECT_EQ(run(store.load()), std::nullopt) << bytes.constData();
+        EXPECT_EQ(run(kirun::keychainRead(u"tokens"_s, service)), bytes);
+    }
+    run(store.save(pairA));
+    EXPECT_EQ(run(store.load()), pairA);
+}
+
+TEST(InstallID, CreatedOnceThenStable)
+{
+    const QString service = freshService();
+    const QString first = run(kirun::InstallID::value(service));
+    EXPECT_TRUE(QRegularExpression(u"^[0-9a-f]{32}$"_s).match(first).hasMatch()) << first.toStdString();
+    EXPECT_EQ(run(kirun::InstallID::value(service)), first);
+    EXPECT_EQ(run(kirun::keychainRead(u"install-id"_s, service)), first.toUtf8());
+}
+
+TEST(InstallID, StoredTextIsKeptUnlessItIsNotUtf8)
+{
+    const QString service = freshService();
+    for (const QByteArray& stored : { QByteArray("ABC-DEF"), QByteArray("") }) {
+        run(kirun::keychainSave(u"install-id"_s, stored, service));
+        EXPECT_EQ(run(kirun::InstallID::value(service)), QString::fromUtf8(stored));
+        EXPECT_EQ(run(kirun::keychainRead(u"install-id"_s, service)), stored);
+    }
+    run(kirun::keychainSave(u"install-id"_s, QByteArray("\xff\xfe"), service));
+    const QString replaced = run(kirun::InstallID::value(service));
+    EXPECT_EQ(replaced.size(), 32);
+    EXPECT_EQ(run(kirun::keychainRead(u"install-id"_s, service)), replaced.toUtf8());
+}
+
+TEST(MemoryTokenStore, EmptyUntilSavedAndAfterClear)
+{
+    kirun::MemoryTokenStore store;
+    EXPECT_EQ(run(store.load()), std::nullopt);
+    run(store.save(pairA));
+    run(store.save(pairB));
+    EXPECT_EQ(run(store.load()), pairB);
+    run(store.clear());
+    EXPECT_EQ(run(store.load()), std::nullopt);
+}
+
+// Runs inside a child process whose D-Bus address leads nowhere: every
+// operation reports the keychain as unavailable, none pretends to be empty.
+TEST(KeychainUnavailable, ChildReportsEveryOperation)
+{
+    if (qEnvironmentVariableIsEmpty("KIRUN_KEYCHAIN_CHILD"))
+        GTEST_SKIP() << "runs only as the child of ReportedNotEmpty";
+    kirun::KeychainTokenStore store(freshService());
+    EXPECT_THROW(run(store.load()), kirun::KeychainError);
+    EXPECT_THROW(run(store.save(pairA)), kirun::KeychainError);
+    EXPECT_THROW(run(store.clear()), kirun::KeychainError);
+    // The install id still answers, for this call only.
+    EXPECT_EQ(run(kirun::InstallID::value(freshService())).size(), 32);
+}
+
+TEST(KeychainUnavailable, ReportedNotEmpty)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"KIRUN_KEYCHAIN_CHILD"_s, u"1"_s);
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent/kirun-no-bus"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        { u"--gtest_filter=KeychainUnavailable.ChildReportsEveryOperation"_s });
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+}
+
+} // namespace
