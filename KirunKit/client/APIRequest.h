@@ -11,8 +11,8 @@ namespace kirun {
 // One item of a request's query: a name alone when the value is absent.
 struct QueryItem
 {
-    QString name;
-    std::optional<QString> value;
+    QString name {};
+    std::optional<QString> value {};
 
     bool operator==(const QueryItem&) const = default;
 };
@@ -29,11 +29,11 @@ template<typename T> struct APIRequest
 {
     using Answer = T;
 
-    QByteArray method; // "GET", "POST", "PUT", "PATCH", "DELETE"
-    QString path;
-    std::optional<QByteArray> body; // absent: no body and no Content-Type header
+    QByteArray method {}; // "GET", "POST", "PUT", "PATCH", "DELETE"
+    QString path {};
+    std::optional<QByteArray> body {}; // absent: no body and no Content-Type header
     bool authorized = true;
-    QList<QueryItem> query;
+    QList<QueryItem> query {};
     QString contentType = QStringLiteral("application/json");
     double timeout = 20; // seconds
 

@@ -58,8 +58,13 @@ QCoro::Task<> KeychainTokenStore::clear()
 
 QCoro::Task<std::optional<TokenPair>> MemoryTokenStore::load()
 {
-    std::lock_guard guard(m_lock);
-    co_return m_tokens;
+    std::optional<TokenPair> copy;
+    {
+        std::lock_guard guard(m_lock);
+        copy = m_tokens;
+    }
+    // A copy: QCoro moves from an lvalue handed to co_return.
+    co_return copy;
 }
 
 QCoro::Task<> MemoryTokenStore::save(TokenPair pair)

@@ -245,6 +245,7 @@ void StandIn::acceptLive()
             *firstFrame = false;
         });
         connect(raw, &QWebSocket::disconnected, this, [this, raw] {
+            m_liveCloseCodes.append(raw->closeCode());
             const auto it
                 = std::find_if(m_live.begin(), m_live.end(), [raw](const auto& socket) { return socket.get() == raw; });
             if (it != m_live.end()) {

@@ -90,6 +90,8 @@ public:
     qsizetype liveConnectionCount() const;
     qsizetype liveConnectionsOpened() const { return m_liveOpened; }
     const QList<QString>& liveTextReceived() const { return m_liveText; }
+    // The close code of each line that ended, as the client sent it (in order).
+    const QList<quint16>& liveCloseCodes() const { return m_liveCloseCodes; }
     void sendLiveText(const QString& text);
     void sendLiveBinary(const QByteArray& data);
     // Closes every open line with the code and reason.
@@ -135,6 +137,7 @@ private:
     std::deque<Held> m_held;
     std::vector<std::unique_ptr<QWebSocket>> m_live;
     QList<QString> m_liveText;
+    QList<quint16> m_liveCloseCodes;
     qsizetype m_liveOpened = 0;
     quint16 m_closeOnHello = 0;
 };

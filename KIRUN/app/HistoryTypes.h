@@ -1,0 +1,48 @@
+#pragma once
+
+// The local history as QML sees it: the store (read through its
+// invokables; bindings that call them also read `revision`), the saved-call
+// value, and the texts of a call row.
+#include "KirunKit/history/CallRowText.h"
+#include "KirunKit/history/LocalHistory.h"
+#include "KirunKit/history/SavedCall.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QtQml/qqml.h>
+
+namespace kirun::app {
+
+struct LocalHistoryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::LocalHistory)
+    QML_NAMED_ELEMENT(LocalHistory)
+    QML_UNCREATABLE("The local history of an account comes from the app model")
+};
+
+struct SavedCallForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::SavedCall)
+    QML_VALUE_TYPE(savedCall)
+};
+
+// The texts of a call row, worded in the interface locale.
+class HistoryText : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // "<start> · <minutes> min"; `localeId` is the interface locale.
+    Q_INVOKABLE QString callTitle(const QDateTime& startedAt, qint64 seconds, const QString& localeId) const
+    {
+        return callRowTitle(startedAt, seconds, localeId);
+    }
+};
+
+} // namespace kirun::app

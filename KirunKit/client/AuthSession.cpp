@@ -1,0 +1,346 @@
+#include "KirunKit/client/AuthSession.h"
+
+#include "KirunKit/client/JsonBody.h"
+#include "KirunKit/client/RequestUrl.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace kirun {
+
+namespace detail {
+
+// One token renewal that every request refused at about the same time waits
+// for. It belongs to the account that started it.
+class Renewal : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Renewal(quint64 generation)
+        : generation(generation)
+    { }
+
+    void finish(std::optional<TokenPair> newPair, std::optional<APIError> failure)
+    {
+        pair = std::move(newPair);
+        error = std::move(failure);
+        done = true;
+        Q_EMIT finished();
+    }
+
+    QCoro::Task<TokenPair> result()
+    {
+        if (!done)
+            co_await qCoro(this, &Renewal::finished);
+        if (error)
+            throw *error;
+        // A copy for each waiter: QCoro moves from an lvalue handed to co_return.
+        co_return TokenPair(*pair);
+    }
+
+    const quint64 generation;
+    bool done = false;
+    std::optional<TokenPair> pair;
+    std::optional<APIError> error;
+
+Q_SIGNALS:
+    void finished();
+};
+
+} // namespace detail
+
+namespace {
+
+struct ReplyDeleter
+{
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
+
+APIRequest<TokenPair> renewalRequest(const QString& refreshToken)
+{
+    return { .method = "POST",
+        .path = QStringLiteral("/auth/refresh"),
+        .body = jsonBody({ { QStringLiteral("refresh_token"), refreshToken } }),
+        .authorized = false };
+}
+
+APIRequest<Empty> signOutRequest(const QString& refreshToken)
+{
+    return { .method = "POST",
+        .path = QStringLiteral("/auth/logout"),
+        .body = jsonBody({ { QStringLiteral("refresh_token"), refreshToken } }),
+        .authorized = false };
+}
+
+APIRequest<Empty> deleteAccountRequest()
+{
+    return { .method = "DELETE", .path = QStringLiteral("/me"), .authorized = true };
+}
+
+bool refusesTokens(const APIError& error)
+{
+    return error.kind() == APIError::Kind::forbidden || (error.kind() == APIError::Kind::http && error.status() == 401);
+}
+
+} // namespace
+
+AuthSession::AuthSession(
+    const QUrl& baseURL, std::shared_ptr<TokenStore> store, QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent)
+    , m_baseURL(baseURL)
+    , m_store(std::move(store))
+    , m_network(network ? network : new QNetworkAccessManager(this))
+{ }
+
+AuthSession::~AuthSession() = default;
+
+void AuthSession::onSignedOut(std::function<void()> handler)
+{
+    m_signedOutHandlers.push_back(std::move(handler));
+}
+
+void AuthSession::setCurrentUser(std::optional<User> user)
+{
+    if (m_currentUser == user)
+        return;
+    m_currentUser = std::move(user);
+    Q_EMIT currentUserChanged();
+}
+
+void AuthSession::beginAccount()
+{
+    ++m_generation;
+    // A renewal of the previous account finishes on its own and saves nothing.
+    m_renewal.reset();
+    setCurrentUser(std::nullopt);
+    Q_EMIT accountChanged();
+}
+
+QCoro::Task<std::optional<TokenPair>> AuthSession::loadPair()
+{
+    try {
+        co_return co_await m_store->load();
+    } catch (const KeychainError& error) {
+        throw APIError::keychainUnavailable(error.message());
+    }
+}
+
+QCoro::Task<AuthSession::Answer> AuthSession::transfer(
+    Exchange exchange, std::optional<QString> token, QPointer<QObject> context)
+{
+    const std::optional<QUrl> url = requestUrl(m_baseURL, exchange.path, exchange.query);
+    if (!url)
+        throw APIError::http(0, QStringLiteral("The request address could not be formed."));
+
+    QNetworkRequest request(*url);
+    request.setTransferTimeout(int(exchange.timeout * 1000));
+    if (exchange.body)
+        request.setRawHeader("Content-Type", exchange.contentType.toUtf8());
+    if (token)
+        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(exchange.body
+            ? m_network->sendCustomRequest(request, exchange.method, *exchange.body)
+            : m_network->sendCustomRequest(request, exchange.method));
+
+    // The caller that gave a context is gone: abort and report "cancelled".
+    auto abandoned = std::make_shared<bool>(false);
+    if (context) {
+        QObject::connect(context.data(), &QObject::destroyed, reply.get(), [abandoned, raw = reply.get()] {
+            *abandoned = true;
+            raw->abort();
+        });
+    } else if (!context.isNull()) {
+        reply->abort();
+    }
+    if (!reply->isFinished())
+        co_await qCoro(reply.get()).waitForFinished();
+
+    // 4xx and 5xx are errors to Qt too: an answer is one that has a status.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        if (*abandoned)
+            throw APIError::cancelled();
+        if (reply->error() == QNetworkReply::OperationCanceledError)
+            throw APIError::network(QStringLiteral("The request timed out."));
+        throw APIError::network(reply->errorString());
+    }
+    co_return Answer { status.toInt(), reply->readAll() };
+}
+
+QCoro::Task<std::optional<User>> AuthSession::restore()
+{
+    const std::optional<TokenPair> pair = co_await loadPair();
+    if (!pair)
+        co_return std::nullopt;
+    std::optional<User> user;
+    try {
+        user = co_await send(Endpoints::me());
+    } catch (const APIError& error) {
+        if (error.kind() != APIError::Kind::signedOut)
+            throw;
+    }
+    co_return user;
+}
+
+QCoro::Task<SignInResponse> AuthSession::signIn(SignInEndpoint endpoint, std::optional<QString> invitedVia)
+{
+    SignInResponse response = co_await perform(Endpoints::signIn(endpoint, invitedVia), std::nullopt);
+    co_await adopt(response);
+    co_return response;
+}
+
+QCoro::Task<> AuthSession::adopt(SignInResponse response)
+{
+    beginAccount();
+    const quint64 generation = m_generation;
+    try {
+        co_await m_store->save(response.tokens);
+    } catch (const KeychainError& error) {
+        // Without stored tokens the account would vanish at the next request.
+        throw APIError::keychainUnavailable(error.message());
+    }
+    if (generation == m_generation)
+        setCurrentUser(response.user);
+}
+
+QCoro::Task<std::optional<QString>> AuthSession::accessToken()
+{
+    try {
+        const std::optional<TokenPair> pair = co_await m_store->load();
+        co_return pair ? std::optional<QString>(pair->accessToken) : std::nullopt;
+    } catch (const KeychainError&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<TokenPair> AuthSession::refresh(TokenPair refused)
+{
+    co_return co_await refreshFor(std::move(refused), m_generation);
+}
+
+QCoro::Task<TokenPair> AuthSession::refreshFor(TokenPair refused, quint64 generation)
+{
+    const std::optional<TokenPair> stored = co_await loadPair();
+    if (generation != m_generation)
+        throw APIError::signedOut();
+    std::optional<TokenPair> pair;
+    if (stored && stored->accessToken != refused.accessToken) {
+        // Another renewal already replaced the refused pair.
+        pair = stored;
+    } else {
+        std::shared_ptr<detail::Renewal> renewal = m_renewal;
+        if (!renewal) {
+            renewal = std::make_shared<detail::Renewal>(generation);
+            m_renewal = renewal;
+            runRenewal(renewal, refused.refreshToken);
+        }
+        pair = co_await renewal->result();
+    }
+    // Never resend under an account that has ended meanwhile.
+    if (generation != m_generation)
+        throw APIError::signedOut();
+    co_return *pair;
+}
+
+QCoro::Task<> AuthSession::runRenewal(std::shared_ptr<detail::Renewal> renewal, QString refreshToken)
+{
+    QPointer<AuthSession> self(this);
+    const auto stillCurrent = [&] { return self && renewal->generation == self->m_generation; };
+    const auto endRenewal = [&] {
+        if (self && self->m_renewal == renewal)
+            self->m_renewal.reset();
+    };
+
+    std::optional<TokenPair> pair;
+    std::optional<APIError> failure;
+    try {
+        pair = co_await perform(renewalRequest(refreshToken), std::nullopt);
+    } catch (const APIError& error) {
+        failure = error;
+    }
+
+    if (failure && refusesTokens(*failure)) {
+        if (stillCurrent()) {
+            // The service ended the account: forget it and tell the app.
+            beginAccount();
+            try {
+                co_await m_store->clear();
+            } catch (const KeychainError&) {
+                // Nothing more to do: the tokens are refused anyway.
+            }
+            if (self) {
+                for (const auto& handler : m_signedOutHandlers)
+                    handler();
+                Q_EMIT signedOut();
+            }
+        }
+        endRenewal();
+        renewal->finish(std::nullopt, APIError::signedOut());
+        co_return;
+    }
+    if (failure) {
+        endRenewal();
+        renewal->finish(std::nullopt, failure);
+        co_return;
+    }
+    if (!stillCurrent()) {
+        // Signed out or another account signed in meanwhile: keep nothing.
+        endRenewal();
+        renewal->finish(std::nullopt, APIError::signedOut());
+        co_return;
+    }
+    try {
+        co_await m_store->save(*pair);
+    } catch (const KeychainError& error) {
+        failure = APIError::keychainUnavailable(error.message());
+    }
+    endRenewal();
+    if (!failure && !stillCurrent())
+        failure = APIError::signedOut();
+    renewal->finish(failure ? std::nullopt : pair, failure);
+}
+
+QCoro::Task<> AuthSession::forgetAccount()
+{
+    beginAccount();
+    try {
+        co_await m_store->clear();
+    } catch (const KeychainError&) {
+        // The account is over for this session either way.
+    }
+}
+
+QCoro::Task<> AuthSession::signOut()
+{
+    // The account ends first, so that nothing still running brings it back.
+    beginAccount();
+    std::optional<TokenPair> pair;
+    try {
+        pair = co_await m_store->load();
+    } catch (const KeychainError&) { }
+    if (pair) {
+        try {
+            co_await perform(signOutRequest(pair->refreshToken), std::nullopt);
+        } catch (const APIError&) {
+            // Signing out locally never depends on the service.
+        }
+    }
+    try {
+        co_await m_store->clear();
+    } catch (const KeychainError&) { }
+}
+
+QCoro::Task<> AuthSession::deleteAccount()
+{
+    co_await send(deleteAccountRequest());
+    co_await forgetAccount();
+}
+
+} // namespace kirun
+
+#include "AuthSession.moc"

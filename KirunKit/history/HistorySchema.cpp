@@ -1,0 +1,200 @@
+#include "KirunKit/history/HistorySchema.h"
+
+#include "KirunKit/history/TextFold.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <array>
+#include <sqlite3.h>
+
+namespace kirun::history {
+
+namespace {
+
+// Each step takes the file from the version of its index to the next one.
+// Steps are never edited once released: a change of the tables is a new step.
+const std::array<const char*, schemaVersion> migrationSteps = {
+    // 0 → 1: notes, calls and their transcript lines. Dates are milliseconds
+    // since 1970 UTC; the default -62135596800000 is 0001-01-01 00:00 UTC, a
+    // date that was never set. *_key columns hold kirun_fold of the text
+    // beside them for search.
+    R"sql(
+CREATE TABLE notes (
+  id INTEGER PRIMARY KEY,
+  note_id TEXT NOT NULL DEFAULT '',
+  person_id TEXT NOT NULL DEFAULT '',
+  mine INTEGER NOT NULL DEFAULT 0,
+  kind TEXT NOT NULL DEFAULT 'text',
+  text TEXT NOT NULL DEFAULT '',
+  other TEXT NOT NULL DEFAULT '',
+  room_url TEXT NOT NULL DEFAULT '',
+  at INTEGER NOT NULL DEFAULT -62135596800000,
+  read INTEGER NOT NULL DEFAULT 0,
+  voice TEXT NOT NULL DEFAULT '',
+  secs INTEGER NOT NULL DEFAULT 0,
+  edited INTEGER NOT NULL DEFAULT 0,
+  text_key TEXT NOT NULL DEFAULT '',
+  other_key TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX notes_by_note_id ON notes(note_id);
+CREATE INDEX notes_by_person ON notes(person_id, at);
+CREATE INDEX notes_by_at ON notes(at);
+CREATE INDEX notes_unread ON notes(person_id) WHERE mine = 0 AND read = 0;
+
+CREATE TABLE calls (
+  id INTEGER PRIMARY KEY,
+  call_id TEXT NOT NULL,
+  room_id TEXT NOT NULL DEFAULT '',
+  partner_id TEXT NOT NULL DEFAULT '',
+  partner_name TEXT NOT NULL DEFAULT '',
+  partner_lang TEXT NOT NULL DEFAULT '',
+  started_at INTEGER NOT NULL DEFAULT -62135596800000,
+  seconds INTEGER NOT NULL DEFAULT 0,
+  preview TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX calls_by_call_id ON calls(call_id);
+CREATE INDEX calls_by_partner ON calls(partner_id, started_at);
+CREATE INDEX calls_by_guest ON calls(partner_name, started_at) WHERE partner_id = '';
+
+CREATE TABLE lines (
+  id INTEGER PRIMARY KEY,
+  line_id TEXT NOT NULL,
+  call INTEGER REFERENCES calls(id) ON DELETE CASCADE,
+  is_me INTEGER NOT NULL DEFAULT 0,
+  name TEXT NOT NULL DEFAULT '',
+  text TEXT NOT NULL DEFAULT '',
+  at INTEGER NOT NULL DEFAULT -62135596800000,
+  text_key TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX lines_by_call ON lines(call, at);
+CREATE INDEX lines_by_at ON lines(at);
+)sql",
+};
+
+QString errorText(const QSqlQuery& query)
+{
+    return query.lastError().text();
+}
+
+// Runs every statement of a script (Qt runs one statement per exec).
+bool runScript(QSqlDatabase& db, const QString& script, QString* error)
+{
+    const auto statements = script.split(u';', Qt::SkipEmptyParts);
+    for (const QString& statement : statements) {
+        if (statement.trimmed().isEmpty())
+            continue;
+        QSqlQuery query(db);
+        if (!query.exec(statement)) {
+            *error = errorText(query);
+            return false;
+        }
+    }
+    return true;
+}
+
+int userVersion(QSqlDatabase& db, QString* error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        *error = errorText(query);
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+void foldFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* chars = static_cast<const char16_t*>(sqlite3_value_text16(args[0]));
+    const int bytes = sqlite3_value_bytes16(args[0]);
+    if (!chars) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    const QString folded = foldForSearch(QString::fromUtf16(chars, bytes / 2));
+    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+}
+
+sqlite3* sqliteHandle(QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+} // namespace
+
+bool registerFoldFunction(QSqlDatabase& db)
+{
+    return registerFoldFunction(sqliteHandle(db));
+}
+
+bool registerFoldFunction(sqlite3* handle)
+{
+    if (!handle)
+        return false;
+    return sqlite3_create_function_v2(handle, "kirun_fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+               nullptr, foldFunction, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}
+
+QString configureConnection(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    // Foreign keys are off by default in SQLite, per connection: without this
+    // deleting a call would leave its lines behind.
+    if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+        return errorText(query);
+    if (!query.exec(QStringLiteral("PRAGMA foreign_keys")) || !query.next() || query.value(0).toInt() != 1)
+        return QStringLiteral("foreign keys cannot be enforced");
+    // Write-ahead journaling: a crash at any moment leaves the last committed
+    // state; NORMAL syncing keeps every commit across a crash of the app.
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()
+        || query.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
+        return QStringLiteral("write-ahead journaling is not available");
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+        return errorText(query);
+    if (!query.exec(QStringLiteral("PRAGMA busy_timeout = 5000")))
+        return errorText(query);
+    // Reads come from the mapped file and a larger page cache instead of a
+    // system call per page: a history of 100k notes is a few tens of MB.
+    if (!query.exec(QStringLiteral("PRAGMA mmap_size = 268435456"))
+        || !query.exec(QStringLiteral("PRAGMA cache_size = -16000")))
+        return errorText(query);
+    query.finish();
+    if (!registerFoldFunction(db))
+        return QStringLiteral("the search fold cannot be registered");
+    return {};
+}
+
+QString migrate(QSqlDatabase& db)
+{
+    QString error;
+    const int found = userVersion(db, &error);
+    if (found < 0)
+        return error;
+    if (found > schemaVersion)
+        return QStringLiteral("the store was written by a newer version (%1)").arg(found);
+    for (int version = found; version < schemaVersion; ++version) {
+        if (!db.transaction())
+            return db.lastError().text();
+        const QString step = QString::fromUtf8(migrationSteps[std::size_t(version)]);
+        if (!runScript(db, step, &error)
+            || !runScript(db, QStringLiteral("PRAGMA user_version = %1").arg(version + 1), &error)) {
+            db.rollback();
+            return error;
+        }
+        if (!db.commit())
+            return db.lastError().text();
+    }
+    return {};
+}
+
+} // namespace kirun::history

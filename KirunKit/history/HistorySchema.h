@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct sqlite3;
+
+namespace kirun::history {
+
+// The version of the store's tables, kept in PRAGMA user_version. A file of
+// an older version is migrated step by step when it opens; a file of a newer
+// version (written by a newer app) is left untouched and not opened.
+inline constexpr int schemaVersion = 1;
+
+// Sets the connection up the way every store connection must be: foreign
+// keys enforced (the cascade from calls to their lines), write-ahead
+// journaling, and the search fold function. Returns an error text, empty on
+// success.
+QString configureConnection(QSqlDatabase& db);
+
+// Brings the file's tables to `schemaVersion` in one transaction per step.
+// Returns an error text, empty on success.
+QString migrate(QSqlDatabase& db);
+
+// Registers `kirun_fold(text)` (the search fold) on the connection's SQLite
+// handle.
+bool registerFoldFunction(QSqlDatabase& db);
+bool registerFoldFunction(sqlite3* handle);
+
+} // namespace kirun::history

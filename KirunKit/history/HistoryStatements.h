@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+
+namespace kirun::history {
+
+// Every statement the store runs, prepared once per store and reused. Kept in
+// one table so a test can ask SQLite how it plans each of them.
+enum class Statement {
+    CountNoteId,
+    InsertNote,
+    FindNoteRows,
+    UpdateNote,
+    RefileNote,
+    MarkRead,
+    DeleteNoteId,
+    ClearNotes,
+    DeletePersonNotes,
+    Notes,
+    NewestNotes,
+    HasUnread,
+    UnreadTotal,
+    AllNotes,
+    InsertCall,
+    InsertLine,
+    CallsWithPartner,
+    CallsWithGuest,
+    CallById,
+    LinesOfCall,
+    DeleteCalls,
+    SweepLines,
+    SearchNotes,
+    SearchLines,
+    PartnerNames,
+    Count_
+};
+
+inline constexpr int statementCount = int(Statement::Count_);
+
+#define KIRUN_NOTE_COLUMNS "note_id, mine, kind, text, other, room_url, at, read, voice, secs, edited"
+#define KIRUN_CALL_COLUMNS "call_id, room_id, partner_id, partner_name, partner_lang, started_at, seconds, preview"
+
+inline constexpr std::array<const char*, statementCount> statementSql = {
+    "SELECT count(*) FROM notes WHERE note_id = ?",
+    "INSERT INTO notes (note_id, person_id, mine, kind, text, other, room_url, at, read, voice, secs, edited, "
+    "text_key, other_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, kirun_fold(?), kirun_fold(?))",
+    "SELECT id, person_id, read FROM notes WHERE note_id = ? ORDER BY id",
+    "UPDATE notes SET mine = ?, kind = ?, text = ?, other = ?, room_url = ?, at = ?, read = ?, voice = ?, secs = ?, "
+    "edited = ?, text_key = kirun_fold(?), other_key = kirun_fold(?) WHERE id = ?",
+    "UPDATE notes SET person_id = ? WHERE id = ?",
+    "UPDATE notes SET read = 1 WHERE person_id = ? AND mine = 0 AND read = 0",
+    "DELETE FROM notes WHERE note_id = ?",
+    "DELETE FROM notes WHERE person_id = ? AND at <= ?",
+    "DELETE FROM notes WHERE person_id = ?",
+    "SELECT " KIRUN_NOTE_COLUMNS " FROM notes WHERE person_id = ? ORDER BY at",
+    "SELECT " KIRUN_NOTE_COLUMNS " FROM notes WHERE person_id = ? ORDER BY at DESC LIMIT ?",
+    "SELECT EXISTS (SELECT 1 FROM notes WHERE person_id = ? AND mine = 0 AND read = 0)",
+    "SELECT count(*) FROM notes WHERE mine = 0 AND read = 0",
+    "SELECT person_id, " KIRUN_NOTE_COLUMNS " FROM notes",
+    "INSERT INTO calls (" KIRUN_CALL_COLUMNS ") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+    "INSERT INTO lines (line_id, call, is_me, name, text, at, text_key) VALUES (?, ?, ?, ?, ?, ?, kirun_fold(?))",
+    "SELECT " KIRUN_CALL_COLUMNS " FROM calls WHERE partner_id = ? ORDER BY started_at DESC",
+    "SELECT " KIRUN_CALL_COLUMNS " FROM calls WHERE partner_id = '' AND partner_name = ? ORDER BY started_at DESC",
+    "SELECT " KIRUN_CALL_COLUMNS " FROM calls WHERE call_id = ? LIMIT 1",
+    "SELECT lines.line_id, lines.is_me, lines.name, lines.text, lines.at FROM lines "
+    "JOIN calls ON calls.id = lines.call WHERE calls.call_id = ? ORDER BY lines.at",
+    "DELETE FROM calls WHERE call_id = ?",
+    "DELETE FROM lines WHERE call IS NULL",
+    "SELECT " KIRUN_NOTE_COLUMNS ", person_id FROM notes "
+    "WHERE instr(text_key, kirun_fold(?)) > 0 OR instr(other_key, kirun_fold(?)) > 0 ORDER BY at DESC LIMIT ?",
+    "SELECT lines.line_id, lines.is_me, lines.text, lines.at, calls.call_id, calls.partner_name FROM lines "
+    "LEFT JOIN calls ON calls.id = lines.call WHERE instr(lines.text_key, kirun_fold(?)) > 0 "
+    "ORDER BY lines.at DESC LIMIT ?",
+    "SELECT partner_id, partner_name FROM calls WHERE partner_id IN (SELECT value FROM json_each(?))",
+};
+
+#undef KIRUN_NOTE_COLUMNS
+#undef KIRUN_CALL_COLUMNS
+
+} // namespace kirun::history

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "KirunKit/history/HistoryHit.h"
+#include "KirunKit/history/HistoryStatements.h"
+#include "KirunKit/history/LocalNote.h"
+#include "KirunKit/history/SavedCall.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QUuid>
+#include <QVariantList>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace kirun {
+
+// The local history of one signed-in account: the notes of its
+// conversations, the calls it finished and their transcript lines, in one
+// SQLite file per account ("History/<account>/history.store").
+//
+// Main thread only. Reads never fail loudly (a store error reads as empty);
+// writes return false when nothing was stored, so callers can tell the user
+// or try again. `revision` goes up after every write so that whatever was
+// drawn from the store is drawn again: a QML binding that calls a read should
+// also read `revision`.
+class LocalHistory : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+
+public:
+    ~LocalHistory() override;
+
+    // The store of an account, opened on first use and shared afterwards,
+    // one per base folder and account. Without a folder the store lives in
+    // the user's private application data folder. None when there is no
+    // account or the store cannot be opened (the next call tries again).
+    static LocalHistory* forAccount(
+        const std::optional<QUuid>& account, const std::optional<QString>& folder = std::nullopt);
+
+    // The base folder used when none is given.
+    static QString defaultBaseFolder();
+
+    int revision() const { return m_revision; }
+
+    // The file and the Qt SQL connection of this store (for inspection).
+    QString filePath() const { return m_filePath; }
+    QString connectionName() const { return m_connectionName; }
+
+    // Raises `revision` by one and tells observers; every write ends with it.
+    void save();
+
+    // --- Notes of conversations, filed under their chat key.
+    QList<LocalNote> notes(const std::optional<QString>& personID) const;
+    // The newest `limit` notes of a conversation, oldest first: one page of a
+    // timeline.
+    QList<LocalNote> newestNotes(const std::optional<QString>& personID, int limit) const;
+    std::optional<LocalNote> lastNote(const std::optional<QString>& personID) const;
+    bool hasUnread(const std::optional<QString>& personID) const;
+    int unreadTotal() const;
+    QList<std::pair<QString, LocalNote>> allNotes() const;
+
+    // Each returns whether the store now holds what was asked: false when the
+    // store failed and nothing changed.
+    bool insertNote(const LocalNote& note, const QString& personID);
+    bool upsertNote(const LocalNote& note, const QString& personID);
+    bool moveNote(const LocalNote& note, const QString& personID, const QString& fromPersonID);
+    bool markRead(const QString& personID);
+    bool deleteNote(const QString& id);
+    bool clearNotes(const QString& personID, const QDateTime& upTo);
+    bool deletePersonNotes(const QString& personID);
+
+    // --- Saved calls.
+    // Stores the call and its lines in one transaction; false when nothing
+    // was stored. The same call saved twice is stored twice.
+    bool saveCall(const SavedCall& call);
+    QList<SavedCall> calls(const std::optional<QString>& personID, const QString& name) const;
+    std::optional<SavedCall> call(const QUuid& id) const;
+    QList<SavedLine> lines(const QUuid& callID) const;
+    // Deletes the call, its lines and every line left without a call.
+    bool deleteCall(const QUuid& id);
+
+    // The calls with one partner as a list of SavedCall values for QML.
+    Q_INVOKABLE QVariantList callList(const QString& personID, const QString& name) const;
+
+    // --- Search over notes and transcript lines, newest first.
+    QList<HistoryHit> search(const QString& query, int limit) const;
+
+signals:
+    void revisionChanged();
+
+private:
+    LocalHistory(QString filePath, QString connectionName);
+    static std::unique_ptr<LocalHistory> open(const QString& baseFolder, const QString& account);
+
+    QSqlQuery* statement(history::Statement which) const;
+    bool insertNoteRow(const LocalNote& note, const QString& personID);
+    bool updateNoteRow(qint64 row, const LocalNote& note);
+    struct FoundNote
+    {
+        qint64 row = 0;
+        QString personID;
+        bool read = false;
+    };
+    // The first stored note with this id; none when there is none; the
+    // error when the store could not tell.
+    std::optional<std::optional<FoundNote>> findNote(const QString& noteID);
+    bool runWrite(history::Statement which, const QVariantList& values, int* changed = nullptr);
+    // The partner name stored with the first call of each id (ids without a
+    // call are left out).
+    QHash<QString, QString> partnerNames(const QStringList& personIDs) const;
+
+    QString m_filePath;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    mutable std::array<std::unique_ptr<QSqlQuery>, history::statementCount> m_statements;
+    int m_revision = 0;
+};
+
+} // namespace kirun
