@@ -1,6 +1,8 @@
 #include "KirunKit/app/NotificationRoutes.h"
 
+#include "KirunKit/app/AppModel.h"
 #include "KirunKit/app/DeepLink.h"
+#include "KirunKit/client/AppNotifier.h"
 
 namespace kirun::NotificationRoutes {
 
@@ -36,6 +38,37 @@ TapAction tapAction(const PushRoute& route)
         break;
     }
     return { {}, DeepLink::roomLink(route.room) };
+}
+
+bool post(QStringView name, AppNotifier& notifier)
+{
+    if (name == notesWaiting)
+        Q_EMIT notifier.kirunNotesWaiting();
+    else if (name == callsChanged)
+        Q_EMIT notifier.kirunCallsChanged();
+    else if (name == requestsChanged)
+        Q_EMIT notifier.kirunRequestsChanged();
+    else if (name == showCalls)
+        Q_EMIT notifier.kirunShowCalls();
+    else if (name == showRequests)
+        Q_EMIT notifier.kirunShowRequests();
+    else
+        return false;
+    return true;
+}
+
+void arrivedInFront(const PushRoute& route, AppNotifier& notifier)
+{
+    post(frontNotification(route), notifier);
+}
+
+void tapped(const PushRoute& route, AppNotifier& notifier, AppModel& app)
+{
+    const TapAction action = tapAction(route);
+    for (const QString& name : action.notifications)
+        post(name, notifier);
+    if (action.link)
+        app.open(*action.link, AppModel::LinkOrigin::Outside);
 }
 
 } // namespace kirun::NotificationRoutes

@@ -2,6 +2,11 @@
 
 #include "KirunKit/app/PushRoute.h"
 
+namespace kirun {
+class AppModel;
+class AppNotifier;
+} // namespace kirun
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -40,5 +45,16 @@ struct TapAction
 // A call's room becomes its web link (handed to the link handler as a link
 // from outside); a room that is no room code leads nowhere.
 TapAction tapAction(const PushRoute& route);
+
+// Posts one of the five names above on the notifier; false for any other.
+bool post(QStringView name, AppNotifier& notifier);
+
+// A notification arrived while the app is in front: post its notification.
+void arrivedInFront(const PushRoute& route, AppNotifier& notifier);
+
+// The person clicked a notification: post its notifications in order, or
+// hand its room link to the link handler as a link from outside (so the room
+// only opens; joining waits for a press).
+void tapped(const PushRoute& route, AppNotifier& notifier, AppModel& app);
 
 } // namespace kirun::NotificationRoutes

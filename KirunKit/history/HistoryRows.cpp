@@ -33,22 +33,37 @@ QVariant storedText(const QString& text)
     return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
 }
 
-LocalNote noteFromRow(const QSqlQuery& row, int first)
+namespace {
+
+// Builds a note from the eleven note columns, `value(i)` giving column i.
+template<typename Value> LocalNote noteFrom(Value value)
 {
     LocalNote note;
-    note.id = row.value(first).toString();
-    note.mine = row.value(first + 1).toBool();
-    note.kind = row.value(first + 2).toString();
-    note.text = row.value(first + 3).toString();
-    note.other = presentUnlessEmpty(row.value(first + 4).toString());
-    note.roomUrl = presentUnlessEmpty(row.value(first + 5).toString());
-    note.at = fromStoredTime(row.value(first + 6));
-    note.read = row.value(first + 7).toBool();
-    note.voice = presentUnlessEmpty(row.value(first + 8).toString());
+    note.id = value(0).toString();
+    note.mine = value(1).toBool();
+    note.kind = value(2).toString();
+    note.text = value(3).toString();
+    note.other = presentUnlessEmpty(value(4).toString());
+    note.roomUrl = presentUnlessEmpty(value(5).toString());
+    note.at = fromStoredTime(value(6));
+    note.read = value(7).toBool();
+    note.voice = presentUnlessEmpty(value(8).toString());
     // Always present: a note stored without a length reads back as 0.
-    note.secs = row.value(first + 9).toLongLong();
-    note.edited = row.value(first + 10).toBool();
+    note.secs = value(9).toLongLong();
+    note.edited = value(10).toBool();
     return note;
+}
+
+} // namespace
+
+LocalNote noteFromValues(const QVariantList& row, int first)
+{
+    return noteFrom([&](int i) { return row.at(first + i); });
+}
+
+LocalNote noteFromRow(const QSqlQuery& row, int first)
+{
+    return noteFrom([&](int i) { return row.value(first + i); });
 }
 
 QVariantList noteAttributes(const LocalNote& note)

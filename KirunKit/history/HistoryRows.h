@@ -25,6 +25,8 @@ QVariant storedText(const QString& text);
 // `first`: note_id, mine, kind, text, other, room_url, at, read, voice, secs,
 // edited.
 LocalNote noteFromRow(const QSqlQuery& row, int first = 0);
+// The same from the values of a row already read.
+LocalNote noteFromValues(const QVariantList& row, int first = 0);
 
 // The ten attributes of a note from `mine` to `edited`, then text and other
 // again for their search keys.

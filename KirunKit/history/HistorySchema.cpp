@@ -72,27 +72,45 @@ CREATE TABLE lines (
 CREATE INDEX lines_by_call ON lines(call, at);
 CREATE INDEX lines_by_at ON lines(at);
 )sql",
+    // 1 → 2: trigram indexes over the search keys, so a word that few notes
+    // hold is found without reading every note. Triggers keep them in step
+    // with the tables, cascades included.
+    R"sql(
+CREATE VIRTUAL TABLE notes_search USING fts5(text_key, other_key, content='notes', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
+INSERT INTO notes_search(notes_search) VALUES ('rebuild');
+CREATE TRIGGER notes_search_insert AFTER INSERT ON notes BEGIN
+  INSERT INTO notes_search(rowid, text_key, other_key) VALUES (new.id, new.text_key, new.other_key);
+END;
+CREATE TRIGGER notes_search_delete AFTER DELETE ON notes BEGIN
+  INSERT INTO notes_search(notes_search, rowid, text_key, other_key)
+    VALUES ('delete', old.id, old.text_key, old.other_key);
+END;
+CREATE TRIGGER notes_search_update AFTER UPDATE OF text_key, other_key ON notes BEGIN
+  INSERT INTO notes_search(notes_search, rowid, text_key, other_key)
+    VALUES ('delete', old.id, old.text_key, old.other_key);
+  INSERT INTO notes_search(rowid, text_key, other_key) VALUES (new.id, new.text_key, new.other_key);
+END;
+
+CREATE VIRTUAL TABLE lines_search USING fts5(text_key, content='lines', content_rowid='id',
+  tokenize='trigram case_sensitive 1');
+INSERT INTO lines_search(lines_search) VALUES ('rebuild');
+CREATE TRIGGER lines_search_insert AFTER INSERT ON lines BEGIN
+  INSERT INTO lines_search(rowid, text_key) VALUES (new.id, new.text_key);
+END;
+CREATE TRIGGER lines_search_delete AFTER DELETE ON lines BEGIN
+  INSERT INTO lines_search(lines_search, rowid, text_key) VALUES ('delete', old.id, old.text_key);
+END;
+CREATE TRIGGER lines_search_update AFTER UPDATE OF text_key ON lines BEGIN
+  INSERT INTO lines_search(lines_search, rowid, text_key) VALUES ('delete', old.id, old.text_key);
+  INSERT INTO lines_search(rowid, text_key) VALUES (new.id, new.text_key);
+END;
+)sql",
 };
 
 QString errorText(const QSqlQuery& query)
 {
     return query.lastError().text();
-}
-
-// Runs every statement of a script (Qt runs one statement per exec).
-bool runScript(QSqlDatabase& db, const QString& script, QString* error)
-{
-    const auto statements = script.split(u';', Qt::SkipEmptyParts);
-    for (const QString& statement : statements) {
-        if (statement.trimmed().isEmpty())
-            continue;
-        QSqlQuery query(db);
-        if (!query.exec(statement)) {
-            *error = errorText(query);
-            return false;
-        }
-    }
-    return true;
 }
 
 int userVersion(QSqlDatabase& db, QString* error)
@@ -130,6 +148,11 @@ sqlite3* sqliteHandle(QSqlDatabase& db)
 }
 
 } // namespace
+
+const char* migrationStep(int version)
+{
+    return version >= 0 && version < schemaVersion ? migrationSteps[std::size_t(version)] : nullptr;
+}
 
 bool registerFoldFunction(QSqlDatabase& db)
 {
@@ -182,12 +205,16 @@ QString migrate(QSqlDatabase& db)
         return error;
     if (found > schemaVersion)
         return QStringLiteral("the store was written by a newer version (%1)").arg(found);
+    sqlite3* handle = sqliteHandle(db);
+    if (!handle)
+        return QStringLiteral("not an SQLite connection");
     for (int version = found; version < schemaVersion; ++version) {
         if (!db.transaction())
             return db.lastError().text();
-        const QString step = QString::fromUtf8(migrationSteps[std::size_t(version)]);
-        if (!runScript(db, step, &error)
-            || !runScript(db, QStringLiteral("PRAGMA user_version = %1").arg(version + 1), &error)) {
+        const QByteArray step = QByteArray(migrationSteps[std::size_t(version)])
+            + "\nPRAGMA user_version = " + QByteArray::number(version + 1) + ";";
+        if (sqlite3_exec(handle, step.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            error = QString::fromUtf8(sqlite3_errmsg(handle));
             db.rollback();
             return error;
         }

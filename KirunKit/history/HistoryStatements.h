@@ -31,6 +31,10 @@ enum class Statement {
     SweepLines,
     SearchNotes,
     SearchLines,
+    SearchRecentNotes,
+    SearchRecentLines,
+    SearchIndexedNotes,
+    SearchIndexedLines,
     PartnerNames,
     Count_
 };
@@ -71,6 +75,25 @@ inline constexpr std::array<const char*, statementCount> statementSql = {
     "SELECT lines.line_id, lines.is_me, lines.text, lines.at, calls.call_id, calls.partner_name FROM lines "
     "LEFT JOIN calls ON calls.id = lines.call WHERE instr(lines.text_key, kirun_fold(?)) > 0 "
     "ORDER BY lines.at DESC LIMIT ?",
+    // The newest notes (a bounded window: every note at or after the
+    // window's oldest moment) that hold the word: a common word fills a page
+    // here, reading the index newest first and stopping at the page's end.
+    "SELECT " KIRUN_NOTE_COLUMNS ", person_id FROM notes "
+    "WHERE at >= coalesce((SELECT at FROM notes ORDER BY at DESC LIMIT 1 OFFSET ?), -9223372036854775807 - 1) "
+    "AND (instr(text_key, kirun_fold(?)) > 0 OR instr(other_key, kirun_fold(?)) > 0) ORDER BY at DESC LIMIT ?",
+    "SELECT lines.line_id, lines.is_me, lines.text, lines.at, calls.call_id, calls.partner_name FROM lines "
+    "LEFT JOIN calls ON calls.id = lines.call "
+    "WHERE lines.at >= coalesce((SELECT at FROM lines ORDER BY at DESC LIMIT 1 OFFSET ?), -9223372036854775807 - 1) "
+    "AND instr(lines.text_key, kirun_fold(?)) > 0 ORDER BY lines.at DESC LIMIT ?",
+    // Every note that holds the word, through the trigram index (words of
+    // three characters or more): a rare word reads only its own notes.
+    "SELECT " KIRUN_NOTE_COLUMNS ", person_id FROM notes_search CROSS JOIN notes ON notes.id = notes_search.rowid "
+    "WHERE notes_search MATCH ? AND (instr(notes.text_key, kirun_fold(?)) > 0 "
+    "OR instr(notes.other_key, kirun_fold(?)) > 0) "
+    "ORDER BY at DESC LIMIT ?",
+    "SELECT lines.line_id, lines.is_me, lines.text, lines.at, calls.call_id, calls.partner_name FROM lines_search "
+    "CROSS JOIN lines ON lines.id = lines_search.rowid LEFT JOIN calls ON calls.id = lines.call "
+    "WHERE lines_search MATCH ? AND instr(lines.text_key, kirun_fold(?)) > 0 ORDER BY lines.at DESC LIMIT ?",
     "SELECT partner_id, partner_name FROM calls WHERE partner_id IN (SELECT value FROM json_each(?))",
 };
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -15,6 +16,10 @@ using history::Statement;
 using history::storedText;
 
 namespace {
+
+// How many of the newest notes (or lines) are read before the trigram index
+// is asked: enough that a common word fills a page from them.
+constexpr int recentWindow = 1000;
 
 bool containsAll(const QString& text, const QStringList& foldedWords)
 {
@@ -64,64 +69,88 @@ QList<HistoryHit> LocalHistory::search(const QString& query, int limit) const
     for (const QString& word : words)
         folded.append(foldForSearch(word));
 
-    QList<HistoryHit> hits;
-    if (QSqlQuery* notes = statement(Statement::SearchNotes)) {
-        notes->bindValue(0, storedText(*longest));
-        notes->bindValue(1, storedText(*longest));
-        notes->bindValue(2, limit);
-        if (notes->exec()) {
-            while (notes->next()) {
-                LocalNote note = history::noteFromRow(*notes);
-                const QString other = note.other.value_or(QString());
-                const bool inText = containsAll(note.text, folded);
-                if (!inText && !containsAll(other, folded))
-                    continue;
-                const QString personID = notes->value(11).toString();
-                HistoryHit hit;
-                hit.id = u"n:" % note.id;
-                hit.place = HistoryHit::NotePlace { personID };
-                hit.mine = note.mine;
-                // Someone else's note found through its translation shows the
-                // translation.
-                hit.text = (!note.mine && !other.isEmpty() && !inText) ? other : note.text;
-                hit.at = note.at;
-                hit.who = personID; // resolved to a name below
-                hits.append(std::move(hit));
+    // A word the trigram index can look up (three characters or more) is
+    // first looked for among the newest notes; only when they do not fill
+    // the page does the index give every note that holds it. Both ways give
+    // the same page as reading the whole history newest first.
+    const QString foldedLongest = foldForSearch(*longest);
+    const bool indexed = foldedLongest.toUcs4().size() >= 3;
+    const QString match = u'"' % QString(foldedLongest).replace(u'"', QStringLiteral("\"\"")) % u'"';
+    const QVariant word = storedText(*longest);
+    const auto candidates = [&](Statement plain, Statement recent, Statement viaIndex, QVariantList words) {
+        QList<QVariantList> rows;
+        const auto fetch = [&](Statement which, const QVariantList& values) {
+            rows.clear();
+            QSqlQuery* q = statement(which);
+            if (!q)
+                return;
+            for (qsizetype i = 0; i < values.size(); ++i)
+                q->bindValue(int(i), values.at(i));
+            if (q->exec()) {
+                while (q->next()) {
+                    QVariantList row;
+                    const int columns = q->record().count();
+                    for (int c = 0; c < columns; ++c)
+                        row.append(q->value(c));
+                    rows.append(std::move(row));
+                }
             }
+            q->finish();
+        };
+        if (!indexed) {
+            fetch(plain, words + QVariantList { limit });
+            return rows;
         }
-        notes->finish();
-        QStringList people;
-        for (const HistoryHit& hit : std::as_const(hits))
-            people.append(hit.who);
-        people.removeDuplicates();
-        const QHash<QString, QString> names = partnerNames(people);
-        for (HistoryHit& hit : hits)
-            hit.who = names.value(hit.who);
-    }
+        fetch(recent, QVariantList { recentWindow - 1 } + words + QVariantList { limit });
+        if (rows.size() < limit)
+            fetch(viaIndex, QVariantList { match } + words + QVariantList { limit });
+        return rows;
+    };
 
-    if (QSqlQuery* lines = statement(Statement::SearchLines)) {
-        lines->bindValue(0, storedText(*longest));
-        lines->bindValue(1, limit);
-        if (lines->exec()) {
-            while (lines->next()) {
-                // A line whose call is gone is never a hit.
-                if (lines->value(4).isNull())
-                    continue;
-                const QString text = lines->value(2).toString();
-                if (!containsAll(text, folded))
-                    continue;
-                const QUuid lineID = QUuid::fromString(lines->value(0).toString());
-                HistoryHit hit;
-                hit.id = u"l:" % lineID.toString(QUuid::WithoutBraces).toUpper();
-                hit.place = HistoryHit::CallPlace { QUuid::fromString(lines->value(4).toString()), lineID };
-                hit.who = lines->value(5).toString();
-                hit.mine = lines->value(1).toBool();
-                hit.text = text;
-                hit.at = history::fromStoredTime(lines->value(3));
-                hits.append(std::move(hit));
-            }
-        }
-        lines->finish();
+    QList<HistoryHit> hits;
+    for (const QVariantList& row : candidates(
+             Statement::SearchNotes, Statement::SearchRecentNotes, Statement::SearchIndexedNotes, { word, word })) {
+        LocalNote note = history::noteFromValues(row);
+        const QString other = note.other.value_or(QString());
+        const bool inText = containsAll(note.text, folded);
+        if (!inText && !containsAll(other, folded))
+            continue;
+        HistoryHit hit;
+        hit.id = u"n:" % note.id;
+        hit.place = HistoryHit::NotePlace { row.at(11).toString() };
+        hit.mine = note.mine;
+        // Someone else's note found through its translation shows the
+        // translation.
+        hit.text = (!note.mine && !other.isEmpty() && !inText) ? other : note.text;
+        hit.at = note.at;
+        hit.who = row.at(11).toString(); // the conversation, named below
+        hits.append(std::move(hit));
+    }
+    QStringList people;
+    for (const HistoryHit& hit : std::as_const(hits))
+        people.append(hit.who);
+    people.removeDuplicates();
+    const QHash<QString, QString> names = partnerNames(people);
+    for (HistoryHit& hit : hits)
+        hit.who = names.value(hit.who);
+
+    for (const QVariantList& row :
+        candidates(Statement::SearchLines, Statement::SearchRecentLines, Statement::SearchIndexedLines, { word })) {
+        // A line whose call is gone is never a hit.
+        if (row.at(4).isNull())
+            continue;
+        const QString text = row.at(2).toString();
+        if (!containsAll(text, folded))
+            continue;
+        const QUuid lineID = QUuid::fromString(row.at(0).toString());
+        HistoryHit hit;
+        hit.id = u"l:" % lineID.toString(QUuid::WithoutBraces).toUpper();
+        hit.place = HistoryHit::CallPlace { QUuid::fromString(row.at(4).toString()), lineID };
+        hit.who = row.at(5).toString();
+        hit.mine = row.at(1).toBool();
+        hit.text = text;
+        hit.at = history::fromStoredTime(row.at(3));
+        hits.append(std::move(hit));
     }
 
     // Newest first; hits of the same moment keep notes before lines.

@@ -6,6 +6,7 @@
 #include "KirunKit/history/HistorySchema.h"
 #include "KirunKit/history/HistoryStatements.h"
 #include "KirunKit/history/LocalHistory.h"
+#include "KirunKit/history/TextFold.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -118,11 +119,14 @@ struct RawStatement
             db, kirun::history::statementSql[std::size_t(which)], -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
     }
     ~RawStatement() { sqlite3_finalize(stmt); }
+    int rows = 0;
     // Steps every row and touches every column, as a reader would.
     int64_t run()
     {
         int64_t sum = 0;
+        rows = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++rows;
             for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
                 if (sqlite3_column_type(stmt, c) == SQLITE_TEXT)
                     sum += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
@@ -192,21 +196,37 @@ void BM_UnreadTotal(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(raw.run()); });
 }
 
+// The raw side runs the statements the store runs for a word of three
+// characters or more: the newest notes (and lines) first, the trigram index
+// when they do not fill the page.
 void search(benchmark::State& state, const QString& word, const char* shape)
 {
     const int notes = int(state.range(0));
     DataSet& set = dataSet(notes);
-    RawStatement rawNotes(set.raw, Statement::SearchNotes);
-    RawStatement rawLines(set.raw, Statement::SearchLines);
+    RawStatement recentNotes(set.raw, Statement::SearchRecentNotes);
+    RawStatement indexedNotes(set.raw, Statement::SearchIndexedNotes);
+    RawStatement recentLines(set.raw, Statement::SearchRecentLines);
+    RawStatement indexedLines(set.raw, Statement::SearchIndexedLines);
+    const QString match = u'"' + kirun::foldForSearch(word) + u'"';
+    const auto runShape = [&](RawStatement& recent, RawStatement& indexed, int keys) {
+        sqlite3_bind_int(recent.stmt, 1, 999);
+        for (int k = 0; k < keys; ++k)
+            bindText(recent.stmt, 2 + k, word);
+        sqlite3_bind_int(recent.stmt, 2 + keys, searchLimit);
+        int64_t sum = recent.run();
+        if (recent.rows < searchLimit) {
+            bindText(indexed.stmt, 1, match);
+            for (int k = 0; k < keys; ++k)
+                bindText(indexed.stmt, 2 + k, word);
+            sqlite3_bind_int(indexed.stmt, 2 + keys, searchLimit);
+            sum += indexed.run();
+        }
+        return sum;
+    };
     compare(
         state, shape, notes, [&] { benchmark::DoNotOptimize(set.history->search(word, searchLimit)); },
         [&] {
-            bindText(rawNotes.stmt, 1, word);
-            bindText(rawNotes.stmt, 2, word);
-            sqlite3_bind_int(rawNotes.stmt, 3, searchLimit);
-            bindText(rawLines.stmt, 1, word);
-            sqlite3_bind_int(rawLines.stmt, 2, searchLimit);
-            benchmark::DoNotOptimize(rawNotes.run() + rawLines.run());
+            benchmark::DoNotOptimize(runShape(recentNotes, indexedNotes, 2) + runShape(recentLines, indexedLines, 1));
         });
 }
 

@@ -1,7 +1,11 @@
 #include "KirunKit/app/NotificationRoutes.h"
 
+#include "KirunKit/app/AppModel.h"
 #include "KirunKit/app/DeepLink.h"
 #include "KirunKit/app/PushRoute.h"
+#include "KirunKit/client/AppNotifier.h"
+#include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/TokenStore.h"
 #include "Printers.h"
 
 #include <QJsonDocument>
@@ -91,6 +95,64 @@ TEST(NotificationRoutes, InFrontAndTapped)
         EXPECT_EQ(tap.notifications, c.tap.notifications);
         EXPECT_EQ(tap.link, c.tap.link);
     }
+}
+
+// Records the notifier's signals in the order they come.
+class Posted
+{
+public:
+    explicit Posted(AppNotifier& notifier)
+    {
+        const auto record = [this](const char* name) { return [this, name] { names << QString::fromLatin1(name); }; };
+        QObject::connect(&notifier, &AppNotifier::kirunNotesWaiting, &m_context, record("kirunNotesWaiting"));
+        QObject::connect(&notifier, &AppNotifier::kirunCallsChanged, &m_context, record("kirunCallsChanged"));
+        QObject::connect(&notifier, &AppNotifier::kirunRequestsChanged, &m_context, record("kirunRequestsChanged"));
+        QObject::connect(&notifier, &AppNotifier::kirunShowCalls, &m_context, record("kirunShowCalls"));
+        QObject::connect(&notifier, &AppNotifier::kirunShowRequests, &m_context, record("kirunShowRequests"));
+    }
+    QStringList names;
+
+private:
+    QObject m_context;
+};
+
+TEST(NotificationRoutes, PostingReachesTheAppNotifierInOrder)
+{
+    AuthSession session(QUrl(u"http://127.0.0.1:9"_s), std::make_shared<MemoryTokenStore>());
+    AppModel app(session);
+    AppNotifier& notifier = AppNotifier::instance();
+
+    const struct
+    {
+        const char* payload;
+        QStringList inFront;
+        QStringList tapped;
+        QString room;
+    } cases[] = {
+        { R"({"kind":"scheduled"})", { u"kirunCallsChanged"_s }, { u"kirunShowCalls"_s, u"kirunCallsChanged"_s }, {} },
+        { R"({"kind":"request"})", { u"kirunRequestsChanged"_s }, { u"kirunShowRequests"_s, u"kirunRequestsChanged"_s },
+            {} },
+        { R"({})", { u"kirunNotesWaiting"_s }, { u"kirunNotesWaiting"_s }, {} },
+        { R"({"kind":"reminder","room":"abcdefghjk"})", { u"kirunNotesWaiting"_s }, {}, u"abcdefghjk"_s },
+        { R"({"kind":"reminder","room":"not a code"})", { u"kirunNotesWaiting"_s }, {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payload);
+        app.setPendingRoom(QString());
+        const PushRoute route = PushRoute::fromPayload(QJsonDocument::fromJson(c.payload).object());
+        {
+            Posted posted(notifier);
+            Routes::arrivedInFront(route, notifier);
+            EXPECT_EQ(posted.names, c.inFront);
+        }
+        Posted posted(notifier);
+        Routes::tapped(route, notifier, app);
+        EXPECT_EQ(posted.names, c.tapped);
+        EXPECT_EQ(app.pendingRoom(), c.room);
+        // A room reached from a notification only opens its screen.
+        EXPECT_EQ(app.pendingRoomFromOutside(), !c.room.isEmpty());
+    }
+    EXPECT_FALSE(Routes::post(u"kirunSomethingElse", notifier));
 }
 
 } // namespace

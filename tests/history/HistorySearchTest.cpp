@@ -197,5 +197,78 @@ TEST_F(LocalHistorySearch, FetchesByTheLongestWordWithinTheLimit)
     EXPECT_EQ(hitIds(u"ab cd"_s, 10), QStringList { u"n:abcd"_s });
 }
 
+// Beyond the window of newest notes that a search reads first, the trigram
+// index must give exactly what reading the whole history would.
+TEST_F(LocalHistorySearch, AgreesWithReadingTheWholeHistory)
+{
+    QSqlDatabase db = QSqlDatabase::database(history->connectionName(), false);
+    ASSERT_TRUE(db.transaction());
+    for (int i = 0; i < 1500; ++i) {
+        QString text = u"note number %1"_s.arg(i);
+        if (i % 3 == 0)
+            text += u" Común"_s;
+        if (i < 70)
+            text += u" Rarísimo"_s;
+        if (i % 50 == 7)
+            text += u" zq"_s;
+        LocalNote n;
+        n.id = u"n%1"_s.arg(i);
+        n.text = text;
+        n.other = i % 5 == 0 ? std::optional<QString>(u"translated RARISIMO %1"_s.arg(i)) : std::nullopt;
+        n.at = at(0).addSecs(i);
+        ASSERT_TRUE(history->insertNote(n, u"p%1"_s.arg(i % 10)));
+    }
+    ASSERT_TRUE(db.commit());
+    // Edits and deletions reach the index too.
+    LocalNote edited = note(u"n1"_s, 0);
+    edited.text = u"now rarísimo"_s;
+    edited.at = at(0).addSecs(1);
+    ASSERT_TRUE(history->upsertNote(edited, u"p1"_s));
+    ASSERT_TRUE(history->deleteNote(u"n3"_s));
+
+    // The rule read plainly off the whole history: the newest `limit` notes
+    // holding the longest word in either text, then those holding every word
+    // in one of their texts.
+    const auto expected = [&](const QString& query, int limit) {
+        const QStringList words = searchWords(query);
+        QString longest = words.constFirst();
+        for (const QString& w : words) {
+            if (graphemeCount(w) > graphemeCount(longest))
+                longest = w;
+        }
+        const QString foldedLongest = foldForSearch(longest);
+        QStringList folded;
+        for (const QString& w : words)
+            folded.append(foldForSearch(w));
+        const auto holdsAll = [&](const QString& text) {
+            return std::all_of(
+                folded.cbegin(), folded.cend(), [&](const QString& w) { return foldedContains(text, w); });
+        };
+        auto all = history->allNotes();
+        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.second.at > b.second.at; });
+        QStringList ids;
+        int fetched = 0;
+        for (const auto& [person, n] : all) {
+            const QString other = n.other.value_or(QString());
+            if (fetched == limit || !(foldedContains(n.text, foldedLongest) || foldedContains(other, foldedLongest)))
+                continue;
+            ++fetched;
+            if (holdsAll(n.text) || holdsAll(other))
+                ids.append(u"n:"_s + n.id);
+        }
+        return ids;
+    };
+    for (const QString& query :
+        { u"comun"_s, u"RARISIMO"_s, u"rarisimo note"_s, u"zq"_s, u"number 14"_s, u"now rarisimo"_s, u"number 3"_s }) {
+        for (const int limit : { 5, 50, 400 }) {
+            const QStringList want = expected(query, limit);
+            const QStringList got = hitIds(query, limit);
+            EXPECT_EQ(got, want) << query.toStdString() << " limit " << limit << ": got "
+                                 << got.join(u' ').left(300).toStdString() << " want "
+                                 << want.join(u' ').left(300).toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace kirun::test
