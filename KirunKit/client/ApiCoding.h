@@ -214,6 +214,8 @@ template<typename T> struct RecordKeys
     static constexpr std::size_t count = boost::mp11::mp_size<Members<T>>::value;
     std::array<QString, count> wire; // written, and looked up first
     std::array<QString, count> name; // the member's own name, also a valid key
+    std::array<QByteArray, count> wireLatin1; // the same, for fast lookups
+    std::array<QByteArray, count> nameLatin1;
 
     static const RecordKeys& get()
     {
@@ -228,6 +230,8 @@ template<typename T> struct RecordKeys
                 // A key given by hand is the member's only key: its own name is not read.
                 if (custom)
                     k.name[i] = *custom;
+                k.wireLatin1[i] = k.wire[i].toLatin1();
+                k.nameLatin1[i] = k.name[i].toLatin1();
                 ++i;
             });
             return k;
@@ -235,6 +239,25 @@ template<typename T> struct RecordKeys
         return keys;
     }
 };
+
+// A member whose key is missing or null: absent, its default, or an error.
+template<typename T, typename P> void decodeAbsent(T& out, P pointer, const QJsonValue& value)
+{
+    using M = std::remove_cvref_t<decltype(out.*pointer)>;
+    if constexpr (IsOptional<M>::value)
+        (out.*pointer).reset();
+    else if (!applyFallback(out, pointer))
+        throwMissing(value);
+}
+
+template<typename T, typename P> void decodeMember(T& out, P pointer, const QJsonValue& value)
+{
+    using M = std::remove_cvref_t<decltype(out.*pointer)>;
+    if (value.isNull() || value.isUndefined())
+        decodeAbsent(out, pointer, value);
+    else
+        ApiCoder<M>::decode(value, out.*pointer);
+}
 
 template<typename T> void decodeRecord(const QJsonValue& json, T& out)
 {
@@ -244,51 +267,58 @@ template<typename T> void decodeRecord(const QJsonValue& json, T& out)
     const auto& keys = RecordKeys<T>::get();
     constexpr std::size_t count = RecordKeys<T>::count;
 
-    // Look every member up by its expected keys first; only an object with
-    // keys we did not find that way needs the full conversion of its keys.
-    std::array<QJsonValue, count> values;
-    qsizetype matched = 0;
+    // Every member by its expected keys first; only an object with keys not
+    // found that way needs the full conversion of its keys.
+    std::array<bool, count> missing {};
     bool anyMissing = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        auto it = object.constFind(keys.wire[i]);
+    qsizetype matched = 0;
+    std::size_t index = 0;
+    boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+        using D = decltype(member);
+        const std::size_t i = index++;
+        auto it = object.constFind(QLatin1StringView(keys.wireLatin1[i]));
         if (it == object.constEnd() && keys.name[i] != keys.wire[i])
-            it = object.constFind(keys.name[i]);
-        if (it != object.constEnd()) {
-            values[i] = it.value();
-            ++matched;
-        } else {
-            values[i] = QJsonValue(QJsonValue::Undefined);
+            it = object.constFind(QLatin1StringView(keys.nameLatin1[i]));
+        if (it == object.constEnd()) {
+            missing[i] = true;
             anyMissing = true;
+            return;
         }
-    }
-    if (anyMissing && matched < object.size()) {
+        ++matched;
+        try {
+            decodeMember(out, D::pointer, it.value());
+        } catch (DecodingError& error) {
+            error.prependKey(keys.wire[i]);
+            throw;
+        }
+    });
+    if (!anyMissing)
+        return;
+
+    // Keys the object has beyond those found: some may convert to a member.
+    std::array<QJsonValue, count> loose {};
+    const bool unmatchedKeys = matched < object.size();
+    if (unmatchedKeys) {
+        loose.fill(QJsonValue(QJsonValue::Undefined));
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             const QString key = it.key();
             if (!hasInnerUnderscore(key))
                 continue;
             const QString converted = camelCaseKey(key);
             for (std::size_t i = 0; i < count; ++i) {
-                if (values[i].isUndefined() && keys.name[i] == converted)
-                    values[i] = it.value();
+                if (missing[i] && loose[i].isUndefined() && keys.name[i] == converted)
+                    loose[i] = it.value();
             }
         }
     }
-
-    std::size_t index = 0;
+    index = 0;
     boost::mp11::mp_for_each<Members<T>>([&](auto member) {
         using D = decltype(member);
-        using M = std::remove_cvref_t<decltype(out.*D::pointer)>;
         const std::size_t i = index++;
-        const QJsonValue& value = values[i];
+        if (!missing[i])
+            return;
         try {
-            if (value.isUndefined() || value.isNull()) {
-                if constexpr (IsOptional<M>::value)
-                    (out.*D::pointer).reset();
-                else if (!applyFallback(out, D::pointer))
-                    throwMissing(value);
-            } else {
-                ApiCoder<M>::decode(value, out.*D::pointer);
-            }
+            decodeMember(out, D::pointer, unmatchedKeys ? loose[i] : QJsonValue(QJsonValue::Undefined));
         } catch (DecodingError& error) {
             error.prependKey(keys.wire[i]);
             throw;
@@ -325,9 +355,8 @@ template<typename Element, typename List> void decodeList(const QJsonValue& json
     qsizetype index = 0;
     for (const QJsonValue& element : array) {
         try {
-            Element item;
-            ApiCoder<Element>::decode(element, item);
-            out.push_back(std::move(item));
+            // Decoded in place; a failure throws the whole list away.
+            ApiCoder<Element>::decode(element, out.emplace_back());
         } catch (DecodingError& error) {
             error.prependIndex(index);
             throw;

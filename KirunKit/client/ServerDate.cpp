@@ -1,5 +1,7 @@
 #include "KirunKit/client/ServerDate.h"
 
+#include <QVarLengthArray>
+
 namespace kirun {
 
 namespace {
@@ -79,41 +81,47 @@ std::optional<QDateTime> readInternetDateTime(QStringView text)
     const QDate date(year, month, day);
     if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
-    const QDateTime local(date, QTime(hour, minute, second, millis), Qt::UTC);
-    return local.addSecs(-offsetSeconds);
+    constexpr qint64 unixEpochJulianDay = 2440588;
+    const qint64 seconds
+        = (date.toJulianDay() - unixEpochJulianDay) * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
+    return QDateTime::fromMSecsSinceEpoch(seconds * 1000 + millis, Qt::UTC);
 }
 
 } // namespace
 
 std::optional<QDateTime> parseServerDate(QStringView input)
 {
+    // Dates are short: work in a small buffer instead of allocating.
+    QVarLengthArray<char16_t, 48> text;
+    text.reserve(input.size() + 1);
     // 1. A blank stands for the "T".
-    QString text = input.toString();
-    text.replace(u' ', u'T');
+    for (const QChar c : input)
+        text.append(c == u' ' ? u'T' : c.unicode());
 
     // 2. Does the part from the first "T" name a zone?
+    const QStringView view(text.constData(), text.size());
     bool zoned = false;
-    const qsizetype t = text.indexOf(u'T');
+    const qsizetype t = view.indexOf(u'T');
     if (t >= 0) {
-        const QStringView tail = QStringView(text).mid(t);
+        const QStringView tail = view.mid(t);
         zoned = tail.endsWith(u'Z') || tail.contains(u'+') || tail.mid(1).contains(u'-');
     }
     // 3. A time without a zone is UTC.
     if (!zoned)
-        text += u'Z';
+        text.append(u'Z');
 
     // 4. Fractions longer than milliseconds are cut to three digits.
-    const qsizetype dot = text.indexOf(u'.');
+    const qsizetype dot = QStringView(text.constData(), text.size()).indexOf(u'.');
     if (dot >= 0) {
         qsizetype end = dot + 1;
-        while (end < text.size() && text[end].isNumber())
+        while (end < text.size() && QChar(text[end]).isNumber())
             ++end;
         if (end - (dot + 1) >= 4)
-            text.remove(dot + 4, end - (dot + 4));
+            text.erase(text.begin() + dot + 4, text.begin() + end);
     }
 
     // 5. and 6.
-    return readInternetDateTime(text);
+    return readInternetDateTime(QStringView(text.constData(), text.size()));
 }
 
 } // namespace kirun

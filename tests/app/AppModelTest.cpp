@@ -145,6 +145,17 @@ TEST_F(AppModelTest, RefusedTokensAtRestoreMeanSignedOut)
 
 TEST_F(AppModelTest, UnreachableKeepsTheAccountAndTryAgainRecovers)
 {
+    // No answer at all (nothing listens on the port): no connection.
+    {
+        auto tokens = std::make_shared<MemoryTokenStore>();
+        test::run(tokens->save(TokenPair { u"a"_s, u"r"_s, 60 }));
+        AuthSession offline(QUrl(u"http://127.0.0.1:1"_s), tokens);
+        AppModel offlineModel(offline);
+        test::run(offlineModel.start());
+        EXPECT_EQ(offlineModel.phase(), Phase::Unreachable);
+        EXPECT_TRUE(test::run(tokens->load()).has_value()); // kept for "Try again"
+    }
+
     storeTokens();
     service.answer("GET", "/me", Answer::json(userJson(accountA, true, deviceZone())));
     startModel();
