@@ -154,8 +154,6 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
             *abandoned = true;
             raw->abort();
         });
-    } else if (!context.isNull()) {
-        reply->abort();
     }
     if (!reply->isFinished())
         co_await qCoro(reply.get()).waitForFinished();
