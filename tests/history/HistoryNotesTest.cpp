@@ -211,5 +211,29 @@ TEST_F(LocalHistoryNotes, DeletionsMatchTheirNotesAndAlwaysSave)
     }
 }
 
+// Two rows with one id can only come from an older store or another program;
+// the operations then touch the first row only, and deleting removes both.
+TEST_F(LocalHistoryNotes, ADuplicatedIdChangesTheFirstRowAndDeletesBoth)
+{
+    LocalHistory* history = store();
+    ASSERT_TRUE(history->insertNote(note(u"dup"_s, 1), u"p"_s));
+    QSqlQuery copy(QSqlDatabase::database(history->connectionName(), false));
+    ASSERT_TRUE(copy.exec(u"INSERT INTO notes (note_id, person_id, text, at) "
+                          "SELECT note_id, 'q', text, at FROM notes WHERE note_id = 'dup'"_s));
+    copy.finish();
+
+    LocalNote changed = note(u"dup"_s, 2);
+    changed.text = u"changed"_s;
+    ASSERT_TRUE(history->upsertNote(changed, u"p"_s));
+    EXPECT_EQ(history->notes(u"p"_s).constFirst().text, u"changed"_s);
+    EXPECT_EQ(history->notes(u"q"_s).constFirst().text, u"text of dup"_s);
+    ASSERT_TRUE(history->moveNote(changed, u"r"_s, u"p"_s));
+    EXPECT_EQ(history->notes(u"r"_s).size(), 1);
+    EXPECT_EQ(history->notes(u"q"_s).size(), 1);
+
+    ASSERT_TRUE(history->deleteNote(u"dup"_s));
+    EXPECT_TRUE(history->allNotes().isEmpty());
+}
+
 } // namespace
 } // namespace kirun::test

@@ -80,6 +80,17 @@ Item {
             verify(!findChild(view, "showAllCalls").visible)
         }
 
+        function test_rowsFollowTheInterfaceLocale() {
+            const calls = makeCalls(1)
+            const english = createTemporaryObject(personCalls, stage, { calls: calls, localeId: "en" })
+            const german = createTemporaryObject(personCalls, stage, { calls: calls, localeId: "de" })
+            waitForRendering(german)
+            const en = visibleByName(english, "callRowTitle")[0].text
+            const de = visibleByName(german, "callRowTitle")[0].text
+            verify(en.indexOf("Mar") >= 0, en)
+            verify(de.indexOf("März") >= 0, de)
+        }
+
         function test_rowTexts() {
             const view = createTemporaryObject(personCalls, stage, { calls: makeCalls(3) })
             waitForRendering(view)
