@@ -60,6 +60,11 @@ bool Person::viaMyPage() const
     return page && page->mine == true;
 }
 
+QString InboxNote::chatKey() const
+{
+    return ChatKey::make(from.id, page ? std::optional<QString>(page->id) : std::nullopt);
+}
+
 size_t qHash(const Person& p, size_t seed) noexcept
 {
     return hashFields(seed, p.id, p.name, p.lang, p.photoUrl, p.calls, p.seconds, p.firstAt, p.lastAt, p.tz, p.nick,

@@ -80,6 +80,10 @@ struct InboxNote
     Sender from;
     std::optional<PageRef> page {};
 
+    // The key of the conversation the note belongs to: the sender reached
+    // through the note's page, as Person::chatKey gives it.
+    QString chatKey() const;
+
     friend bool operator==(const InboxNote&, const InboxNote&) = default;
 };
 BOOST_DESCRIBE_STRUCT(InboxNote, (), (id, kind, text, original, langFrom, roomUrl, createdAt, from, page))

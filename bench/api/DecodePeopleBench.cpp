@@ -61,6 +61,7 @@ double secondsPerRawParse()
 
 void BM_RawParsePeople(benchmark::State& state)
 {
+    answer(); // made once, outside the timing
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(answer()));
     state.SetBytesProcessed(state.iterations() * answer().size());
@@ -71,6 +72,7 @@ void BM_DecodePeople(benchmark::State& state)
 {
     const auto request = kirun::Endpoints::people();
     using Answer = decltype(request)::Answer;
+    answer();
     qsizetype decoded = 0;
     for (auto _ : state) {
         const Answer people = kirun::apiDecoder.decode<Answer>(answer());
@@ -88,6 +90,7 @@ BENCHMARK(BM_DecodePeople)->Unit(benchmark::kMillisecond);
 void BM_DecodePeopleRatio(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
+    answer();
     double decodeSeconds = 0;
     qint64 rounds = 0;
     for (auto _ : state) {

@@ -43,6 +43,10 @@ TEST(ChatKeys, MakeAndPersonKeysAgree)
         EXPECT_EQ(p.chatKey(), c.key);
         EXPECT_EQ(p.chatID(), c.key);
         EXPECT_TRUE(p.hasAccount());
+        kirun::InboxNote note;
+        note.from.id = c.account;
+        note.page = p.page;
+        EXPECT_EQ(note.chatKey(), c.key);
     }
 
     const Person guest = person(std::nullopt, u"Anna Lee"_s);
