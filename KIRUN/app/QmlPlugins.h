@@ -6,3 +6,4 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KirunUiPlugin)
+Q_IMPORT_QML_PLUGIN(KirunDesignPlugin)

@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kirun.Design
+
+// The keyboard focus ring around a control's shape: shown only when focus
+// came from the keyboard, so mouse users never see it.
+Rectangle {
+    property T.Control control
+    property real cornerRadius: height / 2
+
+    anchors.fill: parent
+    anchors.margins: -3
+    radius: cornerRadius + 3
+    color: "transparent"
+    border.width: 2
+    border.color: Qt.rgba(245 / 255, 128 / 255, 15 / 255, 0.55)
+    visible: control !== null && control.visualFocus
+}

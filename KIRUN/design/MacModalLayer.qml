@@ -1,0 +1,135 @@
+import QtQuick
+import Kirun.Design
+
+// Draws the open card of a MacModals presenter over the whole window: a dimmed
+// backdrop (a click on it dismisses), the card at its own size on a rounded
+// white ground with a deep soft shadow, and Escape to dismiss. Lay it over
+// the window's whole content (anchors.fill) and above it (z).
+//
+// A card that declares `property var closeWindow` gets a function that
+// dismisses it; one that declares `property MacModals macModals` gets this
+// presenter (a card opened from inside a card replaces it).
+Item {
+    id: layer
+
+    property MacModals modals
+
+    readonly property bool showing: modals !== null && modals.isOpen
+    readonly property Item card: loader.item as Item
+
+    visible: showing || opacity > 0
+    opacity: 0
+    enabled: showing
+
+    // The layer fades in and out over 0.15 s; a card taken down stays
+    // until it has faded.
+    NumberAnimation {
+        id: fade
+        target: layer
+        property: "opacity"
+        duration: 150
+        easing.type: Easing.OutQuad
+        onFinished: {
+            if (!layer.showing)
+                loader.sourceComponent = undefined
+        }
+    }
+
+    // The backdrop: also catches every click and wheel turn outside the card,
+    // so nothing behind it reacts while a card is open.
+    Rectangle {
+        id: backdrop
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.18)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onClicked: layer.modals.dismiss()
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    Item {
+        id: frame
+        anchors.centerIn: parent
+        width: layer.card ? layer.card.implicitWidth : 0
+        height: layer.card ? layer.card.implicitHeight : 0
+
+        SoftShadow {
+            anchors.fill: parent
+            cornerRadius: 24
+            color: Qt.rgba(0, 0, 0, 0.16)
+            blur: 30
+            offsetY: 16
+            visible: loader.item !== null
+        }
+
+        Rectangle {
+            id: ground
+            anchors.fill: parent
+            radius: 24
+            // Snapshot pictures use the plain fill; otherwise the card is a
+            // frosted white over a light material (no blur exists here, so
+            // the material is its light tint).
+            color: Design.isSnapshot ? Qt.rgba(1, 1, 1, 0.92) : Qt.rgba(0.985, 0.985, 0.99, 0.97)
+            visible: loader.item !== null
+            border.width: Design.isSnapshot ? 0 : 1
+            border.color: Qt.rgba(1, 1, 1, 0.6)
+        }
+
+        // Clicks inside the card stay in the card.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+
+        Loader {
+            id: loader
+            anchors.fill: parent
+            focus: true
+            onLoaded: {
+                if ("closeWindow" in item)
+                    item.closeWindow = () => layer.modals.dismiss()
+                if ("macModals" in item)
+                    item.macModals = layer.modals
+                item.forceActiveFocus()
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: layer.showing
+        context: Qt.WindowShortcut
+        onActivated: layer.modals.dismiss()
+    }
+
+    Connections {
+        target: layer.modals
+        function onContentChanged() { layer.reload() }
+    }
+
+    function reload() {
+        const wanted = modals ? modals.content : null
+        if (wanted === null) {
+            // Keep the card while the layer fades out.
+            return
+        }
+        loader.sourceComponent = undefined
+        loader.sourceComponent = wanted
+    }
+
+    onShowingChanged: {
+        fade.stop()
+        fade.to = showing ? 1 : 0
+        fade.start()
+    }
+
+    Component.onCompleted: {
+        // A card already open when the layer appears is shown at once.
+        opacity = showing ? 1 : 0
+        reload()
+    }
+}

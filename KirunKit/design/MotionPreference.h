@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
+#include <QString>
+
+namespace kirun::design {
+
+// Whether the desktop asks for reduced motion. Read from GNOME's
+// "enable-animations" through the XDG desktop portal's settings interface
+// (answered asynchronously, then followed through its change signal). While
+// no portal has answered, and when none exists, motion is allowed.
+class MotionPreference : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
+
+public:
+    // Asks the portal on the given bus (the session bus by default).
+    explicit MotionPreference(const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    // The same with the portal's bus name given (tests run a stand-in portal
+    // under a name of their own).
+    MotionPreference(const QDBusConnection& bus, const QString& portalService, QObject* parent = nullptr);
+
+    // The process-wide preference, made on first use on the main thread.
+    static MotionPreference& shared();
+
+    bool reduceMotion() const { return m_reduceMotion; }
+    // True once the portal has answered (whatever it said).
+    bool answered() const { return m_answered; }
+
+signals:
+    void reduceMotionChanged();
+    void answeredChanged();
+
+private slots:
+    void onSettingChanged(const QDBusMessage& change);
+
+private:
+    void apply(const QVariant& enableAnimations);
+
+    QDBusConnection m_bus;
+    bool m_reduceMotion = false;
+    bool m_answered = false;
+};
+
+} // namespace kirun::design
