@@ -3,8 +3,8 @@ import Kirun.Design
 import QtQuick.Layouts
 
 // Every piece of the design system in its states, on the light backdrop.
-// The tests photograph it (normal, snapshot and right-to-left Arabic); open it
-// in the app with --gallery to look at it live.
+// tests/design/GalleryTest.cpp photographs it (normal, snapshot, right-to-left
+// Arabic and with a modal card open) into build/*/screens/gallery-*.png.
 Item {
     id: gallery
 

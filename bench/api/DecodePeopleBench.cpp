@@ -49,16 +49,6 @@ const QByteArray& answer()
     return bytes;
 }
 
-double secondsPerRawParse()
-{
-    using Clock = std::chrono::steady_clock;
-    constexpr int rounds = 20;
-    const auto start = Clock::now();
-    for (int i = 0; i < rounds; ++i)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(answer()));
-    return std::chrono::duration<double>(Clock::now() - start).count() / rounds;
-}
-
 void BM_RawParsePeople(benchmark::State& state)
 {
     answer(); // made once, outside the timing
@@ -85,23 +75,25 @@ void BM_DecodePeople(benchmark::State& state)
 }
 BENCHMARK(BM_DecodePeople)->Unit(benchmark::kMillisecond);
 
-// Both readings timed side by side in one case, so the ratio is not skewed by
-// the machine's state between two separate cases.
+// Both readings timed in turn within each round, so a busy machine weighs on
+// them alike and the ratio stays fair.
 void BM_DecodePeopleRatio(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     answer();
     double decodeSeconds = 0;
-    qint64 rounds = 0;
+    double parseSeconds = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(answer()));
+        parseSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        start = Clock::now();
         benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<kirun::Person>>(answer()));
         decodeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        ++rounds;
     }
-    state.counters["decode_ratio"] = (decodeSeconds / double(rounds)) / secondsPerRawParse();
+    state.counters["decode_ratio"] = decodeSeconds / parseSeconds;
 }
-BENCHMARK(BM_DecodePeopleRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DecodePeopleRatio)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

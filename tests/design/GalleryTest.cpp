@@ -89,6 +89,9 @@ TEST_F(Gallery, SnapshotLook)
 {
     if (!kirun::design::isSnapshot())
         GTEST_SKIP() << "runs with KIRUN_SNAPSHOT set (ctest design_gallery_snapshot)";
+    // Present with an empty value counts as on.
+    EXPECT_TRUE(qEnvironmentVariableIsSet("KIRUN_SNAPSHOT"));
+    EXPECT_TRUE(qEnvironmentVariableIsEmpty("KIRUN_SNAPSHOT"));
     kirun::InterfaceLocale::instance().setLocaleID(QStringLiteral("en"));
     EXPECT_FALSE(photograph({}, QStringLiteral("gallery-snapshot")).isNull());
     const QImage card = photograph({ { QStringLiteral("showModal"), true } }, QStringLiteral("gallery-snapshot-modal"));
