@@ -1,6 +1,7 @@
 #include "app/ShellLanguage.h"
 
 #include "KirunKit/app/Catalog.h"
+#include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/shell/InterfaceLanguage.h"
 
 #include <QCoreApplication>
@@ -11,26 +12,13 @@
 
 namespace kirun::app {
 
-namespace {
-
-const QString translationsFolder = QStringLiteral(":/i18n");
-
-} // namespace
-
 ShellLanguage::ShellLanguage(QObject* parent)
     : QObject(parent)
 { }
 
 QStringList ShellLanguage::shippedLanguages()
 {
-    QStringList languages { QStringLiteral("en") };
-    const QStringList files = QDir(translationsFolder).entryList({ QStringLiteral("kirun_*.qm") }, QDir::Files);
-    for (const QString& file : files) {
-        const QString language = file.mid(6, file.size() - 6 - 3);
-        if (!languages.contains(language))
-            languages.append(language);
-    }
-    return languages;
+    return InterfaceLocale::shippedLocalisations();
 }
 
 QString ShellLanguage::choose(const QString& accountLanguage, bool onboarded, const QString& welcomeChoice) const
@@ -62,15 +50,9 @@ void ShellLanguage::apply(const QString& language)
     if (language == m_current)
         return;
     m_current = language;
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
-    }
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral("kirun_") + language, translationsFolder)) {
-        QCoreApplication::installTranslator(translator.get());
-        m_translator = std::move(translator);
-    }
+    // The process-wide interface language: texts built in code follow it,
+    // and it installs the translations of every string table.
+    InterfaceLocale::instance().setLocaleID(language);
     // Dates and numbers drawn by views follow the same language.
     QLocale::setDefault(QLocale(language));
     if (QQmlEngine* engine = qmlEngine(this))

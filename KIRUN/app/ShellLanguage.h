@@ -4,17 +4,14 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 #include <QVariantList>
-
-#include <memory>
 
 namespace kirun::app {
 
 // The interface language of the window: chosen by the root view from the
-// account, the welcome screen's choice and the device; applied by loading
-// its translations and re-translating every text on screen; remembered for
-// the next start.
+// account, the welcome screen's choice and the device; applied to the
+// process-wide interface locale (which installs the translations) and by
+// re-translating every text on screen; remembered for the next start.
 class ShellLanguage : public QObject
 {
     Q_OBJECT
@@ -50,7 +47,6 @@ signals:
 
 private:
     QString m_current;
-    std::unique_ptr<QTranslator> m_translator;
 };
 
 } // namespace kirun::app

@@ -11,10 +11,6 @@
         <source>Check the internet and try again.</source>
         <translation>تحقق من الإنترنت وحاول مرة أخرى.</translation>
     </message>
-    <message>
-        <source>Try again</source>
-        <translation>حاول مرة أخرى</translation>
-    </message>
 </context>
 <context>
     <name>Mac</name>

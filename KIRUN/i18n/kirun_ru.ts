@@ -11,10 +11,6 @@
         <source>Check the internet and try again.</source>
         <translation>Проверьте интернет и попробуйте снова.</translation>
     </message>
-    <message>
-        <source>Try again</source>
-        <translation>Попробовать снова</translation>
-    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -129,8 +129,12 @@ Rectangle {
                         font.pixelSize: 11
                         font.weight: entry.selected ? Font.DemiBold : Font.Medium
                         color: entry.selected ? rail.theme.ink : rail.theme.muted
-                        wrapMode: Text.Wrap
+                        // Long titles shrink a little rather than break
+                        // inside a word.
+                        wrapMode: Text.WordWrap
                         maximumLineCount: 2
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
                     }
                 }
                 MouseArea {
