@@ -99,4 +99,13 @@ StoredCall callFromRow(const QSqlQuery& row, int first)
     return call;
 }
 
+bool runRead(QSqlQuery* query, const QVariantList& values)
+{
+    if (!query)
+        return false;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query->bindValue(int(i), values.at(i));
+    return query->exec();
+}
+
 } // namespace kirun::history

@@ -36,4 +36,9 @@ QVariantList noteAttributes(const LocalNote& note);
 // partner_lang, started_at, seconds, preview.
 StoredCall callFromRow(const QSqlQuery& row, int first = 0);
 
+// Binds the values in order and runs a prepared statement; false when there
+// is no statement or it fails. The caller reads the rows, then finishes the
+// query so no read transaction stays open.
+bool runRead(QSqlQuery* query, const QVariantList& values);
+
 } // namespace kirun::history

@@ -6,20 +6,12 @@
 
 namespace kirun {
 
+using history::runRead;
 using history::Statement;
 using history::storedText;
 using history::toStoredUuid;
 
 namespace {
-
-bool runRead(QSqlQuery* query, const QVariantList& values)
-{
-    if (!query)
-        return false;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query->bindValue(int(i), values.at(i));
-    return query->exec();
-}
 
 QList<SavedCall> readCalls(QSqlQuery* query)
 {

@@ -8,21 +8,11 @@
 
 namespace kirun {
 
+using history::runRead;
 using history::Statement;
 using history::storedText;
 
 namespace {
-
-// Runs a read statement with its values; the caller reads rows, then
-// finishes it so no read transaction stays open.
-bool runRead(QSqlQuery* query, const QVariantList& values)
-{
-    if (!query)
-        return false;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query->bindValue(int(i), values.at(i));
-    return query->exec();
-}
 
 QList<LocalNote> readNotes(QSqlQuery* query)
 {

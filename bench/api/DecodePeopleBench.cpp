@@ -1,6 +1,7 @@
 // Reading a people list of 10 000 entries into records, against parsing the
 // same bytes into a QJsonDocument alone: what the strict record decoding costs
 // on top of the JSON parse (goal: at most twice the raw parse).
+#include "AlternatingRatio.h"
 #include "KirunKit/api/PeopleEndpoints.h"
 
 #include <QJsonArray>
@@ -8,8 +9,6 @@
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -79,19 +78,10 @@ BENCHMARK(BM_DecodePeople)->Unit(benchmark::kMillisecond);
 // them alike and the ratio stays fair.
 void BM_DecodePeopleRatio(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     answer();
-    double decodeSeconds = 0;
-    double parseSeconds = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(answer()));
-        parseSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        start = Clock::now();
-        benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<kirun::Person>>(answer()));
-        decodeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    state.counters["decode_ratio"] = decodeSeconds / parseSeconds;
+    kirun::bench::alternatingRatio(
+        state, "decode_ratio", [] { benchmark::DoNotOptimize(QJsonDocument::fromJson(answer())); },
+        [] { benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<kirun::Person>>(answer())); });
 }
 BENCHMARK(BM_DecodePeopleRatio)->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -1,6 +1,7 @@
 // The described-record codec reading a list of 10 000 person-sized records,
 // against QJsonDocument parsing the same bytes: what strict, key-converting
 // decoding costs on top of the JSON parse (goal: at most twice the parse).
+#include "AlternatingRatio.h"
 #include "KirunKit/client/ApiCoding.h"
 
 #include <QJsonArray>
@@ -8,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 #include <boost/describe/class.hpp>
-
-#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -88,18 +87,9 @@ BENCHMARK(BM_DescribedDecode)->Unit(benchmark::kMillisecond);
 // separate cases does not skew the ratio.
 void BM_DecodeVsParse(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
-    double decodeSeconds = 0;
-    double parseSeconds = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(answer()));
-        parseSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        start = Clock::now();
-        benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<bench_records::Entry>>(answer()));
-        decodeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    state.counters["decode_ratio"] = decodeSeconds / parseSeconds;
+    kirun::bench::alternatingRatio(
+        state, "decode_ratio", [] { benchmark::DoNotOptimize(QJsonDocument::fromJson(answer())); },
+        [] { benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<bench_records::Entry>>(answer())); });
 }
 BENCHMARK(BM_DecodeVsParse)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,18 +1,17 @@
 // 1000 authorized requests through AuthSession to the stand-in service (token
 // read, headers, status mapping, decoding the account), against the same 1000
 // exchanges made with a bare QNetworkAccessManager that reads the bytes only.
+#include "AlternatingRatio.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
 #include "StandIn.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -91,31 +90,13 @@ BENCHMARK(BM_RawRoundTrips)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Both in turn in one case, for the ratio.
 void BM_SessionVsRaw(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     Fixture& f = fixture();
     QUrl url = f.server.baseUrl();
     url.setPath(u"/me"_s);
-    double sessionSeconds = 0;
-    double rawSeconds = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        QCoro::waitFor(throughRawNetwork(f.raw, url));
-        rawSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        start = Clock::now();
-        QCoro::waitFor(throughSession(*f.session));
-        sessionSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    state.counters["session_ratio"] = sessionSeconds / rawSeconds;
+    kirun::bench::alternatingRatio(
+        state, "session_ratio", [&] { QCoro::waitFor(throughRawNetwork(f.raw, url)); },
+        [&] { QCoro::waitFor(throughSession(*f.session)); });
 }
 BENCHMARK(BM_SessionVsRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

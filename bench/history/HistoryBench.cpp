@@ -8,7 +8,6 @@
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/history/TextFold.h"
 
-#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -246,12 +245,3 @@ BENCHMARK(BM_SearchRare)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(bench
 BENCHMARK(BM_SearchCommon)->Arg(10'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
