@@ -1,5 +1,6 @@
 import QtQuick
 import Kirun
+import Kirun.Design
 
 // The screen of a call link opened while signed in, until the link-room
 // screens land: which room, and a way back. Joining always needs a press.
@@ -7,21 +8,19 @@ Rectangle {
     id: room
 
     property var coverItem
-    readonly property ShellTheme theme: ShellTheme {}
 
-    color: theme.white
+    color: MacTheme.white
 
     Column {
         anchors.centerIn: parent
         spacing: 18
-        Text {
+        ManropeText {
             objectName: "linkRoomCode"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTranslate("Mac", "Call link %1").arg(room.coverItem || "")
-            font.family: room.theme.family
-            font.pixelSize: 22
-            font.weight: Font.Bold
-            color: room.theme.ink
+            size: 22
+            weight: Font.Bold
+            color: MacTheme.ink
         }
         Rectangle {
             objectName: "linkRoomClose"
@@ -29,15 +28,14 @@ Rectangle {
             width: 160
             height: 44
             radius: 22
-            border.color: room.theme.ink
+            border.color: MacTheme.ink
             border.width: 1.5
-            Text {
+            ManropeText {
                 anchors.centerIn: parent
                 text: qsTranslate("Mac", "Close")
-                font.family: room.theme.family
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: room.theme.ink
+                size: 14
+                weight: Font.DemiBold
+                color: MacTheme.ink
             }
             MouseArea {
                 anchors.fill: parent

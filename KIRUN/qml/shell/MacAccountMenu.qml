@@ -1,4 +1,5 @@
 import QtQuick
+import Kirun.Design
 
 // The account popover's content: who is signed in, Settings, the interface
 // language and Sign out.
@@ -12,8 +13,6 @@ Column {
 
     signal settingsChosen
     signal signOutChosen
-
-    readonly property ShellTheme theme: ShellTheme {}
 
     width: 300 - 32
     spacing: 4
@@ -31,23 +30,21 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 1
             width: menu.width - 52
-            Text {
+            ManropeText {
                 objectName: "accountName"
                 width: parent.width
                 text: menu.user ? menu.user.name || "" : ""
-                font.family: menu.theme.family
-                font.pixelSize: 17
-                font.weight: Font.DemiBold
-                color: menu.theme.ink
+                size: 17
+                weight: Font.DemiBold
+                color: MacTheme.ink
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Text {
+            ManropeText {
                 width: parent.width
                 text: menu.user ? menu.user.email || "" : ""
-                font.family: menu.theme.family
-                font.pixelSize: 12
-                color: menu.theme.muted
+                size: 12
+                color: MacTheme.muted
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kirun.Design
 
 // The account menu's interface-language row: the languages by their own
 // names, opening on the account's current one. Only a change is saved.
@@ -12,7 +13,6 @@ Column {
     property var languages: []
     // Where a change goes: `choose(code)` (saved one at a time).
     property var saves
-    readonly property ShellTheme theme: ShellTheme {}
 
     width: parent ? parent.width : 268
     spacing: 0
@@ -20,7 +20,7 @@ Column {
     Rectangle {
         width: row.width
         height: 1
-        color: row.theme.divider
+        color: MacTheme.divider
     }
     Item {
         width: row.width
@@ -28,19 +28,20 @@ Column {
         Row {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
-            ShellIcon {
+            spacing: 8
+            // A touch under the text's size: the label and the picker share
+            // the popover's narrow width.
+            SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: "language"
-                size: 14
-                color: row.theme.muted
+                name: "globe"
+                size: 12
+                color: MacTheme.muted
             }
-            Text {
+            ManropeText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTranslate("Mac", "Interface language")
-                font.family: row.theme.family
-                font.pixelSize: 14
-                color: row.theme.ink
+                size: 14
+                color: MacTheme.ink
             }
         }
         ComboBox {
@@ -52,8 +53,7 @@ Column {
             model: row.languages
             textRole: "native"
             valueRole: "code"
-            font.family: row.theme.family
-            font.pixelSize: 13
+            font: Design.manrope(12, Font.Normal)
             Component.onCompleted: currentIndex = indexOfValue(row.current)
             // Only a choice the person makes counts, not the opening value.
             onActivated: {

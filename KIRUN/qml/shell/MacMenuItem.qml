@@ -1,4 +1,5 @@
 import QtQuick
+import Kirun.Design
 
 // A plain row of the account menu: a divider line, then the title.
 Column {
@@ -6,7 +7,6 @@ Column {
 
     property string title
     property bool quiet: false
-    readonly property ShellTheme theme: ShellTheme {}
 
     signal tapped
 
@@ -16,19 +16,18 @@ Column {
     Rectangle {
         width: row.width
         height: 1
-        color: row.theme.divider
+        color: MacTheme.divider
     }
     Item {
         width: row.width
         height: Math.max(42, label.implicitHeight)
-        Text {
+        ManropeText {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             text: row.title
-            font.family: row.theme.family
-            font.pixelSize: 14
-            color: row.quiet ? row.theme.muted : row.theme.ink
+            size: 14
+            color: row.quiet ? MacTheme.muted : MacTheme.ink
         }
         MouseArea {
             anchors.fill: parent

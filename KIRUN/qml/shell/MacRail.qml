@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Kirun.Design
 
 // The navigation rail on the leading side: the logo, the four sections and
 // the account avatar that opens the account popover.
@@ -14,21 +15,20 @@ Rectangle {
     property var languages: []
     property var saves
     readonly property bool menuOpen: popover.opened
-    readonly property ShellTheme theme: ShellTheme {}
 
     signal tabChosen(string tab)
     signal signOutChosen
 
     readonly property var items: [
-        { "tab": "calls", "title": qsTranslate("Mac", "Calls"), "icon": "calendar_today" },
-        { "tab": "conversations", "title": qsTranslate("Mac", "Conversations"), "icon": "chat_bubble_outline" },
-        { "tab": "page", "title": qsTranslate("Mac", "Spaces"), "icon": "public" },
-        { "tab": "profile", "title": qsTranslate("Mac", "Settings"), "icon": "settings" }
+        { "tab": "calls", "title": qsTranslate("Mac", "Calls"), "icon": "calendar" },
+        { "tab": "conversations", "title": qsTranslate("Mac", "Conversations"), "icon": "message" },
+        { "tab": "page", "title": qsTranslate("Mac", "Spaces"), "icon": "globe.europe.africa" },
+        { "tab": "profile", "title": qsTranslate("Mac", "Settings"), "icon": "gearshape" }
     ]
 
     implicitWidth: 80
     width: 80
-    color: theme.white
+    color: MacTheme.white
 
     function openMenu() {
         popover.open();
@@ -46,14 +46,13 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             radius: 10
-            color: rail.theme.ink
-            Text {
+            color: MacTheme.ink
+            ManropeText {
                 anchors.centerIn: parent
                 text: "K"
-                font.family: rail.theme.family
-                font.pixelSize: 19
-                font.weight: Font.ExtraBold
-                color: rail.theme.white
+                size: 20
+                weight: Font.ExtraBold
+                color: MacTheme.white
             }
         }
         MouseArea {
@@ -72,7 +71,7 @@ Rectangle {
         width: 64
         height: target ? target.height : 52
         radius: 14
-        color: rail.theme.selection
+        color: MacTheme.selection
         Behavior on y {
             SpringAnimation {
                 spring: 4
@@ -115,20 +114,19 @@ Rectangle {
                     anchors.centerIn: parent
                     width: 60
                     spacing: 3
-                    ShellIcon {
+                    SymbolIcon {
                         anchors.horizontalCenter: parent.horizontalCenter
                         name: entry.modelData.icon
                         size: 18
-                        color: entry.selected ? rail.theme.ink : rail.theme.muted
+                        color: entry.selected ? MacTheme.ink : MacTheme.muted
                     }
-                    Text {
+                    ManropeText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: entry.modelData.title
-                        font.family: rail.theme.family
-                        font.pixelSize: 11
-                        font.weight: entry.selected ? Font.DemiBold : Font.Medium
-                        color: entry.selected ? rail.theme.ink : rail.theme.muted
+                        size: 11
+                        weight: entry.selected ? Font.DemiBold : Font.Medium
+                        color: entry.selected ? MacTheme.ink : MacTheme.muted
                         // Long titles shrink a little rather than break
                         // inside a word.
                         wrapMode: Text.WordWrap
@@ -169,7 +167,7 @@ Rectangle {
             radius: width / 2
             color: "transparent"
             border.width: 2
-            border.color: popover.opened || rail.tab === "profile" ? rail.theme.ink : "transparent"
+            border.color: popover.opened || rail.tab === "profile" ? MacTheme.ink : "transparent"
         }
         MouseArea {
             anchors.fill: parent
@@ -188,9 +186,9 @@ Rectangle {
             focus: true
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
             background: Rectangle {
-                color: rail.theme.white
+                color: MacTheme.white
                 radius: 14
-                border.color: rail.theme.divider
+                border.color: MacTheme.divider
                 border.width: 1
                 Rectangle {
                     z: -1

@@ -1,7 +1,9 @@
 import QtQuick
+import Kirun.Design
 
 // The signed-in window's content: the rail, a 1-pt divider and the selected
-// section, which fills the rest.
+// section, which fills the rest. The shell owns the window's modal presenter:
+// a card opened from any section covers the whole window, rail included.
 Rectangle {
     id: shell
 
@@ -12,12 +14,13 @@ Rectangle {
     // Section views by tab; a section missing here shows a plain placeholder.
     property var sections: ({})
     readonly property alias rail: rail
-    readonly property ShellTheme theme: ShellTheme {}
+    // The window's one in-window modal presenter, new and empty with each shell.
+    readonly property MacModals modals: MacModals {}
 
     signal tabChosen(string tab)
     signal signOutChosen
 
-    color: theme.white
+    color: MacTheme.white
 
     MacRail {
         id: rail
@@ -37,7 +40,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.left: rail.right
         width: 1
-        color: shell.theme.divider
+        color: MacTheme.divider
     }
     Loader {
         id: section
@@ -47,6 +50,12 @@ Rectangle {
         anchors.left: divider.right
         anchors.right: parent.right
         sourceComponent: shell.sections[shell.tab] || placeholder
+        // A section that declares `property MacModals macModals` gets the
+        // shell's presenter.
+        onLoaded: {
+            if ("macModals" in item)
+                item.macModals = shell.modals;
+        }
     }
     Component {
         id: placeholder
@@ -59,5 +68,12 @@ Rectangle {
                 return "";
             }
         }
+    }
+
+    MacModalLayer {
+        objectName: "shellModalLayer"
+        anchors.fill: parent
+        z: 1
+        modals: shell.modals
     }
 }

@@ -1,20 +1,19 @@
 import QtQuick
+import Kirun.Design
 
 // A section whose screens have not been built yet: its title, plainly.
 Rectangle {
     id: placeholder
 
     property string title
-    readonly property ShellTheme theme: ShellTheme {}
 
-    color: theme.white
+    color: MacTheme.white
 
-    Text {
+    ManropeText {
         anchors.centerIn: parent
         text: placeholder.title
-        font.family: placeholder.theme.family
-        font.pixelSize: 28
-        font.weight: Font.Bold
-        color: placeholder.theme.ink
+        size: 28
+        weight: Font.Bold
+        color: MacTheme.ink
     }
 }

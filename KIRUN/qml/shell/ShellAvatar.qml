@@ -1,4 +1,5 @@
 import QtQuick
+import Kirun.Design
 
 // A person's round picture: the photo when there is one, else the first
 // letter of the name. A local stand-in until the profile screens' avatar lands.
@@ -8,7 +9,6 @@ Rectangle {
     property string name
     property string photoUrl
     property real size: 34
-    readonly property ShellTheme theme: ShellTheme {}
 
     width: size
     height: size
@@ -16,14 +16,13 @@ Rectangle {
     color: "#e6e8f0"
     clip: true
 
-    Text {
+    ManropeText {
         anchors.centerIn: parent
         visible: photo.status !== Image.Ready
         text: avatar.name.length > 0 ? avatar.name.charAt(0).toUpperCase() : ""
-        font.family: avatar.theme.family
-        font.pixelSize: avatar.size * 0.42
-        font.weight: Font.Bold
-        color: avatar.theme.ink
+        size: avatar.size * 0.42
+        weight: Font.Bold
+        color: MacTheme.ink
     }
     Image {
         id: photo

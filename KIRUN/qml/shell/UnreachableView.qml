@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Kirun.Design
 
 // The screen of the unreachable phase: the stored sign-in could not be
 // restored because the service did not answer. One retry.
@@ -8,62 +9,43 @@ Rectangle {
 
     // The root model: `tryAgain()` restores the session again.
     required property var app
-    readonly property ShellTheme theme: ShellTheme {}
 
-    color: theme.white
+    color: Theme.white
 
     ColumnLayout {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 300)
         spacing: 16
 
-        ShellIcon {
+        SymbolIcon {
             Layout.alignment: Qt.AlignHCenter
-            name: "wifi_off"
+            name: "wifi.exclamationmark"
             size: 44
-            color: view.theme.muted
+            color: Theme.muted
         }
-        Text {
+        ManropeText {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: qsTranslate("Default", "No connection")
-            font.family: view.theme.family
-            font.pixelSize: 22
-            font.weight: Font.Bold
-            color: view.theme.ink
+            size: 24
+            weight: Font.Bold
+            color: Theme.ink
             wrapMode: Text.Wrap
         }
-        Text {
+        ManropeText {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: qsTranslate("Default", "Check the internet and try again.")
-            font.family: view.theme.family
-            font.pixelSize: 17
-            font.weight: Font.DemiBold
-            color: view.theme.muted
+            size: 15
+            weight: Font.DemiBold
+            color: Theme.muted
             wrapMode: Text.Wrap
         }
-        Rectangle {
-            id: retry
+        PrimaryButton {
             objectName: "tryAgain"
             Layout.fillWidth: true
-            Layout.preferredHeight: 48
-            radius: 24
-            color: retryArea.pressed ? Qt.darker(view.theme.ink, 1.3) : view.theme.ink
-            Text {
-                anchors.centerIn: parent
-                text: qsTranslate("Default", "Try again")
-                font.family: view.theme.family
-                font.pixelSize: 17
-                font.weight: Font.DemiBold
-                color: view.theme.white
-            }
-            MouseArea {
-                id: retryArea
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: view.app.tryAgain()
-            }
+            text: qsTranslate("Default", "Try again")
+            onClicked: view.app.tryAgain()
         }
     }
 }

@@ -71,6 +71,22 @@ Item {
         ]
     }
 
+    Component {
+        id: modalCard
+        Rectangle {
+            objectName: "shellModalCard"
+            implicitWidth: 360
+            implicitHeight: 200
+            color: "transparent"
+            Text {
+                anchors.centerIn: parent
+                text: "A card"
+                font.family: "Manrope"
+                font.pixelSize: 17
+            }
+        }
+    }
+
     MacStageView {
         id: stage
         anchors.fill: parent
@@ -206,6 +222,24 @@ Item {
 
         function test_theLaunchRunsOnceTheRootViewShows() {
             compare(app.launches, 1);
+        }
+
+        function test_aModalFromTheShellCoversTheRailToo() {
+            const shell = rootView.currentScreen.shell;
+            let closes = 0;
+            shell.modals.present(modalCard, () => closes++);
+            const layer = findChild(shell, "shellModalLayer");
+            tryCompare(layer, "opacity", 1);
+            tryVerify(() => findChild(layer, "shellModalCard") !== null);
+            wait(100);
+            save("shell-modal");
+
+            // A click on the rail reaches the layer's backdrop, not the rail.
+            mouseClick(findChild(rootView.currentScreen, "railItem_page"));
+            compare(rootView.currentScreen.tab, "calls");
+            compare(shell.modals.isOpen, false);
+            compare(closes, 1);
+            tryCompare(layer, "visible", false);
         }
 
         function test_logoGoesBackToCalls() {
