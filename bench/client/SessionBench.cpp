@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {

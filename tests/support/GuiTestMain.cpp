@@ -1,3 +1,4 @@
+#include "IsolatedFolders.h"
 #include "app/Fonts.h"
 #include "app/QmlPlugins.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // Tests draw offscreen unless told otherwise (e.g. to watch them under Xvfb).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const kirun::test::IsolatedFolders folders;
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("KIRUN-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("kirun-tests"));

@@ -1,5 +1,6 @@
 // Qt Quick Test main for the app's QML: the app's modules, its fonts, and
 // `screens` for review pictures.
+#include "IsolatedFolders.h"
 #include "Screens.h"
 #include "app/Fonts.h"
 #include "app/QmlPlugins.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     // Tests draw offscreen unless told otherwise (e.g. to watch them under Xvfb).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const kirun::test::IsolatedFolders folders;
     QTEST_SET_MAIN_SOURCE_PATH
     Setup setup;
     return quick_test_main_with_setup(argc, argv, KIRUN_QML_TEST_NAME, QUICK_TEST_SOURCE_DIR, &setup);

@@ -1,9 +1,12 @@
+#include "IsolatedFolders.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
 {
+    const kirun::test::IsolatedFolders folders;
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("KIRUN-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("kirun-tests"));
