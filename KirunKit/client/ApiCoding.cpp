@@ -87,16 +87,28 @@ QString snakeCaseKey(QStringView fieldName)
     return key;
 }
 
-QString camelCaseKey(QStringView key)
+namespace {
+
+// Where a key's words start and end: leading and trailing underscores are
+// part of no word.
+std::pair<qsizetype, qsizetype> innerBounds(QStringView key)
 {
-    if (!codec::hasInnerUnderscore(key))
-        return key.toString();
     qsizetype first = 0;
     while (first < key.size() && key[first] == u'_')
         ++first;
     qsizetype last = key.size();
     while (last > first && key[last - 1] == u'_')
         --last;
+    return { first, last };
+}
+
+} // namespace
+
+QString camelCaseKey(QStringView key)
+{
+    if (!codec::hasInnerUnderscore(key))
+        return key.toString();
+    const auto [first, last] = innerBounds(key);
 
     QString result = key.left(first).toString();
     const QList<QStringView> words = key.mid(first, last - first).split(u'_');
@@ -127,12 +139,7 @@ void throwMissing(const QJsonValue& found)
 
 bool hasInnerUnderscore(QStringView key)
 {
-    qsizetype first = 0;
-    while (first < key.size() && key[first] == u'_')
-        ++first;
-    qsizetype last = key.size();
-    while (last > first && key[last - 1] == u'_')
-        --last;
+    const auto [first, last] = innerBounds(key);
     return key.mid(first, last - first).contains(u'_');
 }
 

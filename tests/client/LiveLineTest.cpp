@@ -3,9 +3,9 @@
 
 #include "KirunKit/client/AppNotifier.h"
 #include "SessionFixture.h"
+#include "Unreachable.h"
 
 #include <QCoro/QCoroTimer>
-#include <QTcpServer>
 #include <QTimer>
 
 namespace {
@@ -98,12 +98,7 @@ TEST_F(Line, SendsTheTokenFirstAndPassesOnEventTypes)
 
 TEST_F(Line, BacksOffWhileTheServiceRefuses)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    QUrl base = server.baseUrl();
-    base.setPort(closed.serverPort());
-    closed.close();
-    AuthSession unreachable(base, store);
+    AuthSession unreachable(kirun::test::withClosedPort(server.baseUrl()), store);
     auto line = makeLine(unreachable);
     line->start();
     ASSERT_TRUE(waitUntil([&] { return waits.size() >= 8; }));

@@ -1,8 +1,8 @@
 // One exchange on the wire: address, headers, answers and failures.
 #include "SessionFixture.h"
+#include "Unreachable.h"
 
 #include <QProcess>
-#include <QTcpServer>
 
 namespace {
 
@@ -142,12 +142,7 @@ TEST_F(Sending, RefusedAnswersBecomeTheirError)
 
 TEST_F(Sending, TransportFailureIsNetworkWithTheSystemText)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    QUrl base = server.baseUrl();
-    base.setPort(closed.serverPort());
-    closed.close();
-    AuthSession unreachable(base, store);
+    AuthSession unreachable(kirun::test::withClosedPort(server.baseUrl()), store);
     const auto error = errorOf(unreachable.perform(get<Empty>("/me"), std::nullopt));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind(), APIError::Kind::network);
