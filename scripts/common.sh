@@ -2,6 +2,11 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# ccache hits across clones and worktrees: paths under the tree are hashed
+# relative to it, and the build folder's own path is left out of debug info hashes.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
 # configure_and_build <build dir> <cmake args...>
 configure_and_build() {
   local dir=$1
