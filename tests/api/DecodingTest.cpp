@@ -9,6 +9,7 @@
 #include "KirunKit/api/PeopleSearch.h"
 #include "KirunKit/api/Rooms.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace Qt::StringLiterals;
 using namespace kirun;
@@ -380,9 +382,20 @@ namespace {
 // The local stand-in's seeded answers must read as the records the app asks for.
 TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
 {
-    QFile file(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/standin/seed.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray routes = QJsonDocument::fromJson(file.readAll()).object().value(u"routes"_s).toArray();
+    // seed.json and each feature's seeds/*.json, as kirun-standin serves them.
+    const QDir standin(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/standin"));
+    QStringList seedFiles { standin.filePath(u"seed.json"_s) };
+    for (const QString& name : QDir(standin.filePath(u"seeds"_s)).entryList({ u"*.json"_s }, QDir::Files))
+        seedFiles << standin.filePath(u"seeds/"_s + name);
+    QJsonArray routes;
+    for (const QString& seedFile : std::as_const(seedFiles)) {
+        QFile file(seedFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << seedFile.toStdString();
+        const QJsonDocument seed = QJsonDocument::fromJson(file.readAll());
+        ASSERT_TRUE(seed.isObject()) << seedFile.toStdString();
+        for (const QJsonValue& route : seed.object().value(u"routes"_s).toArray())
+            routes.append(route);
+    }
     const std::map<std::pair<QString, QString>, Decode> readers {
         { { u"GET"_s, u"/auth/providers"_s }, decoder<SignInConfig>() },
         { { u"GET"_s, u"/people"_s }, decoder<QList<Person>>() },
@@ -395,7 +408,7 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"POST"_s, u"/rooms"_s }, decoder<RoomLink>() },
         { { u"GET"_s, u"/rooms/*"_s }, decoder<RoomInfo>() },
     };
-    int checked = 0;
+    std::set<std::pair<QString, QString>> checked;
     for (const QJsonValue& value : routes) {
         const QJsonObject route = value.toObject();
         const auto reader = readers.find({ route.value(u"method"_s).toString(), route.value(u"path"_s).toString() });
@@ -404,9 +417,9 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         SCOPED_TRACE(route.value(u"path"_s).toString().toStdString());
         const QJsonValue body = route.value(u"body"_s);
         EXPECT_NO_THROW(reader->second(bytes(body)));
-        ++checked;
+        checked.insert(reader->first);
     }
-    EXPECT_EQ(checked, int(readers.size()));
+    EXPECT_EQ(checked.size(), readers.size()); // every reader found its seeded answer
 }
 
 } // namespace

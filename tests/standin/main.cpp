@@ -1,12 +1,16 @@
 // kirun-standin: the stand-in service for local runs of the app.
-//   kirun-standin [--port N] [--port-file FILE] [--seed FILE]
-// Prints its base address on the first line of standard output.
+//   kirun-standin [--port N] [--port-file FILE] [--seed FILE]...
+// Serves seed.json and every seeds/*.json beside it (or only the files given
+// with --seed), then each feature's own behaviour from features/. Prints its
+// base address on the first line of standard output.
 
+#include "Features.h"
 #include "Seed.h"
 #include "StandIn.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -22,17 +26,29 @@ int main(int argc, char* argv[])
         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption portFileOption(
         QStringLiteral("port-file"), QStringLiteral("Write the chosen port to this file."), QStringLiteral("FILE"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed file with the answers to serve."),
-        QStringLiteral("FILE"), QStringLiteral(KIRUN_STANDIN_SEED));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+        QStringLiteral("Seed file with the answers to serve (repeatable; default: the built-in seeds)."),
+        QStringLiteral("FILE"));
     parser.addOptions({ portOption, portFileOption, seedOption });
     parser.process(app);
 
     QTextStream err(stderr);
     kirun::standin::StandIn server;
-    if (const QString problem = kirun::standin::loadSeed(server, parser.value(seedOption)); !problem.isEmpty()) {
-        err << "kirun-standin: " << problem << Qt::endl;
-        return 1;
+    QStringList seeds = parser.values(seedOption);
+    if (seeds.isEmpty()) {
+        const QDir seedDir(QStringLiteral(KIRUN_STANDIN_SEED_DIR));
+        seeds << seedDir.filePath(QStringLiteral("seed.json"));
+        for (const QString& name : QDir(seedDir.filePath(QStringLiteral("seeds")))
+                                       .entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name))
+            seeds << seedDir.filePath(QStringLiteral("seeds/") + name);
     }
+    for (const QString& seed : std::as_const(seeds)) {
+        if (const QString problem = kirun::standin::loadSeed(server, seed); !problem.isEmpty()) {
+            err << "kirun-standin: " << problem << Qt::endl;
+            return 1;
+        }
+    }
+    kirun::standin::installFeatures(server);
     if (!server.start(quint16(parser.value(portOption).toUInt()))) {
         err << "kirun-standin: cannot listen on 127.0.0.1:" << parser.value(portOption) << Qt::endl;
         return 1;
