@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KirunKit/api/Account.h"
+#include "KirunKit/app/DeepLink.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -165,7 +166,10 @@ public:
     QCoro::Task<> saveTimeZone(QTimeZone zone);
 
     // Takes a waiting target from one of the service's links: a profile (with
-    // an optional prepared message) or a room. False for any other link.
+    // an optional prepared message) or a room. Every way a link arrives (the
+    // command line, a second launch, a notification, a screen) ends here.
+    void open(const DeepLink::Link& link, LinkOrigin origin);
+    // Reads the text as a link and opens it; false for text that is no link.
     Q_INVOKABLE bool open(const QString& link, kirun::AppModel::LinkOrigin origin = LinkOrigin::Outside);
     // The room-link page's "sign in first".
     Q_INVOKABLE void chooseSignIn();

@@ -1,7 +1,7 @@
 #include "KirunKit/client/LiveLine.h"
 
-#include "KirunKit/client/AppNotifier.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/events/AppNotifier.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>

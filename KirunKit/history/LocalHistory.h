@@ -29,8 +29,7 @@ namespace kirun {
 // Main thread only. Reads never fail loudly (a store error reads as empty);
 // writes return false when nothing was stored, so callers can tell the user
 // or try again. `revision` goes up after every write so that whatever was
-// drawn from the store is drawn again: a QML binding that calls a read should
-// also read `revision`.
+// drawn from the store is drawn again (the list models reload on it).
 class LocalHistory : public QObject
 {
     Q_OBJECT
@@ -87,9 +86,6 @@ public:
     QList<SavedLine> lines(const QUuid& callID) const;
     // Deletes the call, its lines and every line left without a call.
     bool deleteCall(const QUuid& id);
-
-    // The calls with one partner as a list of SavedCall values for QML.
-    Q_INVOKABLE QVariantList callList(const QString& personID, const QString& name) const;
 
     // --- Search over notes and transcript lines, newest first.
     QList<HistoryHit> search(const QString& query, int limit) const;

@@ -60,14 +60,6 @@ QList<SavedCall> LocalHistory::calls(const std::optional<QString>& personID, con
     return readCalls(query);
 }
 
-QVariantList LocalHistory::callList(const QString& personID, const QString& name) const
-{
-    QVariantList list;
-    for (const SavedCall& call : calls(personID, name))
-        list.append(QVariant::fromValue(call));
-    return list;
-}
-
 std::optional<SavedCall> LocalHistory::call(const QUuid& id) const
 {
     QSqlQuery* query = statement(Statement::CallById);

@@ -61,9 +61,16 @@ struct LinkCase
     std::optional<QString> room;
 };
 
+// Every table row through the typed value, then through each reader.
 void check(const LinkCase& c)
 {
     SCOPED_TRACE(c.link.toStdString());
+    std::optional<DeepLink::Link> expected;
+    if (c.nick)
+        expected = DeepLink::ProfileLink { *c.nick, c.message };
+    else if (c.room)
+        expected = DeepLink::CallRoomLink { *c.room };
+    EXPECT_EQ(DeepLink::parse(c.link), expected);
     EXPECT_EQ(DeepLink::nick(c.link), c.nick);
     EXPECT_EQ(DeepLink::messageText(c.link), c.message);
     EXPECT_EQ(DeepLink::roomCode(c.link), c.room);

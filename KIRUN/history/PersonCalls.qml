@@ -1,6 +1,9 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kirun.History
 
 // The calls saved with one person, as a captioned card: the first three at
 // once, every one after "Show all". A click on a row hands its call to
@@ -8,18 +11,17 @@ import QtQuick.Layouts
 ColumnLayout {
     id: root
 
-    // The calls to show, in the order to show them (newest first).
-    property var calls: []
+    // The calls to show, newest first.
+    required property CallListModel calls
     // The interface locale the rows are worded in.
     property string localeId: Qt.locale().name
     // Whether every call is listed; set by "Show all" and never back.
     property bool all: false
 
-    signal open(var call)
+    signal open(savedCall call)
 
-    readonly property int count: calls ? calls.length : 0
+    readonly property int count: calls ? calls.count : 0
     readonly property bool showsAll: all || count < 4
-    readonly property var listed: showsAll ? calls : calls.slice(0, 3)
 
     readonly property color ink: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 1)
     readonly property color muted: Qt.rgba(115 / 255, 115 / 255, 115 / 255, 1)
@@ -53,20 +55,18 @@ ColumnLayout {
             width: card.width
 
             Repeater {
-                // Each entry carries what its row needs, so the delegate
-                // reads nothing outside itself.
-                model: root.listed.map((call, i) => ({ call: call, first: i === 0, added: i >= 3, localeId: root.localeId }))
-                onItemAdded: (index, item) => item.picked.connect(call => root.open(call))
+                model: root.calls
 
                 delegate: Column {
                     id: entry
-                    required property var modelData
-                    signal picked(var call)
+                    required property int index
+                    required property savedCall call
+                    visible: root.showsAll || index < 3
                     width: parent ? parent.width : 0
 
                     // Rows that "Show all" brings in fade in.
                     NumberAnimation on opacity {
-                        running: entry.modelData.added
+                        running: entry.visible && entry.index >= 3
                         from: 0
                         to: 1
                         duration: 200
@@ -75,7 +75,7 @@ ColumnLayout {
 
                     // Under the text, not under the icon.
                     Rectangle {
-                        visible: !entry.modelData.first
+                        visible: entry.index > 0
                         x: 60
                         width: entry.width - 60
                         height: 1
@@ -84,9 +84,9 @@ ColumnLayout {
                     CallRow {
                         objectName: "callRow"
                         width: entry.width
-                        call: entry.modelData.call
-                        localeId: entry.modelData.localeId
-                        onClicked: entry.picked(entry.modelData.call)
+                        call: entry.call
+                        localeId: root.localeId
+                        onClicked: root.open(entry.call)
                     }
                 }
             }

@@ -2,22 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
-import Kirun
+import Kirun.History
 
 // One saved call: a waveform mark, when it started and how long it lasted,
 // and the first words of its transcript. The whole row is the click target.
 AbstractButton {
     id: row
 
-    // A saved call (or any value with startedAt, seconds and preview).
-    property var call
+    // The saved call the row shows.
+    property savedCall call
     // The interface locale the start time is worded in.
     property string localeId: Qt.locale().name
 
     readonly property color ink: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 1)
     readonly property color muted: Qt.rgba(115 / 255, 115 / 255, 115 / 255, 1)
-    readonly property string title: call ? HistoryText.callTitle(call.startedAt, call.seconds, localeId) : ""
-    readonly property string previewText: call && call.preview.length > 0 ? call.preview : qsTr("No transcript kept")
+    readonly property string title: HistoryText.callTitle(call, localeId)
+    readonly property string previewText: call.preview.length > 0 ? call.preview : qsTr("No transcript kept")
 
     leftPadding: 12
     rightPadding: 12

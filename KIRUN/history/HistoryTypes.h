@@ -1,8 +1,9 @@
 #pragma once
 
-// The local history as QML sees it: the store (read through its
-// invokables; bindings that call them also read `revision`), the saved-call
-// value, and the texts of a call row.
+// The local history as QML sees it: the store (handed to the lists), the
+// saved-call value, the call list of one person, and the texts of a call
+// row.
+#include "KirunKit/history/CallListModel.h"
 #include "KirunKit/history/CallRowText.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/history/SavedCall.h"
@@ -18,7 +19,7 @@ struct LocalHistoryForeign
     Q_GADGET
     QML_FOREIGN(kirun::LocalHistory)
     QML_NAMED_ELEMENT(LocalHistory)
-    QML_UNCREATABLE("The local history of an account comes from the app model")
+    QML_UNCREATABLE("The local history of an account comes from the account's models")
 };
 
 struct SavedCallForeign
@@ -26,6 +27,14 @@ struct SavedCallForeign
     Q_GADGET
     QML_FOREIGN(kirun::SavedCall)
     QML_VALUE_TYPE(savedCall)
+};
+
+// `model: CallListModel { history: …; personId: … }`
+struct CallListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::CallListModel)
+    QML_NAMED_ELEMENT(CallListModel)
 };
 
 // The texts of a call row, worded in the interface locale.
@@ -39,9 +48,9 @@ public:
     using QObject::QObject;
 
     // "<start> · <minutes> min"; `localeId` is the interface locale.
-    Q_INVOKABLE QString callTitle(const QDateTime& startedAt, qint64 seconds, const QString& localeId) const
+    Q_INVOKABLE QString callTitle(const kirun::SavedCall& call, const QString& localeId) const
     {
-        return callRowTitle(startedAt, seconds, localeId);
+        return callRowTitle(call.startedAt, call.seconds, localeId);
     }
 };
 
