@@ -3,8 +3,11 @@
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/events/AppNotifier.h"
+#include "KirunKit/signin/SignInRedirects.h"
+#include "KirunKit/signin/SignInServices.h"
 #include "app/Fonts.h"
 #include "app/StartupProbe.h"
+#include "platform/DesktopBrowser.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -50,6 +53,8 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     // register after it.
     AppModel& app = appModel();
     m_router.setLinkHandler([&app](const DeepLink::Link& link) { app.open(link, AppModel::LinkOrigin::Outside); });
+    m_router.addHandler([](const QString& link) { return signInRedirects().take(link); });
+    setWebBrowser(&platform::desktopBrowser());
     // Events of the realtime line raise desktop notices while the window is
     // not in front.
     connect(&AppNotifier::instance(), &AppNotifier::liveEvent, &m_notices, &DesktopNoticeBridge::liveEvent);
