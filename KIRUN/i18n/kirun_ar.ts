@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>APIError</name>
+    <message>
+        <source>No connection. Check the internet and try again.</source>
+        <translation>لا يوجد اتصال. تحقق من الإنترنت وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>تعذّر تسجيل الدخول. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
+        <translation>التخزين الآمن مقفل أو غير متاح. افتح سلسلة المفاتيح وحاول مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>CallRow</name>
+    <message>
+        <source>No transcript kept</source>
+        <translation>لم يُحفظ النص</translation>
+    </message>
+</context>
+<context>
     <name>Default</name>
     <message>
         <source>No connection</source>
@@ -10,6 +32,13 @@
     <message>
         <source>Check the internet and try again.</source>
         <translation>تحقق من الإنترنت وحاول مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
     </message>
 </context>
 <context>
@@ -85,6 +114,17 @@
     <message>
         <source>A call starts soon</source>
         <translation>مكالمة تبدأ قريبًا</translation>
+    </message>
+</context>
+<context>
+    <name>PersonCalls</name>
+    <message>
+        <source>Calls</source>
+        <translation>المكالمات</translation>
+    </message>
+    <message>
+        <source>Show all %1</source>
+        <translation>عرض الكل (%1)</translation>
     </message>
 </context>
 </TS>
