@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>تحقق من الإنترنت وحاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>لم تُرجع Apple رمز تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>تعذّر تسجيل الدخول. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>تعذّر استلام رد Google لتسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>تعذّر فتح متصفح الويب لتسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>طريقة تسجيل الدخول هذه غير مُعدّة بعد.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>يمكنك إغلاق هذه الصفحة والعودة إلى KIRUN.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

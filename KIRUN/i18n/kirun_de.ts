@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>Prüfe das Internet und versuche es erneut.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple hat kein Anmeldetoken geliefert.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>Anmeldung fehlgeschlagen. Bitte versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>Die Antwort von Google zur Anmeldung kam nicht an.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>Der Webbrowser konnte zur Anmeldung nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Diese Anmeldemethode ist noch nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Du kannst diese Seite schließen und zu KIRUN zurückkehren.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

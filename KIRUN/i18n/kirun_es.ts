@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>Comprueba internet e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple no devolvió un token de inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>No se pudo iniciar sesión. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>No se pudo recibir la respuesta de Google para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>No se pudo abrir el navegador para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Este método de inicio de sesión aún no está configurado.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Puedes cerrar esta página y volver a KIRUN.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

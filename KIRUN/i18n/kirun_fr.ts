@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>Vérifiez Internet et réessayez.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple n’a pas renvoyé de jeton de connexion.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>La connexion a échoué. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>La réponse de Google pour la connexion n’a pas pu être reçue.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>Le navigateur n’a pas pu être ouvert pour la connexion.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Ce mode de connexion n’est pas encore configuré.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Vous pouvez fermer cette page et revenir à KIRUN.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

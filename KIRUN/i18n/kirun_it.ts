@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>Controlla internet e riprova.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple non ha restituito un token di accesso.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>Accesso non riuscito. Riprova.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>Non è stato possibile ricevere la risposta di Google per l’accesso.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>Non è stato possibile aprire il browser per accedere.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Questo metodo di accesso non è ancora configurato.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Puoi chiudere questa pagina e tornare a KIRUN.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

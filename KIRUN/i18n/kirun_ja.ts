@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>インターネットを確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple からサインイン用のトークンが返されませんでした。</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>サインインできませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>サインインのための Google からの応答を受け取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>サインインのためにウェブブラウザを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>このサインイン方法はまだ設定されていません。</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>このページを閉じて KIRUN に戻ってください。</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

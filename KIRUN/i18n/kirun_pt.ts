@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>Verifique a internet e tente novamente.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>A Apple não devolveu um token de login.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>Falha ao entrar. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>Não foi possível receber a resposta do Google para entrar.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>Não foi possível abrir o navegador para entrar.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Este método de login ainda não está configurado.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Você pode fechar esta página e voltar ao KIRUN.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

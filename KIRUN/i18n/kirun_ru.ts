@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>Проверьте интернет и попробуйте снова.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple не вернул токен входа.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>Не удалось войти. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>Не удалось получить ответ Google для входа.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>Не удалось открыть браузер для входа.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Этот способ входа ещё не настроен.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Можно закрыть эту страницу и вернуться в KIRUN.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

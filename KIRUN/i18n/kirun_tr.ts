@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>İnternetinizi kontrol edip tekrar deneyin.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple bir oturum açma belirteci döndürmedi.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>Oturum açılamadı. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>Oturum açmak için Google'ın yanıtı alınamadı.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>Oturum açmak için web tarayıcısı açılamadı.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Bu oturum açma yöntemi henüz ayarlanmadı.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Bu sayfayı kapatıp KIRUN'a dönebilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

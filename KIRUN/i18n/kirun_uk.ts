@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>Перевірте інтернет і спробуйте ще раз.</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple не повернув токен входу.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>Не вдалося увійти. Спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>Не вдалося отримати відповідь Google для входу.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>Не вдалося відкрити браузер для входу.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Цей спосіб входу ще не налаштовано.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Можна закрити цю сторінку й повернутися до KIRUN.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

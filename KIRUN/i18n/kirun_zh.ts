@@ -33,6 +33,30 @@
         <source>Check the internet and try again.</source>
         <translation>请检查网络后重试。</translation>
     </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple 未返回登录令牌。</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>登录失败，请重试。</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>未能收到 Google 的登录响应。</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>无法打开浏览器进行登录。</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>此登录方式尚未设置。</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>你可以关闭此页面并返回 KIRUN。</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
