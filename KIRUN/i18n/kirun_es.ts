@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>No se pudo completar la operación.</translation>
+    </message>
+</context>
+<context>
     <name>CallRow</name>
     <message>
         <source>No transcript kept</source>
@@ -56,6 +63,10 @@
     <message>
         <source>You can close this page and go back to KIRUN.</source>
         <translation>Puedes cerrar esta página y volver a KIRUN.</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>El acceso al micrófono está desactivado</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>L’opération n’a pas pu aboutir.</translation>
+    </message>
+</context>
+<context>
     <name>CallRow</name>
     <message>
         <source>No transcript kept</source>
@@ -56,6 +63,10 @@
     <message>
         <source>You can close this page and go back to KIRUN.</source>
         <translation>Vous pouvez fermer cette page et revenir à KIRUN.</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>L’accès au micro est désactivé</translation>
     </message>
 </context>
 <context>

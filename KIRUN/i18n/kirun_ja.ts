@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>操作を完了できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>CallRow</name>
     <message>
         <source>No transcript kept</source>
@@ -56,6 +63,10 @@
     <message>
         <source>You can close this page and go back to KIRUN.</source>
         <translation>このページを閉じて KIRUN に戻ってください。</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>マイクへのアクセスがオフです</translation>
     </message>
 </context>
 <context>

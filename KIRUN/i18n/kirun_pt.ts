@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Não foi possível concluir a operação.</translation>
+    </message>
+</context>
+<context>
     <name>CallRow</name>
     <message>
         <source>No transcript kept</source>
@@ -56,6 +63,10 @@
     <message>
         <source>You can close this page and go back to KIRUN.</source>
         <translation>Você pode fechar esta página e voltar ao KIRUN.</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>O acesso ao microfone está desativado</translation>
     </message>
 </context>
 <context>

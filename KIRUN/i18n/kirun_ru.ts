@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Не удалось выполнить операцию.</translation>
+    </message>
+</context>
+<context>
     <name>CallRow</name>
     <message>
         <source>No transcript kept</source>
@@ -56,6 +63,10 @@
     <message>
         <source>You can close this page and go back to KIRUN.</source>
         <translation>Можно закрыть эту страницу и вернуться в KIRUN.</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>Доступ к микрофону выключен</translation>
     </message>
 </context>
 <context>

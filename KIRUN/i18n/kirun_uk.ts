@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Не вдалося виконати операцію.</translation>
+    </message>
+</context>
+<context>
     <name>CallRow</name>
     <message>
         <source>No transcript kept</source>
@@ -56,6 +63,10 @@
     <message>
         <source>You can close this page and go back to KIRUN.</source>
         <translation>Можна закрити цю сторінку й повернутися до KIRUN.</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>Доступ до мікрофона вимкнено</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>无法完成该操作。</translation>
+    </message>
+</context>
+<context>
     <name>CallRow</name>
     <message>
         <source>No transcript kept</source>
@@ -56,6 +63,10 @@
     <message>
         <source>You can close this page and go back to KIRUN.</source>
         <translation>你可以关闭此页面并返回 KIRUN。</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>麦克风访问已关闭</translation>
     </message>
 </context>
 <context>
