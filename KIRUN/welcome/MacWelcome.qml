@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Kirun
 import Kirun.Design
 import Kirun.Welcome
 
@@ -140,11 +139,8 @@ Item {
 
     // A room link opened while signed out: the room's screen covers the
     // window once the sign-in stage has come.
-    MacCover {
-        item: welcome.signInStage ? welcome.app.welcomeRoom || "" : ""
-        screen: Component {
-            LinkRoomPlaceholder {}
-        }
-        onCloseRequested: welcome.app.welcomeRoom = ""
+    WelcomeRoomCover {
+        app: welcome.app
+        signInStage: welcome.signInStage
     }
 }
