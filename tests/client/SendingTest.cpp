@@ -166,22 +166,51 @@ TEST_F(Sending, AGivenUpRequestIsCancelledNotANetworkFailure)
 {
     server.answer("GET", "/slow", standin::Answer::noContent().hold());
     auto owner = std::make_unique<QObject>();
-    std::optional<APIError> error;
-    bool done = false;
-    auto task = [&]() -> QCoro::Task<> {
-        try {
-            co_await session->send(get<Empty>("/slow", false), owner.get());
-        } catch (const APIError& e) {
-            error = e;
-        }
-        done = true;
-    }();
+    Outcome outcome;
+    auto task = sendInBackground(*session, get<Empty>("/slow", false), owner.get(), outcome);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     owner.reset();
-    ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(error, APIError::cancelled());
-    EXPECT_TRUE(error->userMessage().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return outcome.done; }));
+    EXPECT_EQ(outcome.error, APIError::cancelled());
+    EXPECT_TRUE(outcome.error->userMessage().isEmpty());
     server.releaseAll();
+}
+
+standin::Answer redirectTo(const QString& location)
+{
+    return standin::Answer { 302, {}, { { "Location", location.toUtf8() } }, false };
+}
+
+TEST_F(Sending, RedirectsAreFollowedOnlyWithinTheServicesOrigin)
+{
+    storePair(oldPair);
+    standin::StandIn elsewhere;
+    ASSERT_TRUE(elsewhere.start());
+    elsewhere.answer("GET", "/*", standin::Answer::noContent());
+    server.answer("GET", "/landing", standin::Answer::noContent());
+
+    // Within the origin the redirect is followed, token and all.
+    server.answer("GET", "/moved", redirectTo(u"/landing"_s));
+    EXPECT_NO_THROW(run(session->send(get<Empty>("/moved"))));
+    EXPECT_EQ(countWithToken("/landing", oldPair.accessToken), 1);
+
+    // Another port, another host name for the same machine: never followed,
+    // with or without a token.
+    const QUrl otherPort = elsewhere.baseUrl().resolved(QUrl(u"/landing"_s));
+    QUrl otherHost = server.baseUrl().resolved(QUrl(u"/landing"_s));
+    otherHost.setHost(u"localhost"_s);
+    for (const QUrl& target : { otherPort, otherHost }) {
+        SCOPED_TRACE(target.toString().toStdString());
+        server.clearRequests();
+        server.answer("GET", "/away", redirectTo(target.toString()));
+        for (bool authorized : { true, false }) {
+            const auto error = errorOf(session->send(get<Empty>("/away", authorized)));
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->status(), 302) << error->what();
+        }
+        EXPECT_EQ(server.count("GET", "/landing"), 0);
+        EXPECT_TRUE(elsewhere.requests().empty());
+    }
 }
 
 TEST_F(Sending, AnAddressThatCannotBeFormedFailsAndSendsNothing)
