@@ -33,10 +33,13 @@ TEST_F(Sending, ExactlyTwoHeadersOfOurOwn)
     server.answer("POST", "/notes", standin::Answer::json("{}"));
     server.answer("POST", "/open", standin::Answer::json("{}"));
 
+    const APIRequest<Empty> emptyBody { .method = "POST", .path = u"/notes"_s, .body = QByteArray() };
+    const APIRequest<Empty> unauthorized {
+        .method = "POST", .path = u"/open"_s, .body = "{}", .authorized = false, .contentType = u"audio/mp4"_s
+    };
     run(session->send(get<Empty>("/me")));
-    run(session->send(APIRequest<Empty> { .method = "POST", .path = u"/notes"_s, .body = QByteArray() }));
-    run(session->send(APIRequest<Empty> {
-        .method = "POST", .path = u"/open"_s, .body = "{}", .authorized = false, .contentType = u"audio/mp4"_s }));
+    run(session->send(emptyBody));
+    run(session->send(unauthorized));
 
     const auto& requests = server.requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -88,7 +91,8 @@ TEST_F(Sending, QueryKeepsOrderAndSendsPlusEncoded)
         { u"name"_s, u"\u00e9\U0001F600"_s },
     };
     server.answer("GET", "/calls", standin::Answer::noContent());
-    run(session->perform(APIRequest<Empty> { .method = "GET", .path = u"/calls"_s, .query = items }, std::nullopt));
+    const APIRequest<Empty> calls { .method = "GET", .path = u"/calls"_s, .query = items };
+    run(session->perform(calls, std::nullopt));
     const QByteArray query = server.requests().back().query;
     EXPECT_EQ(query, "before=2024-05-01T10:00:00%2B02:00&flag&q=a%26b%3Dc%20%23%25&name=%C3%A9%F0%9F%98%80");
 
@@ -216,9 +220,10 @@ TEST_F(Sending, RedirectsAreFollowedOnlyWithinTheServicesOrigin)
 TEST_F(Sending, AnAddressThatCannotBeFormedFailsAndSendsNothing)
 {
     AuthSession broken(QUrl(u"http://[::1"_s), store);
-    const auto error = errorOf(broken.perform(
-        APIRequest<Empty> { .method = "DELETE", .path = u"/notes/history"_s, .query = { { u"person"_s, u"p1"_s } } },
-        std::nullopt));
+    const APIRequest<Empty> clearHistory {
+        .method = "DELETE", .path = u"/notes/history"_s, .query = { { u"person"_s, u"p1"_s } }
+    };
+    const auto error = errorOf(broken.perform(clearHistory, std::nullopt));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind(), APIError::Kind::http);
     EXPECT_EQ(error->status(), 0);
