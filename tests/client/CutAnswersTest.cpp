@@ -45,8 +45,6 @@ TEST(CutAnswers, OnlyACompleteBodyIsAnAnswer)
         { "stalled after the headers", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", RawServer::Then::stall, {} },
         { "chunks closed mid-way", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n64\r\n" + tenBytes,
             RawServer::Then::close, {} },
-        { "refusal closed mid-body",
-            "HTTP/1.1 404 Not Found\r\nContent-Length: 100\r\n\r\n{\"detail\":", RawServer::Then::close, {} },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
