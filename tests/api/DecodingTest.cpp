@@ -407,6 +407,7 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"GET"_s, u"/linkedin/contacts"_s }, decoder<LinkedInContacts>() },
         { { u"POST"_s, u"/rooms"_s }, decoder<RoomLink>() },
         { { u"GET"_s, u"/rooms/*"_s }, decoder<RoomInfo>() },
+        { { u"POST"_s, u"/rooms/standin-room/join"_s }, decoder<JoinResponse>() },
     };
     std::set<std::pair<QString, QString>> checked;
     for (const QJsonValue& value : routes) {
