@@ -100,11 +100,15 @@ def unlocked_keyring(env):
                          capture_output=True, text=True, env=env, timeout=30).stdout
     found = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
     env = dict(env, **{k: v for k, v in found.items() if k != "GNOME_KEYRING_PID"})
+    pid = int(found.get("GNOME_KEYRING_PID", "0") or "0")
     try:
         yield env
     finally:
-        with contextlib.suppress(ProcessLookupError, ValueError):
-            os.kill(int(found.get("GNOME_KEYRING_PID", "0")), signal.SIGTERM)
+        # Without a pid the daemon leaves with its session bus; never signal
+        # pid 0, which would be this whole process group.
+        if pid > 0:
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signal.SIGTERM)
 
 
 def measure_case(build, env, name):
