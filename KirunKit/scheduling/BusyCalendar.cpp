@@ -4,6 +4,9 @@
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/core/WallTime.h"
 
+#include <QVariantList>
+#include <QVariantMap>
+
 namespace kirun {
 
 BusyCalendar::BusyCalendar(AuthSession& session, QObject* parent)
@@ -123,6 +126,33 @@ std::optional<BusyCalendar::DayState> BusyCalendar::dayState(const QDateTime& da
     if (found == m_days.constEnd())
         return std::nullopt;
     return *found;
+}
+
+} // namespace kirun
+
+namespace kirun {
+
+QVariant BusyCalendar::dayStateFor(const QDateTime& day, const QString& zoneID) const
+{
+    const QTimeZone zone(zoneID.toUtf8());
+    if (zoneID.isEmpty() || !zone.isValid())
+        return {};
+    const std::optional<DayState> state = dayState(day, zone);
+    if (!state)
+        return QVariant::fromValue(nullptr);
+    if (state->kind == DayState::Kind::failed)
+        return QStringLiteral("failed");
+    QVariantList blocks;
+    for (const BusyBlock& block : state->blocks)
+        blocks.append(QVariantMap { { QStringLiteral("start"), block.start }, { QStringLiteral("end"), block.end } });
+    return blocks;
+}
+
+void BusyCalendar::requestDay(const QDateTime& day, const QString& zoneID)
+{
+    const QTimeZone zone(zoneID.toUtf8());
+    if (!zoneID.isEmpty() && zone.isValid())
+        loadDay(day, zone);
 }
 
 } // namespace kirun

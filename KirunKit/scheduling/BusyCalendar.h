@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
+#include <QVariant>
 
 #include <optional>
 
@@ -63,6 +64,12 @@ public:
     // connected, or when the day is cached or being fetched.
     QCoro::Task<void> loadDay(QDateTime day, QTimeZone zone);
     std::optional<DayState> dayState(const QDateTime& day, const QTimeZone& zone) const;
+
+    // For views: the same, by zone id. null while not fetched, "failed", or
+    // the day's intervals as a list of {start, end}.
+    Q_INVOKABLE QVariant dayStateFor(const QDateTime& day, const QString& zoneID) const;
+    // Starts loadDay for a day in a zone given by id; nothing for an unknown zone.
+    Q_INVOKABLE void requestDay(const QDateTime& day, const QString& zoneID);
 
     // The day of `date` in `zone` as "YYYY-MM-DD" (also the request's "day").
     static QString dayKey(const QDateTime& date, const QTimeZone& zone);

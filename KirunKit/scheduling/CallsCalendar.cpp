@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace kirun {
 
@@ -41,9 +43,21 @@ QList<QList<std::optional<QDateTime>>> CallsCalendar::monthGrid(
 
 QSet<QDateTime> CallsCalendar::callDays(const QList<UpcomingCall>& calls, const QTimeZone& zone)
 {
-    QSet<QDateTime> days;
+    // In start order, a day's bounds are worked out once for all its calls.
+    std::vector<qint64> starts;
+    starts.reserve(size_t(calls.size()));
     for (const UpcomingCall& call : calls)
-        days.insert(startOfDay(dayIn(call.startsAt, zone), zone));
+        starts.push_back(call.startsAt.toMSecsSinceEpoch());
+    std::sort(starts.begin(), starts.end());
+    QSet<QDateTime> days;
+    qint64 dayEnd = std::numeric_limits<qint64>::min();
+    for (qint64 start : starts) {
+        if (start < dayEnd)
+            continue;
+        const ZoneDay day = ZoneDay::of(QDateTime::fromMSecsSinceEpoch(start, Qt::UTC), zone);
+        dayEnd = day.end.toMSecsSinceEpoch();
+        days.insert(day.start);
+    }
     return days;
 }
 
