@@ -18,7 +18,8 @@ QCoro::Task<void> CalendarConnect::run(BusyCalendar& busy, GoogleAuthorizer& goo
         throw Error(Failure::failed);
 
     const QPointer<BusyCalendar> calendar(&busy);
-    const std::optional<QString> code = co_await google.signIn({ appClientID, *serverClientID, *scope });
+    const GoogleAuthorizer::Request request { appClientID, *serverClientID, *scope };
+    const std::optional<QString> code = co_await google.signIn(request);
     if (!calendar) {
         // The view that asked is gone: nothing to link the code to.
         google.signOut();

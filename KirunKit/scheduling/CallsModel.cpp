@@ -79,7 +79,7 @@ QCoro::Task<RoomLink> CallsModel::create(ScheduleForm::Request request)
     const APIRequest<RoomLink> made = Endpoints::createRoom(room);
     RoomLink link = co_await m_session.send(made, this);
     co_await load();
-    co_return link;
+    co_return RoomLink(link);
 }
 
 QCoro::Task<void> CallsModel::move(

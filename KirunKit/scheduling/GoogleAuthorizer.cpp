@@ -157,7 +157,8 @@ QCoro::Task<std::optional<QString>> BrowserGoogleAuthorizer::signIn(Request requ
             throw CalendarConnect::Error(Failure::failed);
     }
     listener->close();
-    co_return co_await redeem(code, verifier, redirect, request.clientID);
+    const std::optional<QString> serverCode = co_await redeem(code, verifier, redirect, request.clientID);
+    co_return std::optional<QString>(serverCode);
 }
 
 QCoro::Task<std::optional<QString>> BrowserGoogleAuthorizer::redeem(
@@ -186,7 +187,7 @@ QCoro::Task<std::optional<QString>> BrowserGoogleAuthorizer::redeem(
     const QString serverCode = object.value(u"server_code"_s).toString();
     if (serverCode.isEmpty())
         co_return std::nullopt;
-    co_return serverCode;
+    co_return std::optional<QString>(serverCode);
 }
 
 } // namespace kirun

@@ -62,7 +62,7 @@ QCoro::Task<std::optional<RoomLink>> ProposalModel::accept()
     const APIRequest<RoomLink> request = Endpoints::acceptProposal(m_proposal->id);
     RoomLink link = co_await m_session.send(request, this);
     setProposal(std::nullopt);
-    co_return link;
+    co_return RoomLink(link);
 }
 
 QCoro::Task<void> ProposalModel::decline()

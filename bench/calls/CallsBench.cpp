@@ -25,8 +25,8 @@ QList<kirun::UpcomingCall> monthOfCalls(int count)
         call.startsAt = QDateTime::fromSecsSinceEpoch(monthStart + random.bounded(31 * 24 * 4) * 900, Qt::UTC);
         call.opensAt = call.startsAt.addSecs(-600);
         call.role = QStringLiteral("host");
-        call.other = kirun::UpcomingCall::Other { QStringLiteral("p%1").arg(i % 50), QStringLiteral("Person %1").arg(i % 50),
-            QStringLiteral("de"), QStringLiteral("Europe/Berlin"), true };
+        call.other = kirun::UpcomingCall::Other { QStringLiteral("p%1").arg(i % 50),
+            QStringLiteral("Person %1").arg(i % 50), QStringLiteral("de"), QStringLiteral("Europe/Berlin"), true };
         call.minutes = 30 + (i % 4) * 15;
         calls.append(call);
     }
@@ -52,8 +52,8 @@ void groupedAgainstSorted(benchmark::State& state)
             sink += kirun::CallsCalendar::callDays(calls, berlin).size();
         });
     benchmark::DoNotOptimize(sink);
-    state.counters["perCall"] = benchmark::Counter(double(state.iterations()) * double(calls.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perCall"] = benchmark::Counter(
+        double(state.iterations()) * double(calls.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
+#include "KirunKit/scheduling/CalendarConnect.h"
+
 #include "Features.h"
 #include "KirunKit/scheduling/BusyCalendar.h"
-#include "KirunKit/scheduling/CalendarConnect.h"
 #include "KirunKit/scheduling/GoogleAuthorizer.h"
 #include "SchedulingFixture.h"
 
@@ -92,8 +93,8 @@ TEST_F(CalendarConnectTest, TheServerCodeIsPostedOnceAndTheCacheEmpties)
     EXPECT_TRUE(busy->connected());
     EXPECT_GT(busy->generation(), generation);
     EXPECT_EQ(codesPosted(), 1);
-    EXPECT_EQ(server.requests().back().json().object(),
-        QJsonObject({ { u"code"_s, u"server-code-for-web-client"_s } }));
+    EXPECT_EQ(
+        server.requests().back().json().object(), QJsonObject({ { u"code"_s, u"server-code-for-web-client"_s } }));
     EXPECT_EQ(strangerStatus, 400); // a redirect with another state was turned away
 
     ASSERT_EQ(opened.size(), 1);
@@ -162,7 +163,8 @@ TEST(CalendarConnect, TheWebCallsPageKeepsOnlySchemeHostAndPort)
 {
     EXPECT_EQ(CalendarConnect::webCallsPage(QUrl(u"https://api.kirun.example:8443/v1/base?x=1#y"_s)),
         QUrl(u"https://api.kirun.example:8443/#/calls"_s));
-    EXPECT_EQ(CalendarConnect::webCallsPage(QUrl(u"http://127.0.0.1:5000"_s)).toString(), u"http://127.0.0.1:5000/#/calls"_s);
+    EXPECT_EQ(
+        CalendarConnect::webCallsPage(QUrl(u"http://127.0.0.1:5000"_s)).toString(), u"http://127.0.0.1:5000/#/calls"_s);
     EXPECT_TRUE(CalendarConnect::webCallsPage(QUrl(u"not a url"_s)).isEmpty());
 }
 

@@ -28,6 +28,9 @@ TEST_F(SignedInTest, TheWindowsCallsAndCalendarLoadWithTheSession)
     home.activated();
     ASSERT_TRUE(waitUntil([&] { return calls->loaded() && server.count("GET", "/me/calendar") == 2; }));
     EXPECT_EQ(calls->count(), 1);
+    // The second refresh's answer arrives before the window goes.
+    ASSERT_TRUE(waitUntil([&] { return busy->available() && busy->connected(); }));
+    spin(std::chrono::milliseconds(300));
 }
 
 } // namespace

@@ -31,9 +31,9 @@ struct IssuedCode
 
 kirun::standin::Answer refused(const QString& why)
 {
-    return kirun::standin::Answer::json(QJsonDocument(QJsonObject { { u"error"_s, u"invalid_request"_s },
-                                                          { u"error_description"_s, why } })
-                                            .toJson(QJsonDocument::Compact),
+    return kirun::standin::Answer::json(
+        QJsonDocument(QJsonObject { { u"error"_s, u"invalid_request"_s }, { u"error_description"_s, why } })
+            .toJson(QJsonDocument::Compact),
         400);
 }
 

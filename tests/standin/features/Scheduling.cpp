@@ -22,8 +22,8 @@ QString stamp(const QDateTime& moment)
     return moment.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
 }
 
-QJsonObject planned(const QString& room, const QDateTime& start, int minutes, const QJsonObject& other,
-    const QString& reply = {})
+QJsonObject planned(
+    const QString& room, const QDateTime& start, int minutes, const QJsonObject& other, const QString& reply = {})
 {
     QJsonObject call { { u"room"_s, room }, { u"url"_s, QString(u"https://kirun.app/c/"_s + room) },
         { u"starts_at"_s, stamp(start) }, { u"opens_at"_s, stamp(start.addSecs(-600)) }, { u"role"_s, u"host"_s },
