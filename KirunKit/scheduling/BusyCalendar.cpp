@@ -4,6 +4,7 @@
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/core/WallTime.h"
 
+#include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -49,9 +50,12 @@ void BusyCalendar::emptyCache()
 QCoro::Task<void> BusyCalendar::refresh()
 {
     emptyCache();
+    const QPointer<BusyCalendar> self(this);
     try {
         const APIRequest<CalendarState> request = Endpoints::calendarState();
         const CalendarState state = co_await m_session.send(request, this);
+        if (!self)
+            co_return;
         setConnected(state.connected);
         if (state.available != m_available || state.clientId != m_clientID || state.scope != m_scope) {
             m_available = state.available;
@@ -67,7 +71,10 @@ QCoro::Task<void> BusyCalendar::refresh()
 QCoro::Task<void> BusyCalendar::connect(QString code)
 {
     const APIRequest<QMap<QString, bool>> request = Endpoints::connectGoogleCalendar(code);
+    const QPointer<BusyCalendar> self(this);
     co_await m_session.send(request, this);
+    if (!self)
+        co_return;
     setConnected(true);
     emptyCache();
 }
@@ -75,7 +82,10 @@ QCoro::Task<void> BusyCalendar::connect(QString code)
 QCoro::Task<void> BusyCalendar::disconnect()
 {
     const APIRequest<Empty> request = Endpoints::disconnectCalendar();
+    const QPointer<BusyCalendar> self(this);
     co_await m_session.send(request, this);
+    if (!self)
+        co_return;
     setConnected(false);
     emptyCache();
 }
@@ -89,6 +99,7 @@ QCoro::Task<void> BusyCalendar::loadDay(QDateTime day, QTimeZone zone)
         co_return;
     const int generation = m_generation;
     m_asking.insert(key, generation);
+    const QPointer<BusyCalendar> self(this);
 
     std::optional<DayState> state;
     bool unlinked = false;
@@ -106,6 +117,8 @@ QCoro::Task<void> BusyCalendar::loadDay(QDateTime day, QTimeZone zone)
         state = DayState::failed();
     }
 
+    if (!self)
+        co_return; // the calendar went while the request ran
     // An answer to an emptied cache is old news: a refresh, connect or
     // disconnect happened meanwhile.
     if (generation != m_generation)

@@ -4,6 +4,8 @@
 #include "KirunKit/api/SchedulingEndpoints.h"
 #include "KirunKit/client/AuthSession.h"
 
+#include <QPointer>
+
 namespace kirun {
 
 CallsModel::CallsModel(AuthSession& session, QObject* parent)
@@ -42,6 +44,7 @@ void CallsModel::setLoaded()
 
 QCoro::Task<void> CallsModel::load()
 {
+    const QPointer<CallsModel> self(this);
     const quint64 serial = ++m_latestLoad;
     std::optional<QList<UpcomingCall>> answer;
     std::optional<APIError> failure;
@@ -55,6 +58,8 @@ QCoro::Task<void> CallsModel::load()
     } catch (...) {
         // Not a service failure: nothing to show.
     }
+    if (!self)
+        co_return; // the model went while the request ran
     if (serial == m_latestLoad) {
         if (answer) {
             setUpcoming(*answer);
@@ -77,8 +82,10 @@ QCoro::Task<RoomLink> CallsModel::create(ScheduleForm::Request request)
     room.inviteeName = request.inviteeName;
     room.minutes = request.minutes;
     const APIRequest<RoomLink> made = Endpoints::createRoom(room);
+    const QPointer<CallsModel> self(this);
     RoomLink link = co_await m_session.send(made, this);
-    co_await load();
+    if (self)
+        co_await load();
     co_return RoomLink(link);
 }
 
@@ -86,15 +93,19 @@ QCoro::Task<void> CallsModel::move(
     QString room, QDateTime startsAt, std::optional<qint64> minutes, std::optional<QString> inviteeName)
 {
     const APIRequest<RoomLink> made = Endpoints::moveCall(room, startsAt, minutes, inviteeName);
+    const QPointer<CallsModel> self(this);
     co_await m_session.send(made, this);
-    co_await load();
+    if (self)
+        co_await load();
 }
 
 QCoro::Task<void> CallsModel::cancel(QString room)
 {
     const APIRequest<Done> made = Endpoints::cancelCall(room);
+    const QPointer<CallsModel> self(this);
     co_await m_session.send(made, this);
-    co_await load();
+    if (self)
+        co_await load();
 }
 
 } // namespace kirun
