@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>APIError</name>
+    <message>
+        <source>No connection. Check the internet and try again.</source>
+        <translation>لا يوجد اتصال. تحقق من الإنترنت وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>تعذّر تسجيل الدخول. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
+        <translation>التخزين الآمن مقفل أو غير متاح. افتح سلسلة المفاتيح وحاول مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>تعذّر إكمال العملية.</translation>
+    </message>
+</context>
+<context>
+    <name>CallRow</name>
+    <message>
+        <source>No transcript kept</source>
+        <translation>لم يُحفظ النص</translation>
+    </message>
+</context>
+<context>
     <name>Default</name>
     <message>
         <source>No connection</source>
@@ -10,6 +39,41 @@
     <message>
         <source>Check the internet and try again.</source>
         <translation>تحقق من الإنترنت وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>لم تُرجع Apple رمز تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>تعذّر تسجيل الدخول. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>تعذّر استلام رد Google لتسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>تعذّر فتح متصفح الويب لتسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>طريقة تسجيل الدخول هذه غير مُعدّة بعد.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>يمكنك إغلاق هذه الصفحة والعودة إلى KIRUN.</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>الوصول إلى الميكروفون متوقف</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
     </message>
 </context>
 <context>
@@ -85,6 +149,17 @@
     <message>
         <source>A call starts soon</source>
         <translation>مكالمة تبدأ قريبًا</translation>
+    </message>
+</context>
+<context>
+    <name>PersonCalls</name>
+    <message>
+        <source>Calls</source>
+        <translation>المكالمات</translation>
+    </message>
+    <message>
+        <source>Show all %1</source>
+        <translation>عرض الكل (%1)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>APIError</name>
+    <message>
+        <source>No connection. Check the internet and try again.</source>
+        <translation>Нет соединения. Проверьте интернет и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>Не удалось войти. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
+        <translation>Защищённое хранилище заблокировано или недоступно. Разблокируйте связку ключей и попробуйте снова.</translation>
+    </message>
+</context>
+<context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Не удалось выполнить операцию.</translation>
+    </message>
+</context>
+<context>
+    <name>CallRow</name>
+    <message>
+        <source>No transcript kept</source>
+        <translation>Текст не сохранён</translation>
+    </message>
+</context>
+<context>
     <name>Default</name>
     <message>
         <source>No connection</source>
@@ -10,6 +39,41 @@
     <message>
         <source>Check the internet and try again.</source>
         <translation>Проверьте интернет и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>Apple не вернул токен входа.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>Не удалось войти. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>Не удалось получить ответ Google для входа.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>Не удалось открыть браузер для входа.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>Этот способ входа ещё не настроен.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>Можно закрыть эту страницу и вернуться в KIRUN.</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>Доступ к микрофону выключен</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
     </message>
 </context>
 <context>
@@ -85,6 +149,17 @@
     <message>
         <source>A call starts soon</source>
         <translation>Скоро начнётся звонок</translation>
+    </message>
+</context>
+<context>
+    <name>PersonCalls</name>
+    <message>
+        <source>Calls</source>
+        <translation>Звонки</translation>
+    </message>
+    <message>
+        <source>Show all %1</source>
+        <translation>Показать все (%1)</translation>
     </message>
 </context>
 </TS>

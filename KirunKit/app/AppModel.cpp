@@ -169,6 +169,14 @@ void AppModel::setPhase(Phase phase)
     Q_EMIT phaseChanged();
 }
 
+void AppModel::setUnreachableReason(const QString& reason)
+{
+    if (m_unreachableReason == reason)
+        return;
+    m_unreachableReason = reason;
+    Q_EMIT unreachableReasonChanged();
+}
+
 void AppModel::setUser(const std::optional<User>& user)
 {
     if (m_user == user)
@@ -290,13 +298,18 @@ QCoro::Task<> AppModel::start()
     std::optional<User> restored;
     try {
         restored = co_await m_session.restore();
-    } catch (const APIError&) {
-        if (self)
+    } catch (const APIError& error) {
+        if (self) {
+            // Nothing was sent when the keychain failed: say so, not "no connection".
+            const bool keychain = error.kind() == APIError::Kind::keychainUnavailable;
+            self->setUnreachableReason(keychain ? error.userMessage() : QString());
             self->setPhase(Phase::Unreachable);
+        }
         co_return;
     }
     if (!self)
         co_return;
+    setUnreachableReason({});
     apply(restored);
     syncTimeZoneInBackground();
 }

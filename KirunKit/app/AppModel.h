@@ -29,6 +29,9 @@ class AppModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    // Why the account could not be restored when it is not the connection
+    // (the keychain's own message); empty for no connection.
+    Q_PROPERTY(QString unreachableReason READ unreachableReason NOTIFY unreachableReasonChanged)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY userChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY userChanged)
     Q_PROPERTY(QString userEmail READ userEmail NOTIFY userChanged)
@@ -92,6 +95,7 @@ public:
     AuthSession& session() const { return m_session; }
 
     Phase phase() const { return m_phase; }
+    QString unreachableReason() const { return m_unreachableReason; }
     const std::optional<User>& user() const { return m_user; }
     const SignInConfig& signInConfig() const { return m_signInConfig; }
     QString pendingRoom() const { return m_pendingRoom; }
@@ -191,6 +195,7 @@ public:
 
 Q_SIGNALS:
     void phaseChanged();
+    void unreachableReasonChanged();
     void userChanged();
     void signInConfigChanged();
     void pendingRoomChanged();
@@ -213,6 +218,7 @@ private:
     class Changes;
 
     void setPhase(Phase phase);
+    void setUnreachableReason(const QString& reason);
     void setUser(const std::optional<User>& user);
     void setSignInConfig(const SignInConfig& config);
     void storePendingRoom(const QString& room, bool fromOutside);
@@ -224,6 +230,7 @@ private:
 
     AuthSession& m_session;
     Phase m_phase = Phase::Launching;
+    QString m_unreachableReason;
     std::optional<User> m_user;
     SignInConfig m_signInConfig;
     QString m_pendingRoom;

@@ -412,6 +412,7 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"GET"_s, u"/call-proposals"_s }, decoder<std::optional<CallProposal>>() },
         { { u"POST"_s, u"/call-proposals"_s }, decoder<CallProposal>() },
         { { u"POST"_s, u"/call-proposals/prop-kenji-1/accept"_s }, decoder<RoomLink>() },
+        { { u"POST"_s, u"/rooms/standin-room/join"_s }, decoder<JoinResponse>() },
     };
     std::set<std::pair<QString, QString>> checked;
     for (const QJsonValue& value : routes) {

@@ -16,6 +16,7 @@ Item {
         id: app
         // launching, signedOut, setup, home, unreachable
         property int phase: 3
+        property string unreachableReason: ""
         property bool hasUser: true
         property string userName: "Anna Lee"
         property string userEmail: "anna.lee@example.com"
@@ -114,6 +115,8 @@ Item {
 
         function init() {
             app.phase = 3;
+            app.unreachableReason = "";
+            app.starts = 0;
             app.pendingRoom = "";
             app.hasUser = true;
             app.userUiLang = "en";
@@ -142,6 +145,17 @@ Item {
             app.phase = 0;
             wait(50);
             compare(rootView.currentScreen, welcome);
+        }
+
+        function test_aKeychainProblemSaysSoInsteadOfNoConnection() {
+            app.unreachableReason = "The secure storage is locked or unavailable. Unlock your keyring and try again.";
+            app.phase = 4;
+            tryVerify(() => findChild(rootView.currentScreen, "tryAgain") !== null);
+            tryCompare(rootView.currentScreen, "opacity", 1, 1000);
+            compare(findChild(rootView.currentScreen, "unreachableTitle").text, app.unreachableReason);
+            save("keychain-unavailable");
+            mouseClick(findChild(rootView.currentScreen, "tryAgain"));
+            compare(app.starts, 1);
         }
 
         function test_railSwitchesSectionsAndPicturesInEnglishAndArabic() {
