@@ -27,6 +27,7 @@ void HomeContent::setLiveEventListener(std::function<void(const QString& eventTy
 
 HomeContent::HomeContent(QObject* parent)
     : QObject(parent)
+    , m_models(appModel().session())
 {
     HomeSession::Hooks hooks;
     // One line for the signed-in account while this content exists: it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KirunKit/shell/AppHomeModels.h"
 #include "KirunKit/shell/HomeSession.h"
 #include "KirunKit/shell/LauncherBadge.h"
 
@@ -15,18 +16,6 @@ class AccountLiveLine;
 }
 
 namespace kirun::app {
-
-// The signed-in window's models while later parts of the app are missing:
-// none yet, so every section shows its placeholder.
-class AbsentHomeModels : public HomeModels
-{
-public:
-    QObject* make(Kind, QObject*) override { return nullptr; }
-    QCoro::Task<void> load(Kind, QObject*) override { co_return; }
-    QCoro::Task<void> receiveNotes(QObject*) override { co_return; }
-    QCoro::Task<void> syncBadge(QObject*) override { co_return; }
-    int unreadTotal(QObject*) override { return 0; }
-};
 
 // The signed-in content's session in QML: lives as long as the content,
 // starts when it is shown, reloads when the app comes to the front, and puts
@@ -65,7 +54,7 @@ signals:
     void unreadChanged();
 
 private:
-    AbsentHomeModels m_models;
+    AppHomeModels m_models;
     LauncherBadge m_badge;
     std::unique_ptr<AccountLiveLine> m_live;
     std::unique_ptr<HomeSession> m_session;
