@@ -77,6 +77,21 @@
     </message>
 </context>
 <context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>تعذّر الاتصال بخادم وسائط المكالمة.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>لا يمكن تشغيل الميكروفون قبل الاتصال بالمكالمة.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>تعذّر تشغيل الميكروفون.</translation>
+    </message>
+</context>
+<context>
     <name>Mac</name>
     <message>
         <source>Calls</source>
@@ -160,6 +175,29 @@
     <message>
         <source>Show all %1</source>
         <translation>عرض الكل (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>تعذّر تحميل مكتبة غرفة الوسائط.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>مكتبة غرفة الوسائط تالفة: تنقصها وظائف يحتاجها التطبيق.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>مكتبة غرفة الوسائط مفقودة. شغّل scripts/setup لتثبيتها.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>إصدار مكتبة غرفة الوسائط هو %1، لكن هذا الإصدار من التطبيق يحتاج %2. شغّل scripts/setup.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>غير معروف</translation>
     </message>
 </context>
 </TS>

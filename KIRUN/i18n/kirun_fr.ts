@@ -77,6 +77,21 @@
     </message>
 </context>
 <context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>Impossible de se connecter au serveur multimédia de l’appel.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>Le micro ne peut pas être activé avant que l’appel soit connecté.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>Le micro n’a pas pu être activé.</translation>
+    </message>
+</context>
+<context>
     <name>Mac</name>
     <message>
         <source>Calls</source>
@@ -160,6 +175,29 @@
     <message>
         <source>Show all %1</source>
         <translation>Afficher les %1</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>La bibliothèque de salle multimédia ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>La bibliothèque de salle multimédia est endommagée : il lui manque des fonctions nécessaires à l’app.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>La bibliothèque de salle multimédia est absente. Lancez scripts/setup pour l’installer.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>La bibliothèque de salle multimédia est en version %1, mais cette version de l’app requiert %2. Lancez scripts/setup.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
     </message>
 </context>
 </TS>

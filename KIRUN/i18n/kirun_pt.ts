@@ -77,6 +77,21 @@
     </message>
 </context>
 <context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>Não foi possível conectar ao servidor de mídia da chamada.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>O microfone não pode ser ligado antes de a chamada se conectar.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>Não foi possível ligar o microfone.</translation>
+    </message>
+</context>
+<context>
     <name>Mac</name>
     <message>
         <source>Calls</source>
@@ -160,6 +175,29 @@
     <message>
         <source>Show all %1</source>
         <translation>Mostrar todas as %1</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>Não é possível carregar a biblioteca da sala de mídia.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>A biblioteca da sala de mídia está danificada: faltam funções de que o app precisa.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>A biblioteca da sala de mídia não foi encontrada. Execute scripts/setup para instalá-la.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>A biblioteca da sala de mídia está na versão %1, mas esta versão do app precisa da %2. Execute scripts/setup.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
     </message>
 </context>
 </TS>
