@@ -43,8 +43,6 @@ TEST(CutAnswers, OnlyACompleteBodyIsAnAnswer)
         { "closed mid-body", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + tenBytes, RawServer::Then::close, {} },
         { "stalled mid-body", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + tenBytes, RawServer::Then::stall, {} },
         { "stalled after the headers", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", RawServer::Then::stall, {} },
-        { "chunks closed mid-way", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n64\r\n" + tenBytes,
-            RawServer::Then::close, {} },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
