@@ -1,6 +1,8 @@
 #include "app/HomeSections.h"
 
 #include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/scheduling/BusyCalendar.h"
+#include "KirunKit/scheduling/CallsModel.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -44,9 +46,12 @@ const QList<HomeSection>& homeSections()
 
 QList<SectionModelEntry> homeModels()
 {
-    // One line per model, in the order they are made, e.g.
-    //     sectionModel<PeopleModel>(u"people"_s, SectionModelEntry::Start::inTurn),
-    return {};
+    // One line per model, in the order they are made.
+    using Start = SectionModelEntry::Start;
+    return {
+        sectionModel<CallsModel>(u"calls"_s, Start::alongside),
+        sectionModel<BusyCalendar>(u"busy"_s, Start::alongside),
+    };
 }
 
 HomeSectionList::HomeSectionList(QObject* parent)

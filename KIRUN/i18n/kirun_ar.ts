@@ -33,6 +33,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>حدث خطأ ما. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
         <source>No connection</source>
         <translation>لا يوجد اتصال</translation>
     </message>
@@ -74,6 +78,21 @@
     <message>
         <source>%1 min</source>
         <translation>%1 د</translation>
+    </message>
+</context>
+<context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>تعذّر الاتصال بخادم وسائط المكالمة.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>لا يمكن تشغيل الميكروفون قبل الاتصال بالمكالمة.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>تعذّر تشغيل الميكروفون.</translation>
     </message>
 </context>
 <context>
@@ -160,6 +179,29 @@
     <message>
         <source>Show all %1</source>
         <translation>عرض الكل (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>تعذّر تحميل مكتبة غرفة الوسائط.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>مكتبة غرفة الوسائط تالفة: تنقصها وظائف يحتاجها التطبيق.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>مكتبة غرفة الوسائط مفقودة. شغّل scripts/setup لتثبيتها.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>إصدار مكتبة غرفة الوسائط هو %1، لكن هذا الإصدار من التطبيق يحتاج %2. شغّل scripts/setup.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>غير معروف</translation>
     </message>
 </context>
 </TS>

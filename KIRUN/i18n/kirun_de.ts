@@ -33,6 +33,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Etwas ist schiefgelaufen. Bitte versuche es erneut.</translation>
+    </message>
+    <message>
         <source>No connection</source>
         <translation>Keine Verbindung</translation>
     </message>
@@ -74,6 +78,21 @@
     <message>
         <source>%1 min</source>
         <translation>%1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>Keine Verbindung zum Medienserver des Anrufs.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>Das Mikrofon kann erst eingeschaltet werden, wenn der Anruf verbunden ist.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>Das Mikrofon konnte nicht eingeschaltet werden.</translation>
     </message>
 </context>
 <context>
@@ -160,6 +179,29 @@
     <message>
         <source>Show all %1</source>
         <translation>Alle %1 anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>Die Medienraum-Bibliothek kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>Die Medienraum-Bibliothek ist beschädigt: Ihr fehlen Funktionen, die die App braucht.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>Die Medienraum-Bibliothek fehlt. Führe scripts/setup aus, um sie zu installieren.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>Die Medienraum-Bibliothek hat Version %1, dieser Build braucht %2. Führe scripts/setup aus.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Une erreur s’est produite. Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>No connection</source>
         <translation>Pas de connexion</translation>
     </message>
@@ -74,6 +78,21 @@
     <message>
         <source>%1 min</source>
         <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>Impossible de se connecter au serveur multimédia de l’appel.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>Le micro ne peut pas être activé avant que l’appel soit connecté.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>Le micro n’a pas pu être activé.</translation>
     </message>
 </context>
 <context>
@@ -160,6 +179,29 @@
     <message>
         <source>Show all %1</source>
         <translation>Afficher les %1</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>La bibliothèque de salle multimédia ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>La bibliothèque de salle multimédia est endommagée : il lui manque des fonctions nécessaires à l’app.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>La bibliothèque de salle multimédia est absente. Lancez scripts/setup pour l’installer.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>La bibliothèque de salle multimédia est en version %1, mais cette version de l’app requiert %2. Lancez scripts/setup.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
     </message>
 </context>
 </TS>

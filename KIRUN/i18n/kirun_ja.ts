@@ -33,6 +33,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>問題が発生しました。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>No connection</source>
         <translation>接続できません</translation>
     </message>
@@ -74,6 +78,21 @@
     <message>
         <source>%1 min</source>
         <translation>%1分</translation>
+    </message>
+</context>
+<context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>通話のメディアサーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>通話が接続されるまでマイクはオンにできません。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>マイクをオンにできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -160,6 +179,29 @@
     <message>
         <source>Show all %1</source>
         <translation>%1件すべて表示</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>メディアルームのライブラリを読み込めません。</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>メディアルームのライブラリが壊れています。アプリに必要な関数がありません。</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>メディアルームのライブラリがありません。scripts/setup を実行してインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>メディアルームのライブラリはバージョン %1 ですが、このビルドには %2 が必要です。scripts/setup を実行してください。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 </TS>

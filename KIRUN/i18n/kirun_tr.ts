@@ -33,6 +33,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Bir şeyler ters gitti. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>No connection</source>
         <translation>Bağlantı yok</translation>
     </message>
@@ -74,6 +78,21 @@
     <message>
         <source>%1 min</source>
         <translation>%1 dk</translation>
+    </message>
+</context>
+<context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>Aramanın medya sunucusuna bağlanılamadı.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>Arama bağlanmadan mikrofon açılamaz.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>Mikrofon açılamadı.</translation>
     </message>
 </context>
 <context>
@@ -160,6 +179,29 @@
     <message>
         <source>Show all %1</source>
         <translation>%1 aramanın tümünü göster</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>Medya odası kitaplığı yüklenemiyor.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>Medya odası kitaplığı bozuk: uygulamanın ihtiyaç duyduğu işlevler eksik.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>Medya odası kitaplığı eksik. Yüklemek için scripts/setup komutunu çalıştırın.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>Medya odası kitaplığının sürümü %1, ancak bu derleme %2 sürümünü gerektiriyor. scripts/setup komutunu çalıştırın.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>bilinmiyor</translation>
     </message>
 </context>
 </TS>

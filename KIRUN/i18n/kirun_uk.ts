@@ -33,6 +33,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Щось пішло не так. Спробуйте ще раз.</translation>
+    </message>
+    <message>
         <source>No connection</source>
         <translation>Немає з’єднання</translation>
     </message>
@@ -74,6 +78,21 @@
     <message>
         <source>%1 min</source>
         <translation>%1 хв</translation>
+    </message>
+</context>
+<context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>Не вдалося підключитися до медіасервера дзвінка.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>Мікрофон не можна ввімкнути, доки дзвінок не підключено.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>Не вдалося ввімкнути мікрофон.</translation>
     </message>
 </context>
 <context>
@@ -160,6 +179,29 @@
     <message>
         <source>Show all %1</source>
         <translation>Показати всі (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>Не вдається завантажити бібліотеку медіакімнати.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>Бібліотека медіакімнати пошкоджена: у ній бракує потрібних застосунку функцій.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>Бібліотеки медіакімнати немає. Запустіть scripts/setup, щоб установити її.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>Версія бібліотеки медіакімнати — %1, а цій збірці потрібна %2. Запустіть scripts/setup.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>невідома</translation>
     </message>
 </context>
 </TS>

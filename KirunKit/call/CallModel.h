@@ -6,6 +6,7 @@
 #include "KirunKit/call/CallSummary.h"
 #include "KirunKit/call/CallTurn.h"
 #include "KirunKit/call/Transcript.h"
+#include "KirunKit/history/LocalHistory.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -20,7 +21,6 @@
 namespace kirun {
 
 class AppModel;
-class LocalHistory;
 
 // One translated call: asks for the microphone, joins the room at the
 // service, connects the media room and applies its events one by one (the

@@ -6,6 +6,11 @@
 
 namespace kirun {
 
+AuthSession& accountSession(AppModel& app)
+{
+    return app.session();
+}
+
 using Start = SectionModelEntry::Start;
 
 HomeSession::HomeSession(AppModel& app, QList<SectionModelEntry> models, QObject* parent)

@@ -9,10 +9,15 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 namespace kirun {
 
 class AppModel;
+class AuthSession;
+
+// The account's service session, for models that need no more of the app.
+AuthSession& accountSession(AppModel& app);
 
 // A model of the signed-in account's data that the signed-in window keeps
 // for as long as its content exists (people, planned calls, the calendar,
@@ -69,12 +74,17 @@ struct SectionModelEntry
     std::function<std::pair<QObject*, SectionModel*>(AppModel& app, QObject* owner)> make;
 };
 
-// The entry of a model class constructed as `Model(AppModel&, QObject* parent)`:
+// The entry of a model class constructed as `Model(AppModel&, QObject* parent)`
+// or `Model(AuthSession&, QObject* parent)`:
 //     sectionModel<PeopleModel>(u"people"_s, SectionModelEntry::Start::inTurn)
 template<typename Model> SectionModelEntry sectionModel(QString name, SectionModelEntry::Start start)
 {
     return { std::move(name), start, [](AppModel& app, QObject* owner) -> std::pair<QObject*, SectionModel*> {
-                auto* model = new Model(app, owner);
+                Model* model = nullptr;
+                if constexpr (std::is_constructible_v<Model, AppModel&, QObject*>)
+                    model = new Model(app, owner);
+                else
+                    model = new Model(accountSession(app), owner);
                 return { model, model };
             } };
 }

@@ -183,6 +183,8 @@ std::vector<Row> rows()
         { "identities", E::identities(), "GET", u"/me/identities"_s, true, {}, noBody() },
         { "link linkedin", E::linkLinkedIn(u"C"_s, u"https://r"_s), "POST", u"/me/linkedin"_s, true, {},
             json(R"({"code":"C","redirect_uri":"https://r"})") },
+        { "link linkedin with verifier", E::linkLinkedIn(u"C"_s, u"https://r"_s, u"V"_s), "POST", u"/me/linkedin"_s,
+            true, {}, json(R"({"code":"C","redirect_uri":"https://r","code_verifier":"V"})") },
         { "plain get", E::get<Empty>(u"/x/y"_s, false), "GET", u"/x/y"_s, false, {}, noBody() },
         { "authorized get", E::authorizedGet<Empty>(u"/x/y"_s), "GET", u"/x/y"_s, true, {}, noBody() },
 

@@ -328,6 +328,23 @@ TEST_F(LaunchTest, SignedOutWaitsForTheRestOfTheMinimum)
     }
 }
 
+TEST_F(LaunchTest, TheWaitCountsFromTheStartOfTheLaunch)
+{
+    // The restore takes a second of the clock: the service refuses the stored
+    // tokens (so nobody is signed in) only after it has passed.
+    double now = 100;
+    storeTokens();
+    service.setHandler("GET", "/me", [&now](const standin::RecordedRequest&) {
+        now += 1;
+        return Answer::error(401, u"expired"_s);
+    });
+    service.answer("POST", "/auth/refresh", Answer::error(401, u"revoked"_s));
+    test::run(model.launch(countingHook(), recordingSleep(), [&now] { return now; }));
+    EXPECT_EQ(model.phase(), Phase::SignedOut);
+    EXPECT_EQ(sleeps, std::vector<double> { 2.5 });
+    EXPECT_TRUE(model.loadingShown());
+}
+
 TEST_F(LaunchTest, SignedInShowsAtOnceAndASecondLaunchDoesNotRestoreAgain)
 {
     storeTokens();

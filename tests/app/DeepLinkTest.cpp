@@ -183,7 +183,14 @@ TEST(DeepLink, HostileLinksGiveNothingOrOnlyTheirValidPart)
         { web + u"/c/abcdefghjk%2F"_s, none, none, none },
         { web + u"/@ann_lee%2Fwrite?text=hi"_s, none, none, none },
         { u"kirun://c/abcdefghjk%2F"_s, none, none, none },
-        // A host made to look like one of ours.
+        // A host made to look like one of ours: one that only ends or begins
+        // like ours is another host.
+        { u"https://evil"_s + host + u"/c/abcdefghjk"_s, none, none, none },
+        { u"https://evil."_s + host + u"/c/abcdefghjk"_s, none, none, none },
+        { u"https://"_s + host + u".evil.example/c/abcdefghjk"_s, none, none, none },
+        { u"https://evil"_s + host + u"/@ann_lee"_s, none, none, none },
+        { u"https://evil."_s + host + u"/@ann_lee/write?text=hi"_s, none, none, none },
+        { u"https://"_s + host + u".evil.example/@ann_lee"_s, none, none, none },
         { u"https://"_s + host + u".elsewhere.test/c/abcdefghjk"_s, none, none, none },
         { u"https://elsewhere.test/"_s + host + u"/c/abcdefghjk"_s, none, none, none },
         { u"https://"_s + host + u"@elsewhere.test/c/abcdefghjk"_s, none, none, none },

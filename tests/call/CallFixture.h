@@ -11,8 +11,6 @@
 #include "StandIn.h"
 #include "Wait.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -20,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sqlite3.h>
 
 namespace kirun::test {
 
@@ -107,9 +106,13 @@ protected:
     // Every saved call, whoever the partner was.
     int savedCallCount()
     {
-        QSqlQuery query(QSqlDatabase::database(store_()->connectionName()));
-        query.exec(QStringLiteral("SELECT COUNT(*) FROM calls"));
-        return query.next() ? query.value(0).toInt() : -1;
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(store_()->sqliteHandle(), "SELECT COUNT(*) FROM calls", -1, &count, nullptr)
+            != SQLITE_OK)
+            return -1;
+        const int calls = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+        sqlite3_finalize(count);
+        return calls;
     }
 
     standin::StandIn server;

@@ -168,6 +168,24 @@ TEST_F(Line, ARepeated4001KeepsTheBackOff)
     EXPECT_EQ(server.count("GET", "/me"), server.liveConnectionsOpened());
 }
 
+TEST_F(Line, A4001AfterALiveConnectionAlwaysReconnectsAtOnce)
+{
+    // Each token expiry: the line was live, then the service asks for a renewal.
+    auto line = makeLine(*session);
+    server.setLiveCloseAfterHello(4001);
+    line->start();
+    ASSERT_TRUE(waitUntil([&] { return server.liveConnectionsOpened() >= 8; }));
+    EXPECT_EQ(waits, std::vector<ms> {});
+    EXPECT_GE(server.count("GET", "/me"), 7);
+
+    // After such a line, refusals before "hello" back off from the start.
+    server.setLiveCloseAfterHello(0);
+    server.setLiveCloseOnHello(4001);
+    ASSERT_TRUE(waitUntil([&] { return waits.size() >= 3; }));
+    line->stop();
+    EXPECT_EQ(std::vector<ms>(waits.begin(), waits.begin() + 3), (std::vector<ms> { 1s, 2s, 4s }));
+}
+
 TEST_F(Line, OneLinePerSignedInAccount)
 {
     server.answer("POST", "/dev/login",

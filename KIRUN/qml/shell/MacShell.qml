@@ -42,8 +42,7 @@ Rectangle {
         width: 1
         color: MacTheme.divider
     }
-    // The selected section's screen, made with its two dependencies; a
-    // section without a screen yet shows its title.
+    // The selected section's screen, made with its two dependencies.
     Loader {
         id: section
         objectName: "shellSection"
@@ -57,7 +56,7 @@ Rectangle {
 
         function show() {
             if (String(screen) === "")
-                sourceComponent = placeholder;
+                setSource("");
             else
                 setSource(screen, {
                     "session": shell.session,
@@ -65,11 +64,11 @@ Rectangle {
                 });
         }
     }
-    Component {
-        id: placeholder
-        SectionPlaceholder {
-            title: rail.selectedTitle
-        }
+    // A section without a screen yet shows its title.
+    SectionPlaceholder {
+        anchors.fill: section
+        visible: String(section.screen) === ""
+        title: rail.selectedTitle
     }
 
     MacModalLayer {
