@@ -292,6 +292,15 @@ TEST_F(HomeSessionTest, LinksSwitchTheSectionOnlyWhenTheyArriveWhileShown)
     app.setWantsNewLink(true);
     EXPECT_EQ(session->tab(), HomeTab::Calls);
     EXPECT_TRUE(app.wantsNewLink());
+
+    // Signed out and in again: the new content's first link switches too.
+    session.reset();
+    app.apply(std::nullopt);
+    app.apply(user);
+    session = makeSession();
+    EXPECT_EQ(session->tab(), HomeTab::Calls);
+    app.open(u"kirun://@claudia"_s);
+    EXPECT_EQ(session->tab(), HomeTab::Conversations);
 }
 
 } // namespace

@@ -21,6 +21,7 @@ Column {
         spacing: 12
         bottomPadding: 10
         ShellAvatar {
+            objectName: "accountAvatar"
             anchors.verticalCenter: parent.verticalCenter
             size: 40
             name: menu.user ? menu.user.name || "" : ""
@@ -37,6 +38,8 @@ Column {
                 size: 17
                 weight: Font.DemiBold
                 color: MacTheme.ink
+                // Leading-aligned in either direction, whatever the script.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -45,6 +48,8 @@ Column {
                 text: menu.user ? menu.user.email || "" : ""
                 size: 12
                 color: MacTheme.muted
+                // Leading-aligned in either direction, whatever the script.
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

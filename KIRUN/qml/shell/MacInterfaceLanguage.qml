@@ -54,7 +54,9 @@ Column {
             textRole: "native"
             valueRole: "code"
             font: Design.manrope(12, Font.Normal)
-            Component.onCompleted: currentIndex = indexOfValue(row.current)
+            // Follows the account's language, also when it changes elsewhere
+            // while the menu exists.
+            currentIndex: row.languages.findIndex(language => language.code === row.current)
             // Only a choice the person makes counts, not the opening value.
             onActivated: {
                 if (currentValue === row.current)

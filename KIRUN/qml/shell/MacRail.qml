@@ -206,6 +206,10 @@ Rectangle {
                 }
             }
             contentItem: MacAccountMenu {
+                // A popup lives in the window's overlay, outside the rail's
+                // mirroring: it takes the rail's direction itself.
+                LayoutMirroring.enabled: rail.LayoutMirroring.enabled
+                LayoutMirroring.childrenInherit: true
                 user: rail.user
                 languages: rail.languages
                 saves: rail.saves

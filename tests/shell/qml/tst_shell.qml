@@ -225,6 +225,40 @@ Item {
             tryCompare(rootView.currentScreen, "objectName", "phase_welcome");
         }
 
+        function test_accountPopoverStaysInsideTheWindow_data() {
+            return [{ "tag": "en", "language": "en" }, { "tag": "ar", "language": "ar" }];
+        }
+
+        function test_accountPopoverStaysInsideTheWindow(data) {
+            app.setLanguage(data.language);
+            tryCompare(rootView, "rightToLeft", data.language === "ar");
+            tryVerify(() => shell() !== null);
+            const rail = rootView.currentScreen.shell.rail;
+            mouseClick(findChild(rail, "railAvatar"));
+            const popover = findChild(rail, "accountPopover");
+            tryCompare(popover, "opened", true);
+            wait(200);
+            const box = popover.background.mapToItem(root.Window.contentItem, 0, 0);
+            verify(box.x >= 0, "left edge " + box.x);
+            verify(box.y >= 0, "top edge " + box.y);
+            verify(box.x + popover.width <= root.width, "right edge " + (box.x + popover.width));
+            verify(box.y + popover.height <= root.height, "bottom edge " + (box.y + popover.height));
+            // The same distance from the rail's outer edge in both directions.
+            const inset = data.language === "ar" ? root.width - (box.x + popover.width) : box.x;
+            compare(inset, 21 + 38 + 10);
+            // Its content follows the direction: the avatar on the leading side,
+            // the picker showing the account's language.
+            const name = findChild(popover.contentItem, "accountName").mapToItem(root.Window.contentItem, 0, 0);
+            const photo = findChild(popover.contentItem, "accountAvatar").mapToItem(root.Window.contentItem, 0, 0);
+            compare(name.x < photo.x, data.language === "ar");
+            compare(findChild(popover.contentItem, "languagePicker").currentValue, data.language);
+            if (data.language === "ar")
+                save("account-popover-ar");
+            popover.close();
+            tryCompare(popover, "opened", false);
+            app.setLanguage("en");
+        }
+
         function test_aLinkRoomCoversTheWindowAndClosingReloadsCalls() {
             app.pendingRoom = "abcdefghjk";
             tryCompare(MacStage, "showing", true);
