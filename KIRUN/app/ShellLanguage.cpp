@@ -12,8 +12,22 @@
 
 namespace kirun::app {
 
+namespace {
+
+// The device's language as this app sees it: the one the app was last shown
+// in when a signed-in account left it, else the system's. Read once, at
+// start, so a change during the run counts from the next start.
+QString deviceLanguageAtStart()
+{
+    const QString remembered = ShellLanguage::remembered();
+    return InterfaceLanguage::languageCode(remembered.isEmpty() ? QLocale::system().name() : remembered);
+}
+
+} // namespace
+
 ShellLanguage::ShellLanguage(QObject* parent)
     : QObject(parent)
+    , m_device(deviceLanguageAtStart())
 { }
 
 QStringList ShellLanguage::shippedLanguages()
@@ -26,9 +40,8 @@ QString ShellLanguage::choose(const QString& accountLanguage, bool onboarded, co
     const auto present = [](const QString& text) -> std::optional<QString> {
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     };
-    const QString device = InterfaceLanguage::languageCode(QLocale::system().name());
     return InterfaceLanguage::choose(onboarded ? present(accountLanguage) : std::nullopt, present(welcomeChoice),
-        present(device), shippedLanguages());
+        present(m_device), shippedLanguages());
 }
 
 QVariantList ShellLanguage::interfaceLanguages() const

@@ -11,7 +11,8 @@ namespace kirun::app {
 // The interface language of the window: chosen by the root view from the
 // account, the welcome screen's choice and the device; applied to the
 // process-wide interface locale (which installs the translations) and by
-// re-translating every text on screen; remembered for the next start.
+// re-translating every text on screen; remembered for the next start, where
+// it stands for the device's language (the signed-out screens use it).
 class ShellLanguage : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ signals:
 
 private:
     QString m_current;
+    QString m_device;
 };
 
 } // namespace kirun::app
