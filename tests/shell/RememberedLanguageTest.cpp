@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,18 @@ namespace {
 using kirun::app::ShellLanguage;
 using namespace Qt::StringLiterals;
 
+// The preference lives in settings of this test's own: tests running
+// alongside start in the device's language.
 class RememberedLanguage : public ::testing::Test
 {
 protected:
-    void SetUp() override { QSettings().remove(QString::fromLatin1(ShellLanguage::preferenceKey)); }
-    void TearDown() override { SetUp(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    }
+
+    QTemporaryDir settingsDir;
 };
 
 TEST_F(RememberedLanguage, StandsForTheDeviceLanguageFromTheNextStart)
