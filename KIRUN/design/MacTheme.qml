@@ -14,4 +14,10 @@ QtObject {
     readonly property color line: "#e5e5e5"      // 1-point strokes
     readonly property color divider: "#f0f0f0"   // dividers
     readonly property color accent: "#f5800f"    // brand orange
+    // Ink laid thinly over a surface: icon wells and in-card hairlines, a
+    // pressed row, a hovered row.
+    readonly property color inkWash: "#12333333"
+    readonly property color pressed: "#0f333333"
+    readonly property color hovered: "#08333333"
+    readonly property color frosted: "#d1ffffff" // a card over a tinted backdrop
 }

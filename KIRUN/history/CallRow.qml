@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
+import Kirun.Design
 import Kirun.History
 
 // One saved call: a waveform mark, when it started and how long it lasted,
@@ -14,8 +15,6 @@ AbstractButton {
     // The interface locale the start time is worded in.
     property string localeId: Qt.locale().name
 
-    readonly property color ink: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 1)
-    readonly property color muted: Qt.rgba(115 / 255, 115 / 255, 115 / 255, 1)
     readonly property string title: HistoryText.callTitle(call, localeId)
     readonly property string previewText: call.preview.length > 0 ? call.preview : qsTr("No transcript kept")
 
@@ -27,8 +26,7 @@ AbstractButton {
     Accessible.name: title + ", " + previewText
 
     background: Rectangle {
-        color: row.down ? Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.06)
-                        : row.hovered ? Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.03) : "transparent"
+        color: row.down ? MacTheme.pressed : row.hovered ? MacTheme.hovered : "transparent"
         radius: 12
     }
 
@@ -39,7 +37,7 @@ AbstractButton {
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
             radius: 18
-            color: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.07)
+            color: MacTheme.inkWash
 
             // Waveform: five rounded bars.
             Row {
@@ -53,7 +51,7 @@ AbstractButton {
                         width: 2.2
                         height: modelData
                         radius: 1.1
-                        color: "#333333"
+                        color: MacTheme.ink
                     }
                 }
             }
@@ -63,25 +61,21 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
 
-            Text {
+            ManropeText {
                 objectName: "callRowTitle"
                 Layout.fillWidth: true
                 text: row.title
-                textFormat: Text.PlainText
-                font.family: "Manrope"
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: row.ink
+                size: 14
+                weight: Font.DemiBold
+                color: MacTheme.ink
                 elide: Text.ElideRight
             }
-            Text {
+            ManropeText {
                 objectName: "callRowPreview"
                 Layout.fillWidth: true
                 text: row.previewText
-                textFormat: Text.PlainText
-                font.family: "Manrope"
-                font.pixelSize: 12
-                color: row.muted
+                size: 12
+                color: MacTheme.muted
                 maximumLineCount: 1
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
@@ -94,7 +88,7 @@ AbstractButton {
             Layout.preferredHeight: 12
             antialiasing: true
             ShapePath {
-                strokeColor: row.muted
+                strokeColor: MacTheme.muted
                 strokeWidth: 2
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kirun.Design
 import Kirun.History
 
 // The calls saved with one person, as a captioned card: the first three at
@@ -23,19 +24,14 @@ ColumnLayout {
     readonly property int count: calls ? calls.count : 0
     readonly property bool showsAll: all || count < 4
 
-    readonly property color ink: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 1)
-    readonly property color muted: Qt.rgba(115 / 255, 115 / 255, 115 / 255, 1)
-    readonly property color divider: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.07)
-
     spacing: 6
 
-    Text {
+    ManropeText {
         Layout.leftMargin: 4
         text: qsTr("Calls")
-        font.family: "Manrope"
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
-        color: root.muted
+        size: 14
+        weight: Font.DemiBold
+        color: MacTheme.muted
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
@@ -45,8 +41,8 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: rows.implicitHeight + 4
         radius: 20
-        color: Qt.rgba(1, 1, 1, 0.82)
-        border.color: Qt.rgba(229 / 255, 229 / 255, 229 / 255, 1)
+        color: MacTheme.frosted
+        border.color: MacTheme.line
         border.width: 1
 
         Column {
@@ -79,7 +75,7 @@ ColumnLayout {
                         x: 60
                         width: entry.width - 60
                         height: 1
-                        color: "#12333333"
+                        color: MacTheme.inkWash
                     }
                     CallRow {
                         objectName: "callRow"
@@ -95,7 +91,7 @@ ColumnLayout {
                 visible: !root.showsAll
                 width: parent.width
                 height: 1
-                color: root.divider
+                color: MacTheme.inkWash
             }
             AbstractButton {
                 id: showAll
@@ -105,17 +101,16 @@ ColumnLayout {
                 implicitHeight: Math.max(44, implicitContentHeight)
                 hoverEnabled: true
                 text: qsTr("Show all %1").arg(Number(root.count).toLocaleString(Qt.locale(root.localeId), "f", 0))
-                contentItem: Text {
+                contentItem: ManropeText {
                     text: showAll.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.family: "Manrope"
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    color: root.ink
+                    size: 14
+                    weight: Font.DemiBold
+                    color: MacTheme.ink
                 }
                 background: Rectangle {
-                    color: showAll.down ? root.divider : "transparent"
+                    color: showAll.down ? MacTheme.inkWash : "transparent"
                     radius: 20
                 }
                 onClicked: root.all = true
