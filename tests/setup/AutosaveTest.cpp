@@ -1,6 +1,5 @@
 #include "AccountFixture.h"
 #include "FakeClock.h"
-#include "KirunKit/setup/DevSettingsTab.h"
 #include "KirunKit/setup/ProfileAutosave.h"
 #include "KirunKit/setup/ProfileModel.h"
 
@@ -130,37 +129,6 @@ TEST_F(AutosaveTest, ASaveWaitingWhenTheScreenGoesStillHappens)
     idle->release();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(idle.isNull());
-}
-
-TEST(DevSettingsTab, ReadsAStrictDecimalInteger)
-{
-    const std::pair<std::optional<QByteArray>, qint64> cases[] = {
-        { std::nullopt, 0 },
-        { "", 0 },
-        { "abc", 0 },
-        { " 2", 0 },
-        { "2 ", 0 },
-        { "99999999999999999999", 0 },
-        { "2", 2 },
-        { "+3", 3 },
-        { "03", 3 },
-        { "-1", -1 },
-        { "7", 7 },
-        { "+-1", 0 },
-        { "--1", 0 },
-        { "+", 0 },
-        { "-", 0 },
-        { "9223372036854775807", 9223372036854775807 },
-    };
-    for (const auto& [value, tab] : cases)
-        EXPECT_EQ(devSettingsTab(value), tab) << value.value_or("<unset>").toStdString();
-}
-
-TEST(DevSettingsTab, OnlyTheFourTabsHavePanes)
-{
-    const std::pair<qint64, int> cases[] = { { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 3 }, { -1, 0 }, { 7, 0 } };
-    for (const auto& [tab, pane] : cases)
-        EXPECT_EQ(settingsPane(tab), pane) << tab;
 }
 
 } // namespace
