@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Kirun.Design
 
 // The picture of a person or an account: the photo once it has loaded, else
@@ -17,7 +16,7 @@ Item {
 
     readonly property real cornerRadius: square ? size * 0.28 : size / 2
     readonly property string initial: Design.avatarInitial(name)
-    readonly property bool photoShown: photo.status === Image.Ready
+    readonly property bool photoShown: photo.status === RoundPhoto.Ready
 
     width: size
     height: size
@@ -26,7 +25,6 @@ Item {
     Accessible.ignored: true
 
     Rectangle {
-        id: shape
         anchors.fill: parent
         radius: avatar.cornerRadius
         color: Theme.fill
@@ -39,19 +37,11 @@ Item {
         weight: Font.Bold
         color: Theme.ink
     }
-    Image {
+    RoundPhoto {
         id: photo
         anchors.fill: parent
+        radius: avatar.cornerRadius
         source: Design.avatarPhotoUrl(avatar.photoUrl)
-        sourceSize: Qt.size(avatar.size * 2, avatar.size * 2)
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        visible: false
-    }
-    OpacityMask {
-        anchors.fill: parent
         visible: avatar.photoShown
-        source: photo
-        maskSource: shape
     }
 }
