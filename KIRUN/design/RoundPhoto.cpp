@@ -113,8 +113,8 @@ void RoundPhoto::paint(QPainter* painter)
     painter->setClipPath(shape);
     // Fill the frame, cutting off what overflows.
     const QSizeF scaled = QSizeF(m_image.size()).scaled(frame.size(), Qt::KeepAspectRatioByExpanding);
-    const QRectF target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
-        scaled.height());
+    const QRectF target(
+        (width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(), scaled.height());
     painter->drawImage(target, m_image);
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Kirun
+import Kirun.Setup
 
 // The app's one window: the root view with the full-window stage over it.
 Window {
@@ -18,11 +19,19 @@ Window {
         id: rootView
         anchors.fill: parent
         app: AppModel
+        screens: ({ "setup": setupScreen })
         languages: ShellLanguage.interfaceLanguages
         saves: AccountLanguage
     }
 
     MacStageView {
         anchors.fill: parent
+    }
+
+    Component {
+        id: setupScreen
+        SetupView {
+            app: AppModel
+        }
     }
 }

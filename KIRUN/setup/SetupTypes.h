@@ -6,6 +6,7 @@
 #include "KirunKit/setup/SamplePlayer.h"
 #include "KirunKit/setup/SettingsModel.h"
 #include "KirunKit/setup/SetupModel.h"
+#include "KirunKit/setup/SignInsModel.h"
 #include "MediaSamplePlayback.h"
 
 #include <QQmlEngine>
@@ -26,6 +27,13 @@ struct SettingsModelForeign
     QML_NAMED_ELEMENT(SettingsModel)
 };
 
+struct SignInsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::SignInsModel)
+    QML_NAMED_ELEMENT(SignInsModel)
+};
+
 struct ProfileModelForeign
 {
     Q_GADGET
@@ -43,8 +51,15 @@ struct AppModelTypeForeign
     QML_ANONYMOUS
 };
 
+struct SamplePlayerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::SamplePlayer)
+    QML_ANONYMOUS
+};
+
 // A screen's sample player, playing through Qt Multimedia.
-class MediaSamplePlayer : public SamplePlayer
+class MediaSamplePlayer : public kirun::SamplePlayer
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SamplePlayer)

@@ -22,13 +22,16 @@ namespace kirun {
 class SettingsModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(kirun::AppModel* app READ app WRITE setApp NOTIFY appChanged)
+    // The root model (QML hands over the `Kirun` module's AppModel).
+    Q_PROPERTY(QObject* app READ app WRITE setAppObject NOTIFY appChanged)
     Q_PROPERTY(kirun::ProfileModel* profile READ profile NOTIFY appChanged)
     Q_PROPERTY(bool saved READ saved NOTIFY savedChanged)
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
     Q_PROPERTY(int initialTab READ initialTab CONSTANT)
     Q_PROPERTY(QString deleteError READ deleteError NOTIFY deleteErrorChanged)
     Q_PROPERTY(bool deleting READ deleting NOTIFY deletingChanged)
+    // The web host whose "/terms" and "/privacy" the account pane opens.
+    Q_PROPERTY(QString webBase READ webBase NOTIFY appChanged)
 
 public:
     // For QML: starts once `app` is set.
@@ -38,6 +41,7 @@ public:
 
     AppModel* app() const { return m_app; }
     void setApp(AppModel* app);
+    void setAppObject(QObject* app) { setApp(qobject_cast<AppModel*>(app)); }
     ProfileModel* profile() const;
     ProfileAutosave* autosave() const { return m_autosave; }
     bool saved() const;
@@ -47,6 +51,7 @@ public:
     int initialTab() const { return m_initialTab; }
     const QString& deleteError() const { return m_deleteError; }
     bool deleting() const { return m_deleting; }
+    QString webBase() const { return m_app ? m_app->webBase() : QString(); }
 
     // The pane a tab position shows: 1 to 3 their own, anything else the first.
     Q_INVOKABLE static int paneOf(int tab) { return tab >= 1 && tab <= 3 ? tab : 0; }

@@ -61,8 +61,32 @@ void SetupModel::setApp(AppModel* app)
     Q_EMIT appChanged();
 }
 
+QString SetupModel::avatarName() const
+{
+    if (!m_name.isEmpty() || !m_app || !m_app->user())
+        return m_name;
+    return m_app->user()->name;
+}
+
+QString SetupModel::photoUrl() const
+{
+    return m_app && m_app->user() ? m_app->user()->photoUrl.value_or(QString()) : QString();
+}
+
+QString SetupModel::accountLine() const
+{
+    if (!m_app || !m_app->user())
+        return QString();
+    const User& user = *m_app->user();
+    return user.email ? *user.email : user.jobTitle.value_or(QString());
+}
+
 void SetupModel::start(const std::optional<QString>& suggestedLang)
 {
+    connect(m_app, &AppModel::userChanged, this, [this] {
+        Q_EMIT accountChanged();
+        Q_EMIT avatarNameChanged();
+    });
     Watch watch(*this);
     const std::optional<User>& user = m_app->user();
     m_name = user ? user->name : QString();
@@ -82,6 +106,8 @@ void SetupModel::start(const std::optional<QString>& suggestedLang)
     Q_EMIT langChanged();
     Q_EMIT genderChanged();
     Q_EMIT voiceChanged();
+    Q_EMIT accountChanged();
+    Q_EMIT avatarNameChanged();
 }
 
 SetupModel::Missing SetupModel::missing() const
@@ -103,6 +129,7 @@ void SetupModel::setName(const QString& name)
     Watch watch(*this);
     m_name = name;
     Q_EMIT nameChanged();
+    Q_EMIT avatarNameChanged();
 }
 
 void SetupModel::setLang(const std::optional<QString>& lang)

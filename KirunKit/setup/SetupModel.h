@@ -24,7 +24,8 @@ namespace kirun {
 class SetupModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(kirun::AppModel* app READ app WRITE setApp NOTIFY appChanged)
+    // The root model (QML hands over the `Kirun` module's AppModel).
+    Q_PROPERTY(QObject* app READ app WRITE setAppObject NOTIFY appChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString lang READ langText WRITE setLangText NOTIFY langChanged)
     Q_PROPERTY(QString gender READ genderText NOTIFY genderChanged)
@@ -33,6 +34,11 @@ class SetupModel : public QObject
     Q_PROPERTY(Missing missing READ missing NOTIFY missingChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    // The name card: whose initial the avatar shows, its photo, and the line
+    // under the name.
+    Q_PROPERTY(QString avatarName READ avatarName NOTIFY avatarNameChanged)
+    Q_PROPERTY(QString photoUrl READ photoUrl NOTIFY accountChanged)
+    Q_PROPERTY(QString accountLine READ accountLine NOTIFY accountChanged)
 
 public:
     // The first required choice still open.
@@ -48,6 +54,7 @@ public:
 
     AppModel* app() const { return m_app; }
     void setApp(AppModel* app);
+    void setAppObject(QObject* app) { setApp(qobject_cast<AppModel*>(app)); }
 
     const QString& name() const { return m_name; }
     const std::optional<QString>& lang() const { return m_lang; }
@@ -57,6 +64,12 @@ public:
     Missing missing() const;
     bool canSave() const { return missing() == Missing::None && !m_saving; }
     const QString& errorText() const { return m_errorText; }
+    // The typed name when there is one (untrimmed), else the account's.
+    QString avatarName() const;
+    QString photoUrl() const;
+    // The account's e-mail address, else its job title; an empty address
+    // hides the line even when a job title exists.
+    QString accountLine() const;
     // The voices offered for the chosen gender (all of them without one).
     QList<Voice> voices() const { return Catalog::voiceChoices(m_gender); }
 
@@ -91,6 +104,8 @@ Q_SIGNALS:
     void missingChanged();
     void canSaveChanged();
     void errorTextChanged();
+    void avatarNameChanged();
+    void accountChanged();
 
 private:
     class Watch;

@@ -1,5 +1,6 @@
 import QtQuick
 import Kirun
+import Kirun.Setup
 
 // The signed-in window's content: the shell with the selected section, and a
 // call link opened by the person covering the whole window on the stage.
@@ -50,8 +51,18 @@ Item {
         user: home.user
         languages: home.languages
         saves: home.saves
+        sections: ({ "profile": profileSection })
         onTabChosen: tab => home.tab = tab
         onSignOutChosen: home.app.requestSignOut()
+    }
+
+    Component {
+        id: profileSection
+        MacProfile {
+            // qmllint disable unqualified
+            app: home.app
+            // qmllint enable unqualified
+        }
     }
 
     MacCover {
