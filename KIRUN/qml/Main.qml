@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Kirun
 import Kirun.Setup
+import Kirun.Welcome
 
 // The app's one window: the root view with the full-window stage over it.
 Window {
@@ -19,9 +20,17 @@ Window {
         id: rootView
         anchors.fill: parent
         app: AppModel
-        screens: ({ "setup": setupScreen })
         languages: ShellLanguage.interfaceLanguages
         saves: AccountLanguage
+        screens: ({ welcome: welcomeScreen, setup: setupScreen })
+    }
+
+    Component {
+        id: welcomeScreen
+        MacWelcome {
+            app: AppModel
+            signInStage: AppModel.welcomeStage === AppModel.SignIn
+        }
     }
 
     MacStageView {

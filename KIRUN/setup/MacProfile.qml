@@ -2,6 +2,7 @@
 // Qt 6.4 linter reports as unqualified.
 // qmllint disable unqualified
 import QtQuick
+import Kirun
 import Kirun.Design
 import Kirun.Setup
 
@@ -11,10 +12,12 @@ import Kirun.Setup
 Item {
     id: page
 
-    // The root model (the `Kirun` module's AppModel).
-    required property QtObject app
-    // The window's modal presenter, given by the shell.
-    property MacModals macModals
+    // The signed-in window's session (its account models) and modal
+    // presenter, given by the shell.
+    required property HomeSession session
+    required property MacModals modals
+    // The root model; tests hand over their own.
+    property QtObject app: AppModel
 
     readonly property alias settings: settings
     readonly property alias player: samples
@@ -110,7 +113,7 @@ Item {
             width: Math.min(620, parent ? parent.width : 620)
             app: page.app
             settings: page.settings
-            macModals: page.macModals
+            macModals: page.modals
         }
     }
     Component {

@@ -133,10 +133,12 @@ QCoro::Task<std::optional<QString>> SignInsModel::linkLinkedIn()
     const LinkedInStep step = m_step;
     if (!app || !step)
         co_return std::nullopt;
-    const QString clientId = linkedInClientId();
+    const QString served = linkedInClientId();
+    // Named first: GCC 12 destroys a temporary argument inside co_await twice.
+    const std::optional<QString> clientId = served.isEmpty() ? std::nullopt : std::optional(served);
     std::exception_ptr failure;
     try {
-        const SignInEndpoint endpoint = co_await step(clientId.isEmpty() ? std::nullopt : std::optional(clientId));
+        const SignInEndpoint endpoint = co_await step(clientId);
         const auto* proof = std::get_if<SignIn::LinkedIn>(&endpoint.proof);
         if (!proof)
             throw SignInError::failed(QCoreApplication::translate("Default", "Sign-in failed. Please try again."));

@@ -8,6 +8,7 @@
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
 #include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/shell/HomeSession.h"
 #include "StandIn.h"
 #include "Wait.h"
 
@@ -81,11 +82,15 @@ protected:
         session = std::make_unique<AuthSession>(server.baseUrl(), store);
         test::run(store->save(TokenPair { u"access"_s, u"refresh"_s, 3600 }));
         app = std::make_unique<AppModel>(*session);
+        // The window's session, never started: no realtime line, no badge.
+        home = std::make_unique<HomeSession>(
+            *app, QList<SectionModelEntry> {}, HomeSession::Seams { [] {}, [] {}, [](int) {} });
         QSettings().setValue(QString::fromLatin1(AppModel::signedInViaKey), u"google"_s);
     }
     void TearDown() override
     {
         root.reset();
+        home.reset();
         InterfaceLocale::instance().setLocaleID(u"en"_s);
         QSettings().remove(QString::fromLatin1(AppModel::signedInViaKey));
     }
@@ -100,7 +105,8 @@ protected:
         QQmlComponent component(
             &engine, QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/setup/qml/ScreenHarness.qml")));
         root.reset(component.createWithInitialProperties({ { u"app"_s, QVariant::fromValue<QObject*>(app.get()) },
-            { u"screen"_s, screen }, { u"rightToLeft"_s, rightToLeft } }));
+            { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"screen"_s, screen },
+            { u"rightToLeft"_s, rightToLeft } }));
         if (!root) {
             ADD_FAILURE() << component.errorString().toStdString();
             return nullptr;
@@ -125,6 +131,7 @@ protected:
     std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
     std::unique_ptr<AuthSession> session;
     std::unique_ptr<AppModel> app;
+    std::unique_ptr<HomeSession> home;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QObject> root;

@@ -1,17 +1,21 @@
 import QtQuick
+import Kirun
 import Kirun.Design
 import Kirun.Setup
 
 // Holds one setup or settings screen for the screen tests: the root model,
-// the writing direction and the window's modal presenter with its layer.
+// the writing direction and the window's modal presenter with its layer. The
+// settings come from the window's list of sections, made as the shell makes
+// them (with the session and the modal presenter).
 Item {
     id: harness
 
     required property QtObject app
+    required property HomeSession session
     property bool rightToLeft: false
     // "setup" or "settings".
     property string screen: "setup"
-    readonly property Item view: loader.item
+    readonly property Item view: screen === "setup" ? setupLoader.item : settingsLoader.item
     readonly property MacModals modals: MacModals {}
 
     width: 1180
@@ -20,19 +24,23 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     Loader {
-        id: loader
+        id: setupLoader
         anchors.fill: parent
-        sourceComponent: harness.screen === "setup" ? setupScreen : settingsScreen
-    }
-    Component {
-        id: setupScreen
-        SetupView { app: harness.app }
-    }
-    Component {
-        id: settingsScreen
-        MacProfile {
+        active: harness.screen === "setup"
+        sourceComponent: SetupView {
             app: harness.app
-            macModals: harness.modals
+        }
+    }
+    Loader {
+        id: settingsLoader
+        anchors.fill: parent
+        Component.onCompleted: {
+            if (harness.screen !== "setup")
+                setSource(HomeSectionList.screen(HomeTab.Profile), {
+                    "session": harness.session,
+                    "modals": harness.modals,
+                    "app": harness.app
+                });
         }
     }
     MacModalLayer {
