@@ -14,6 +14,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -296,8 +297,11 @@ TEST_F(ScreensTest, DeletingAsksFirst)
     ASSERT_TRUE(test::waitUntil([&] { return (cancel = find(root.get(), "cancelDelete")) != nullptr; }));
     picture(u"settings-delete-confirmation-en"_s);
 
-    // Cancel sends nothing.
+    // Cancel sends nothing. The card goes once it has faded; until then a
+    // search could find its buttons instead of the next card's.
+    const QPointer<QObject> firstCard = cancel;
     QMetaObject::invokeMethod(cancel, "clicked");
+    ASSERT_TRUE(test::waitUntil([&] { return firstCard.isNull(); }));
     test::spin(300ms);
     EXPECT_EQ(server.count("DELETE", "/me"), 0);
 
