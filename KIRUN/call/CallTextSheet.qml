@@ -124,9 +124,8 @@ Item {
             x: 20
             y: header.y + header.height
             width: panel.width - 40
-            height: panel.height - y
+            height: panel.height - y - 16
             clip: true
-            bottomMargin: 16
             model: sheet.turns
             ScrollBar.vertical: ScrollBar {
                 policy: ScrollBar.AsNeeded
@@ -134,8 +133,10 @@ Item {
             delegate: CallTurnRow {
                 width: list.width
             }
-            Component.onCompleted: if (count > 0)
+            Component.onCompleted: if (count > 0) {
                 positionViewAtEnd()
+                follow.restart()
+            }
         }
     }
 
@@ -143,13 +144,20 @@ Item {
         if (list.count === 0)
             return
         follows += 1
+        follow.tries = 0
         follow.restart()
     }
 
-    // After the list has laid out the row that grew.
+    // After the list has laid out the row that grew; again while rows made
+    // on the way in change the list's height.
     Timer {
         id: follow
-        interval: 0
-        onTriggered: list.positionViewAtEnd()
+        property int tries: 0
+        interval: 16
+        onTriggered: {
+            list.positionViewAtEnd()
+            if (!list.atYEnd && ++tries < 10)
+                restart()
+        }
     }
 }

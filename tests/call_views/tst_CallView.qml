@@ -305,7 +305,12 @@ Item {
             compare(shown(view, "keepNote"), data.shown)
         }
 
-        function test_theSheetFollowsTranslatedTextOnly() {
+        function test_theSheetFollowsTranslatedTextOnly_data() {
+            return [{ tag: "en", lang: "en", rtl: false }, { tag: "ar", lang: "ar", rtl: true }]
+        }
+        function test_theSheetFollowsTranslatedTextOnly(data) {
+            CallTest.useLanguage(data.lang)
+            stage.rightToLeft = data.rtl
             const view = open()
             phaseIs(view, CallModel.Waiting)
             CallTest.partnerJoins("Lea", "fr", true)
@@ -315,9 +320,10 @@ Item {
             tryVerify(() => shown(view, "sheetPanel"))
             verify(findChild(findChild(view, "textButton"), "face").color === Theme.navy)
             verify(shown(view, "sheetEmpty"))
-            compare(findChild(view, "sheetEmpty").text, "The text of the translation will appear here.")
+            if (data.lang === "en")
+                compare(findChild(view, "sheetEmpty").text, "The text of the translation will appear here.")
             wait(250)
-            snap(view, "call-sheet-empty-en")
+            snap(view, "call-sheet-empty-" + data.tag)
             const sheet = findChild(view, "sheetPanel").parent
             compare(sheet.follows, 0)
 
@@ -335,7 +341,7 @@ Item {
             tryVerify(() => list.atYEnd)
             compare(list.count, 16)
             wait(250)
-            snap(view, "call-sheet-full-en")
+            snap(view, "call-sheet-full-" + data.tag)
 
             // Only the original of the last turn grows: the list stays.
             CallTest.say("me-1", "p", "original", " und mehr")

@@ -207,9 +207,11 @@ TEST_F(TranscriptText, TheFileHoldsExactlyTheTextOrNothing)
 
 TEST_F(TranscriptText, TheSaveDialogStartsInDownloads)
 {
-    const QString path = proposedTranscriptPath(u"kirun-call-2025-03-12.txt"_s);
-    EXPECT_TRUE(path.endsWith(u"/kirun-call-2025-03-12.txt"_s));
-    EXPECT_FALSE(path.startsWith(QDir::tempPath()));
+    QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (downloads.isEmpty())
+        downloads = QDir::homePath();
+    EXPECT_EQ(proposedTranscriptPath(u"kirun-call-2025-03-12.txt"_s),
+        QDir(downloads).filePath(u"kirun-call-2025-03-12.txt"_s));
 }
 
 } // namespace
