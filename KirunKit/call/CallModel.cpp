@@ -127,7 +127,7 @@ CallModel::Phase CallModel::endPhaseFor(std::exception_ptr error, const std::opt
         }
     } catch (const RoomError& roomError) {
         return Phase::failed(roomError.sentence());
-    } catch (...) { }
+    } catch (const std::exception&) { }
     return Phase::failed(QCoreApplication::translate("CallModel", "The operation could not be completed."));
 }
 
@@ -162,7 +162,7 @@ QCoro::Task<> CallModel::start()
     } catch (const APIError& error) {
         if (!error.isCancelled())
             failure = std::current_exception();
-    } catch (...) {
+    } catch (const std::exception&) {
         failure = std::current_exception();
     }
     if (!self)
@@ -184,7 +184,7 @@ QCoro::Task<> CallModel::start()
     listen();
     try {
         co_await room->connect(answer->url, answer->token);
-    } catch (...) {
+    } catch (const std::exception&) {
         failure = std::current_exception();
     }
     if (!self)
@@ -202,7 +202,7 @@ QCoro::Task<> CallModel::start()
 
     try {
         co_await room->setMicrophone(true);
-    } catch (...) {
+    } catch (const std::exception&) {
         failure = std::current_exception();
     }
     if (!self)
@@ -234,7 +234,7 @@ QCoro::Task<> CallModel::toggleMute()
     const bool switchOn = m_muted;
     try {
         co_await room->setMicrophone(switchOn);
-    } catch (...) {
+    } catch (const std::exception&) {
         co_return;
     }
     if (!self)
@@ -250,7 +250,7 @@ QCoro::Task<> CallModel::endForAll()
         try {
             APIRequest<Empty> request = Endpoints::endRoom(m_roomID);
             co_await m_app.session().send(std::move(request), this);
-        } catch (...) {
+        } catch (const std::exception&) {
             // The user leaves whatever the service said.
         }
         if (!self)
