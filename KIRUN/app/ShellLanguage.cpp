@@ -1,6 +1,10 @@
 #include "app/ShellLanguage.h"
 
+#include "KirunKit/api/AccountEndpoints.h"
+#include "KirunKit/app/AppInstance.h"
+#include "KirunKit/app/AppModel.h"
 #include "KirunKit/app/Catalog.h"
+#include "KirunKit/client/AuthSession.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/shell/InterfaceLanguage.h"
 
@@ -23,12 +27,28 @@ QString deviceLanguageAtStart()
     return InterfaceLanguage::languageCode(remembered.isEmpty() ? QLocale::system().name() : remembered);
 }
 
+QCoro::Task<void> saveForAccount(QString code)
+{
+    AppModel& app = appModel();
+    ProfilePatch patch;
+    patch.uiLang = code;
+    try {
+        const User account = co_await app.session().send(Endpoints::updateProfile(patch), &app);
+        app.apply(account);
+    } catch (const std::exception&) {
+        // The account keeps its language.
+    }
+}
+
 } // namespace
 
 ShellLanguage::ShellLanguage(QObject* parent)
     : QObject(parent)
     , m_device(deviceLanguageAtStart())
-{ }
+    , m_saves(&saveForAccount)
+{
+    connect(&m_saves, &LanguageSaves::savingChanged, this, &ShellLanguage::savingChanged);
+}
 
 QStringList ShellLanguage::shippedLanguages()
 {
@@ -76,6 +96,11 @@ void ShellLanguage::apply(const QString& language)
 void ShellLanguage::remember(const QString& language)
 {
     QSettings().setValue(QString::fromLatin1(preferenceKey), QStringList { language });
+}
+
+void ShellLanguage::save(const QString& code)
+{
+    m_saves.choose(code);
 }
 
 QString ShellLanguage::remembered()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KirunKit/shell/LanguageSaves.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -8,11 +10,13 @@
 
 namespace kirun::app {
 
-// The interface language of the window: chosen by the root view from the
+// The one home of the interface language: chosen by the root view from the
 // account, the welcome screen's choice and the device; applied to the
 // process-wide interface locale (which installs the translations) and by
 // re-translating every text on screen; remembered for the next start, where
-// it stands for the device's language (the signed-out screens use it).
+// it stands for the device's language (the signed-out screens use it); and
+// saved to the account when the account menu changes it, one save at a time
+// (the last choice wins on the service and in the app).
 class ShellLanguage : public QObject
 {
     Q_OBJECT
@@ -22,6 +26,7 @@ class ShellLanguage : public QObject
     Q_PROPERTY(QStringList shipped READ shipped CONSTANT)
     // The languages the menus offer: [{ code, native }] in catalog order.
     Q_PROPERTY(QVariantList interfaceLanguages READ interfaceLanguages CONSTANT)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 public:
     explicit ShellLanguage(QObject* parent = nullptr);
 
@@ -38,6 +43,10 @@ public:
     Q_INVOKABLE void apply(const QString& language);
     // Keeps the language as the app's own preference for the next start.
     Q_INVOKABLE void remember(const QString& language);
+    // Saves the account's interface language. A failed save changes nothing
+    // and shows nothing: the menu shows the account's language again.
+    Q_INVOKABLE void save(const QString& code);
+    bool saving() const { return m_saves.saving(); }
 
     // The preference kept by `remember`, or nothing.
     static QString remembered();
@@ -45,10 +54,12 @@ public:
 
 signals:
     void currentChanged();
+    void savingChanged();
 
 private:
     QString m_current;
     QString m_device;
+    LanguageSaves m_saves;
 };
 
 } // namespace kirun::app

@@ -21,7 +21,7 @@ Window {
         anchors.fill: parent
         app: AppModel
         languages: ShellLanguage.interfaceLanguages
-        saves: AccountLanguage
+        saves: ShellLanguage
         screens: ({ welcome: welcomeScreen, setup: setupScreen })
     }
 

@@ -129,7 +129,7 @@ CallModel::Phase CallModel::endPhaseFor(std::exception_ptr error, const std::opt
         }
     } catch (const RoomError& roomError) {
         return Phase::failed(roomError.sentence());
-    } catch (...) { }
+    } catch (const std::exception&) { }
     return Phase::failed(QCoreApplication::translate("CallModel", "The operation could not be completed."));
 }
 
@@ -164,7 +164,7 @@ QCoro::Task<> CallModel::start()
     } catch (const APIError& error) {
         if (!error.isCancelled())
             failure = std::current_exception();
-    } catch (...) {
+    } catch (const std::exception&) {
         failure = std::current_exception();
     }
     if (!self)
@@ -186,7 +186,7 @@ QCoro::Task<> CallModel::start()
     listen();
     try {
         co_await room->connect(answer->url, answer->token);
-    } catch (...) {
+    } catch (const std::exception&) {
         failure = std::current_exception();
     }
     if (!self)
@@ -204,7 +204,7 @@ QCoro::Task<> CallModel::start()
 
     try {
         co_await room->setMicrophone(true);
-    } catch (...) {
+    } catch (const std::exception&) {
         failure = std::current_exception();
     }
     if (!self)
@@ -236,7 +236,7 @@ QCoro::Task<> CallModel::toggleMute()
     const bool switchOn = m_muted;
     try {
         co_await room->setMicrophone(switchOn);
-    } catch (...) {
+    } catch (const std::exception&) {
         co_return;
     }
     if (!self)
@@ -252,7 +252,7 @@ QCoro::Task<> CallModel::endForAll()
         try {
             APIRequest<Empty> request = Endpoints::endRoom(m_roomID);
             co_await m_app.session().send(std::move(request), this);
-        } catch (...) {
+        } catch (const std::exception&) {
             // The user leaves whatever the service said.
         }
         if (!self)

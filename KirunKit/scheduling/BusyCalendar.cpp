@@ -63,7 +63,7 @@ QCoro::Task<void> BusyCalendar::refresh()
             m_scope = state.scope;
             emit stateChanged();
         }
-    } catch (...) {
+    } catch (const std::exception&) {
         // Swallowed: the flags stay as they were, the cache stays empty.
     }
 }
@@ -113,7 +113,7 @@ QCoro::Task<void> BusyCalendar::loadDay(QDateTime day, QTimeZone zone)
         unlinked = error.kind() == APIError::Kind::notFound || error.kind() == APIError::Kind::conflict;
         if (!unlinked)
             state = DayState::failed();
-    } catch (...) {
+    } catch (const std::exception&) {
         state = DayState::failed();
     }
 

@@ -55,7 +55,7 @@ QCoro::Task<void> CallsModel::load()
         if (error.isCancelled())
             co_return; // the model is gone
         failure = error;
-    } catch (...) {
+    } catch (const std::exception&) {
         // Not a service failure: nothing to show.
     }
     if (!self)

@@ -32,7 +32,7 @@ PlannerProblem plannerProblem(std::exception_ptr error)
             std::rethrow_exception(error);
     } catch (const APIError& apiError) {
         return plannerProblem(apiError);
-    } catch (...) { }
+    } catch (const std::exception&) { }
     return PlannerProblem::other;
 }
 

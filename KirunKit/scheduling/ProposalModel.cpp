@@ -46,7 +46,7 @@ QCoro::Task<void> ProposalModel::load()
             setProposal(std::nullopt);
         else
             setProblem(error);
-    } catch (...) { }
+    } catch (const std::exception&) { }
     if (!m_loaded) {
         m_loaded = true;
         emit loadedChanged();

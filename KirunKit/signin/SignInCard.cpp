@@ -106,7 +106,7 @@ QCoro::Task<> SignInCard::run(Provider provider)
             break;
         }
         co_await app.signIn(endpoint, std::nullopt, false);
-    } catch (...) {
+    } catch (const std::exception&) {
         failure = signInFailureText(std::current_exception());
     }
     if (!self)

@@ -36,9 +36,11 @@ QString signInFailureText(const std::exception_ptr& error)
     } catch (const APIError& failure) {
         return failure.userMessage();
     } catch (const std::exception& failure) {
-        return QString::fromLocal8Bit(failure.what());
-    } catch (...) {
-        return QCoreApplication::translate("Default", "Sign-in failed. Please try again.");
+        // Our own failures all say what went wrong; a bare library one may not.
+        const QString what = QString::fromLocal8Bit(failure.what());
+        return what.isEmpty() || what == QLatin1String("std::exception")
+            ? QCoreApplication::translate("Default", "Sign-in failed. Please try again.")
+            : what;
     }
 }
 

@@ -20,7 +20,7 @@ QCoro::Task<> connectRoom(std::shared_ptr<room::LiveKitRoom> room, bool* done, s
 {
     try {
         co_await room->connect(u"wss://media.test"_s, u"tok-1"_s);
-    } catch (...) {
+    } catch (const std::exception&) {
         *error = std::current_exception();
     }
     *done = true;
@@ -36,7 +36,7 @@ QCoro::Task<> switchMicrophone(std::shared_ptr<room::LiveKitRoom> room, bool on,
 {
     try {
         co_await room->setMicrophone(on);
-    } catch (...) {
+    } catch (const std::exception&) {
         *error = std::current_exception();
     }
     *done = true;

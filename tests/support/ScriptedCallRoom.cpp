@@ -57,7 +57,7 @@ QCoro::Task<> ScriptedCallRoom::leave()
     m_left = true;
     try {
         co_await play(Operation::leave);
-    } catch (...) {
+    } catch (const std::exception&) {
         // Leaving never fails.
     }
     m_stream->finish();

@@ -23,7 +23,7 @@ template<typename T> QCoro::Task<std::optional<T>> capture(QCoro::Task<T> task, 
 {
     try {
         co_return co_await std::move(task);
-    } catch (...) {
+    } catch (const std::exception&) {
         error = std::current_exception();
     }
     co_return std::nullopt;
@@ -32,7 +32,7 @@ inline QCoro::Task<bool> captureVoid(QCoro::Task<> task, std::exception_ptr& err
 {
     try {
         co_await std::move(task);
-    } catch (...) {
+    } catch (const std::exception&) {
         error = std::current_exception();
     }
     co_return true;

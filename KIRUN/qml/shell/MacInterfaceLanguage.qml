@@ -11,7 +11,7 @@ Column {
     property string current
     // The languages offered: [{ code, native }] in catalog order.
     property var languages: []
-    // Where a change goes: `choose(code)` (saved one at a time).
+    // Where a change goes: `save(code)` (saved one at a time).
     property var saves
 
     width: parent ? parent.width : 268
@@ -63,7 +63,7 @@ Column {
                     return;
                 row.current = currentValue;
                 if (row.saves)
-                    row.saves.choose(currentValue);
+                    row.saves.save(currentValue);
             }
         }
     }

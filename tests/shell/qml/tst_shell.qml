@@ -50,7 +50,7 @@ Item {
     QtObject {
         id: saves
         property var chosen: []
-        function choose(code) {
+        function save(code) {
             chosen = chosen.concat([code]);
         }
     }
