@@ -119,6 +119,28 @@ std::optional<std::optional<LocalHistory::FoundNote>> LocalHistory::findNote(con
     return found;
 }
 
+QStringList LocalHistory::noteChats(const QString& noteID)
+{
+    QStringList chats;
+    QSqlQuery* query = statement(Statement::FindNoteRows);
+    if (!runRead(query, { storedText(noteID) }))
+        return chats;
+    while (query->next()) {
+        const QString chat = query->value(1).toString();
+        if (!chats.contains(chat))
+            chats.append(chat);
+    }
+    query->finish();
+    return chats;
+}
+
+void LocalHistory::saveNotes(const QStringList& personIDs)
+{
+    save();
+    if (!personIDs.isEmpty())
+        emit notesChanged(personIDs);
+}
+
 bool LocalHistory::insertNote(const LocalNote& note, const QString& personID)
 {
     QSqlQuery* count = statement(Statement::CountNoteId);
@@ -135,7 +157,7 @@ bool LocalHistory::insertNote(const LocalNote& note, const QString& personID)
         return true;
     if (!insertNoteRow(note, personID))
         return false;
-    save();
+    saveNotes({ personID });
     return true;
 }
 
@@ -150,7 +172,7 @@ bool LocalHistory::upsertNote(const LocalNote& note, const QString& personID)
     LocalNote update = note;
     update.read = note.read || (*found)->read;
     const bool ok = updateNoteRow((*found)->row, update);
-    save();
+    saveNotes({ (*found)->personID });
     return ok;
 }
 
@@ -166,7 +188,7 @@ bool LocalHistory::moveNote(const LocalNote& note, const QString& personID, cons
         return true;
     if (!runWrite(Statement::RefileNote, { storedText(personID), (*found)->row }))
         return false;
-    save();
+    saveNotes({ fromPersonID, personID });
     return true;
 }
 
@@ -176,28 +198,29 @@ bool LocalHistory::markRead(const QString& personID)
     if (!runWrite(Statement::MarkRead, { storedText(personID) }, &changed))
         return false;
     if (changed > 0)
-        save();
+        saveNotes({ personID });
     return true;
 }
 
 bool LocalHistory::deleteNote(const QString& id)
 {
+    const QStringList chats = noteChats(id);
     const bool ok = runWrite(Statement::DeleteNoteId, { storedText(id) });
-    save();
+    saveNotes(chats);
     return ok;
 }
 
 bool LocalHistory::clearNotes(const QString& personID, const QDateTime& upTo)
 {
     const bool ok = runWrite(Statement::ClearNotes, { storedText(personID), history::toStoredTime(upTo) });
-    save();
+    saveNotes({ personID });
     return ok;
 }
 
 bool LocalHistory::deletePersonNotes(const QString& personID)
 {
     const bool ok = runWrite(Statement::DeletePersonNotes, { storedText(personID) });
-    save();
+    saveNotes({ personID });
     return ok;
 }
 
