@@ -4,9 +4,12 @@
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/app/NotificationRoutes.h"
 #include "KirunKit/client/AppNotifier.h"
+#include "KirunKit/signin/SignInRedirects.h"
+#include "KirunKit/signin/SignInServices.h"
 #include "app/Fonts.h"
 #include "app/HomeContent.h"
 #include "app/StartupProbe.h"
+#include "platform/DesktopBrowser.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -52,6 +55,8 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     // register after it.
     AppModel& app = appModel();
     m_router.addHandler([&app](const QString& link) { return app.open(link, AppModel::LinkOrigin::Outside); });
+    m_router.addHandler([](const QString& link) { return signInRedirects().take(link); });
+    setWebBrowser(&platform::desktopBrowser());
     HomeContent::setLiveEventListener([this](const QString& eventType) { m_notices.liveEvent(eventType); });
 
     loadFonts();

@@ -1,0 +1,94 @@
+#include "KirunKit/signin/SignInRedirects.h"
+
+#include "KirunKit/signin/LinkedInAuth.h"
+#include "KirunKit/signin/SignInError.h"
+
+#include <QCoro/QCoroSignal>
+#include <QTimer>
+#include <QUrl>
+
+namespace kirun {
+
+// One waiting sign-in. `ended` carries the answer, or a null text when the
+// wait ended without one.
+class SignInRedirects::Wait : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Wait(Source source)
+        : source(source)
+    { }
+    const Source source;
+    QTimer timeout;
+
+Q_SIGNALS:
+    void ended(const QString& answer);
+};
+
+SignInRedirects::SignInRedirects(QObject* parent)
+    : QObject(parent)
+{ }
+
+SignInRedirects::~SignInRedirects()
+{
+    if (m_wait) {
+        // End quietly: no listener of waitingChanged may run in a destructor.
+        const std::shared_ptr<Wait> wait = std::move(m_wait);
+        Q_EMIT wait->ended(QString());
+    }
+}
+
+QCoro::Task<QString> SignInRedirects::next(Source source)
+{
+    end(std::nullopt);
+    const auto wait = std::make_shared<Wait>(source);
+    wait->timeout.setSingleShot(true);
+    connect(&wait->timeout, &QTimer::timeout, this, [this, raw = wait.get()] {
+        if (m_wait.get() == raw)
+            end(std::nullopt);
+    });
+    wait->timeout.start(m_longestWait);
+    m_wait = wait;
+    Q_EMIT waitingChanged();
+
+    const QString answer = co_await qCoro(wait.get(), &Wait::ended);
+    if (answer.isNull())
+        throw SignInError::cancelled();
+    co_return answer;
+}
+
+bool SignInRedirects::take(const QString& link)
+{
+    if (!m_wait || m_wait->source != Source::AppLink)
+        return false;
+    if (QUrl(link).scheme() != LinkedInAuth::callbackScheme)
+        return false;
+    end(link);
+    return true;
+}
+
+void SignInRedirects::deliver(const QString& answer)
+{
+    if (m_wait && m_wait->source == Source::Loopback)
+        end(answer);
+}
+
+void SignInRedirects::cancel()
+{
+    end(std::nullopt);
+}
+
+void SignInRedirects::end(std::optional<QString> answer)
+{
+    if (!m_wait)
+        return;
+    const std::shared_ptr<Wait> wait = std::move(m_wait);
+    m_wait.reset();
+    wait->timeout.stop();
+    Q_EMIT waitingChanged();
+    Q_EMIT wait->ended(answer ? *answer : QString());
+}
+
+} // namespace kirun
+
+#include "SignInRedirects.moc"
