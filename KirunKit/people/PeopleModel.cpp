@@ -5,6 +5,7 @@
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/history/LocalHistory.h"
+#include "KirunKit/people/ConversationList.h"
 
 #include <QPointer>
 
@@ -25,6 +26,13 @@ PeopleModel::PeopleModel(AppModel& app, std::optional<QString> folder, std::shar
 }
 
 PeopleModel::~PeopleModel() = default;
+
+ConversationList* PeopleModel::conversations()
+{
+    if (!m_conversations)
+        m_conversations = new ConversationList(*this, this);
+    return m_conversations;
+}
 
 QString PeopleModel::errorText() const
 {
@@ -140,6 +148,11 @@ QCoro::Task<> PeopleModel::fetchInbox()
 {
     auto request = Endpoints::inbox();
     const QList<InboxNote> inbox = co_await m_app.session().send(std::move(request), this);
+    fileInbox(inbox);
+}
+
+void PeopleModel::fileInbox(const QList<InboxNote>& inbox)
+{
     for (const InboxNote& waiting : inbox) {
         LocalHistory* store = history();
         if (!store)

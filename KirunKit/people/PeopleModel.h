@@ -3,8 +3,10 @@
 #include "KirunKit/api/People.h"
 #include "KirunKit/client/APIError.h"
 #include "KirunKit/history/LocalNote.h"
+#include "KirunKit/people/ConversationList.h"
 #include "KirunKit/people/SealedNotes.h"
 
+#include <QAbstractListModel>
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -48,6 +50,8 @@ class PeopleModel : public QObject
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(kirun::SealedNotes* sync READ syncObject CONSTANT)
+    // One row per person, for the conversations list.
+    Q_PROPERTY(QAbstractListModel* conversations READ conversations CONSTANT)
 
 public:
     // `sync` and `transcripts` default to the app's shared sealed notes and a
@@ -66,6 +70,7 @@ public:
     std::optional<qint64> toldBadge() const { return m_toldBadge; }
     SealedNotes& sync() const { return *m_sync; }
     SealedNotes* syncObject() const { return m_sync.get(); }
+    ConversationList* conversations();
 
     // The signed-in account's local history; none when nobody is signed in
     // or the store cannot be opened.
@@ -93,6 +98,12 @@ public:
     QCoro::Task<QString> voiceFile(LocalNote note);
     // Removes every entry with the person's chat key.
     void dropChat(const Person& person);
+    // What a successful people read does: the list as the service sent it.
+    void setPeople(QList<Person> people);
+    // Files waiting notes under their senders' keys, each only when no note
+    // with its id is stored yet (a note already here keeps its read flag and
+    // edits). Nothing without a history.
+    void fileInbox(const QList<InboxNote>& inbox);
 
     // --- Sending, calls, blocking and reporting.
     QCoro::Task<> sendNote(QString text, Person person);
@@ -124,7 +135,6 @@ signals:
     void historyChanged();
 
 private:
-    void setPeople(QList<Person> people);
     void setLoaded();
     void setError(std::optional<APIError> error);
     void setArchive(QHash<QString, QDateTime> archive);
@@ -143,6 +153,7 @@ private:
     std::optional<APIError> m_error;
     QHash<QString, QDateTime> m_archive;
     std::optional<qint64> m_toldBadge;
+    ConversationList* m_conversations = nullptr; // made on first use, a child
     bool m_receiving = false;
     bool m_receiveAgain = false;
 };
