@@ -93,6 +93,7 @@ Item {
                 }
 
                 Row {
+                    id: wave
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
                     spacing: 2
@@ -100,14 +101,15 @@ Item {
                     Repeater {
                         model: root.heights
                         Rectangle {
+                            id: bar
                             required property int index
                             required property int modelData
                             width: 3
-                            height: modelData
+                            height: bar.modelData
                             radius: 1.5
-                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                            anchors.verticalCenter: wave.verticalCenter
                             color: root.content
-                            opacity: index < root.lit ? (root.mine ? 1.0 : 0.9) : (root.mine ? 0.4 : 0.35)
+                            opacity: bar.index < root.lit ? (root.mine ? 1.0 : 0.9) : (root.mine ? 0.4 : 0.35)
                         }
                     }
                 }

@@ -58,6 +58,7 @@ Item {
             Accessible.ignored: true
 
             Row {
+                id: meter
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
@@ -66,12 +67,13 @@ Item {
                     model: root.shownLevels
 
                     Rectangle {
+                        id: level
                         required property int index
 
                         width: 3
-                        height: root.recorder.levels[root.recorder.levels.length - root.shownLevels + index] * 20 + 4
+                        height: root.recorder.levels[root.recorder.levels.length - root.shownLevels + level.index] * 20 + 4
                         radius: 1.5
-                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        anchors.verticalCenter: meter.verticalCenter
                         color: Theme.ink
                         opacity: 0.5
                     }
