@@ -24,3 +24,26 @@ public:
 };
 
 } // namespace kirun::app
+
+#include "KirunKit/core/LoadState.h"
+
+namespace kirun::app::LoadStateForeign {
+Q_NAMESPACE
+// `model.state === LoadState.Failed`
+QML_FOREIGN_NAMESPACE(kirun::LoadStates)
+QML_NAMED_ELEMENT(LoadState)
+} // namespace kirun::app::LoadStateForeign
+
+#include "KirunKit/core/ScreenListModel.h"
+
+namespace kirun::app {
+
+// What every list model shows QML: state, errorText, count, reload().
+struct ScreenListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::ScreenListModel)
+    QML_ANONYMOUS
+};
+
+} // namespace kirun::app

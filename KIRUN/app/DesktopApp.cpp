@@ -2,12 +2,10 @@
 
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
-#include "KirunKit/app/NotificationRoutes.h"
-#include "KirunKit/client/AppNotifier.h"
+#include "KirunKit/events/AppNotifier.h"
 #include "KirunKit/signin/SignInRedirects.h"
 #include "KirunKit/signin/SignInServices.h"
 #include "app/Fonts.h"
-#include "app/HomeContent.h"
 #include "app/StartupProbe.h"
 #include "platform/DesktopBrowser.h"
 
@@ -21,8 +19,8 @@ DesktopApp::DesktopApp(QObject* parent)
     : QObject(parent)
     , m_notices(m_notifications,
           { [this] { return m_window && m_window->isActive(); },
-              [](const QString& name) { NotificationRoutes::post(name, AppNotifier::instance()); },
-              [](const QUrl& link) { appModel().open(link.toString(), AppModel::LinkOrigin::Outside); },
+              [](AppNotification notification) { AppNotifier::instance().post(notification); },
+              [](const DeepLink::Link& link) { appModel().open(link, AppModel::LinkOrigin::Outside); },
               [this] { raiseWindow(); } })
 {
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -54,10 +52,12 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     // Links go to the root model's link handler first; sign-in redirects
     // register after it.
     AppModel& app = appModel();
-    m_router.addHandler([&app](const QString& link) { return app.open(link, AppModel::LinkOrigin::Outside); });
+    m_router.setLinkHandler([&app](const DeepLink::Link& link) { app.open(link, AppModel::LinkOrigin::Outside); });
     m_router.addHandler([](const QString& link) { return signInRedirects().take(link); });
     setWebBrowser(&platform::desktopBrowser());
-    HomeContent::setLiveEventListener([this](const QString& eventType) { m_notices.liveEvent(eventType); });
+    // Events of the realtime line raise desktop notices while the window is
+    // not in front.
+    connect(&AppNotifier::instance(), &AppNotifier::liveEvent, &m_notices, &DesktopNoticeBridge::liveEvent);
 
     loadFonts();
     m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kirun/qml/Main.qml")));

@@ -1,73 +1,49 @@
 #pragma once
 
 #include "KirunKit/shell/HomeSession.h"
-#include "KirunKit/shell/LauncherBadge.h"
+#include "KirunKit/shell/HomeTab.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 
-#include <functional>
 #include <memory>
-
-namespace kirun {
-class AccountLiveLine;
-}
 
 namespace kirun::app {
 
-// The signed-in window's models while later parts of the app are missing:
-// none yet, so every section shows its placeholder.
-class AbsentHomeModels : public HomeModels
+struct HomeSessionForeign
 {
-public:
-    QObject* make(Kind, QObject*) override { return nullptr; }
-    QCoro::Task<void> load(Kind, QObject*) override { co_return; }
-    QCoro::Task<void> receiveNotes(QObject*) override { co_return; }
-    QCoro::Task<void> syncBadge(QObject*) override { co_return; }
-    int unreadTotal(QObject*) override { return 0; }
+    Q_GADGET
+    QML_FOREIGN(kirun::HomeSession)
+    QML_NAMED_ELEMENT(HomeSession)
+    QML_UNCREATABLE("The signed-in content makes its session (HomeContent)")
 };
 
-// The signed-in content's session in QML: lives as long as the content,
-// starts when it is shown, reloads when the app comes to the front, and puts
-// the unread count on the launcher and into the window title.
+namespace HomeTabForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(kirun::HomeTabs)
+QML_NAMED_ELEMENT(HomeTab)
+} // namespace HomeTabForeign
+
+// The signed-in content's session in QML: made with the content, started
+// when it is shown, told when the app comes to the front, and destroyed
+// with the content.
 class HomeContent : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY tabChanged)
-    Q_PROPERTY(int unread READ unread NOTIFY unreadChanged)
-    Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY unreadChanged)
+    Q_PROPERTY(kirun::HomeSession* session READ session CONSTANT)
 public:
     explicit HomeContent(QObject* parent = nullptr);
     ~HomeContent() override;
 
-    QString tab() const;
-    void setTab(const QString& tab);
-    int unread() const;
-    QString windowTitle() const;
-
-    // One of the app's five notifications.
-    Q_INVOKABLE void notify(const QString& name);
+    HomeSession* session() const { return m_session.get(); }
 
     void classBegin() override { }
     void componentComplete() override;
 
-    HomeSession& session() { return *m_session; }
-
-    // Every event type of the signed-in account's realtime line also goes
-    // here (the desktop notices); set once by the app.
-    static void setLiveEventListener(std::function<void(const QString& eventType)> listener);
-
-signals:
-    void tabChanged();
-    void unreadChanged();
-
 private:
-    AbsentHomeModels m_models;
-    LauncherBadge m_badge;
-    std::unique_ptr<AccountLiveLine> m_live;
     std::unique_ptr<HomeSession> m_session;
 };
 

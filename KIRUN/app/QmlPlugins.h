@@ -6,5 +6,5 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KirunUiPlugin)
-Q_IMPORT_QML_PLUGIN(KirunDesignPlugin)
-Q_IMPORT_QML_PLUGIN(KirunVoicePlugin)
+// The design system and every feature module.
+#include "KirunQmlModules.h"

@@ -2,7 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>APIError</name>
+    <message>
+        <source>No connection. Check the internet and try again.</source>
+        <translation>لا يوجد اتصال. تحقق من الإنترنت وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>تعذّر تسجيل الدخول. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
+        <translation>التخزين الآمن مقفل أو غير متاح. افتح سلسلة المفاتيح وحاول مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>CallModel</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>تعذّر إكمال العملية.</translation>
+    </message>
+</context>
+<context>
+    <name>CallRow</name>
+    <message>
+        <source>No transcript kept</source>
+        <translation>لم يُحفظ النص</translation>
+    </message>
+</context>
+<context>
     <name>Default</name>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>حدث خطأ ما. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
     <message>
         <source>No connection</source>
         <translation>لا يوجد اتصال</translation>
@@ -10,6 +43,56 @@
     <message>
         <source>Check the internet and try again.</source>
         <translation>تحقق من الإنترنت وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Apple did not return a sign-in token.</source>
+        <translation>لم تُرجع Apple رمز تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>Sign-in failed. Please try again.</source>
+        <translation>تعذّر تسجيل الدخول. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not receive Google's answer.</source>
+        <translation>تعذّر استلام رد Google لتسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be opened to sign in.</source>
+        <translation>تعذّر فتح متصفح الويب لتسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>This sign-in method is not set up yet.</source>
+        <translation>طريقة تسجيل الدخول هذه غير مُعدّة بعد.</translation>
+    </message>
+    <message>
+        <source>You can close this page and go back to KIRUN.</source>
+        <translation>يمكنك إغلاق هذه الصفحة والعودة إلى KIRUN.</translation>
+    </message>
+    <message>
+        <source>Microphone access is off</source>
+        <translation>الوصول إلى الميكروفون متوقف</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 د</translation>
+    </message>
+</context>
+<context>
+    <name>LiveKitRoom</name>
+    <message>
+        <source>Could not connect to the call's media server.</source>
+        <translation>تعذّر الاتصال بخادم وسائط المكالمة.</translation>
+    </message>
+    <message>
+        <source>The microphone cannot be switched on before the call is connected.</source>
+        <translation>لا يمكن تشغيل الميكروفون قبل الاتصال بالمكالمة.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be switched on.</source>
+        <translation>تعذّر تشغيل الميكروفون.</translation>
     </message>
 </context>
 <context>
@@ -85,6 +168,40 @@
     <message>
         <source>A call starts soon</source>
         <translation>مكالمة تبدأ قريبًا</translation>
+    </message>
+</context>
+<context>
+    <name>PersonCalls</name>
+    <message>
+        <source>Calls</source>
+        <translation>المكالمات</translation>
+    </message>
+    <message>
+        <source>Show all %1</source>
+        <translation>عرض الكل (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kirun::room</name>
+    <message>
+        <source>The media room library cannot be loaded.</source>
+        <translation>تعذّر تحميل مكتبة غرفة الوسائط.</translation>
+    </message>
+    <message>
+        <source>The media room library is damaged: it lacks functions the app needs.</source>
+        <translation>مكتبة غرفة الوسائط تالفة: تنقصها وظائف يحتاجها التطبيق.</translation>
+    </message>
+    <message>
+        <source>The media room library is missing. Run scripts/setup to install it.</source>
+        <translation>مكتبة غرفة الوسائط مفقودة. شغّل scripts/setup لتثبيتها.</translation>
+    </message>
+    <message>
+        <source>The media room library is version %1, but this build needs %2. Run scripts/setup.</source>
+        <translation>إصدار مكتبة غرفة الوسائط هو %1، لكن هذا الإصدار من التطبيق يحتاج %2. شغّل scripts/setup.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>غير معروف</translation>
     </message>
 </context>
 </TS>

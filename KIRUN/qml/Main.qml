@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Kirun
+import Kirun.Welcome
 
 // The app's one window: the root view with the full-window stage over it.
 Window {
@@ -20,6 +21,15 @@ Window {
         app: AppModel
         languages: ShellLanguage.interfaceLanguages
         saves: AccountLanguage
+        screens: ({ welcome: welcomeScreen })
+    }
+
+    Component {
+        id: welcomeScreen
+        MacWelcome {
+            app: AppModel
+            signInStage: AppModel.welcomeStage === AppModel.SignIn
+        }
     }
 
     MacStageView {

@@ -51,4 +51,9 @@ APIRequest<JoinResponse> joinRoomAsGuest(const QString& roomID, const QString& i
         }));
 }
 
+APIRequest<Empty> endRoom(const QString& roomID)
+{
+    return request<Empty>("POST", u"/rooms/"_s + pathSegment(roomID) + u"/end"_s, true);
+}
+
 } // namespace kirun::Endpoints

@@ -31,6 +31,9 @@ APIRequest<JoinResponse> joinRoom(
 // POST "/rooms/<room>/join" as a guest, without a token.
 APIRequest<JoinResponse> joinRoomAsGuest(const QString& roomID, const QString& installID, const GuestProfile& guest);
 
+// POST "/rooms/<room>/end": the host ends the call for everyone. No body.
+APIRequest<Empty> endRoom(const QString& roomID);
+
 // A time as the service reads it in request bodies: UTC "YYYY-MM-DDTHH:MM:SSZ",
 // fractions of a second dropped.
 QString serverTimeText(const QDateTime& time);

@@ -5,6 +5,7 @@
 #include "KirunKit/app/LaunchTiming.h"
 #include "KirunKit/client/APIError.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/core/Overloaded.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDateTime>
@@ -169,6 +170,14 @@ void AppModel::setPhase(Phase phase)
     Q_EMIT phaseChanged();
 }
 
+void AppModel::setUnreachableReason(const QString& reason)
+{
+    if (m_unreachableReason == reason)
+        return;
+    m_unreachableReason = reason;
+    Q_EMIT unreachableReasonChanged();
+}
+
 void AppModel::setUser(const std::optional<User>& user)
 {
     if (m_user == user)
@@ -290,13 +299,18 @@ QCoro::Task<> AppModel::start()
     std::optional<User> restored;
     try {
         restored = co_await m_session.restore();
-    } catch (const APIError&) {
-        if (self)
+    } catch (const APIError& error) {
+        if (self) {
+            // Nothing was sent when the keychain failed: say so, not "no connection".
+            const bool keychain = error.kind() == APIError::Kind::keychainUnavailable;
+            self->setUnreachableReason(keychain ? error.userMessage() : QString());
             self->setPhase(Phase::Unreachable);
+        }
         co_return;
     }
     if (!self)
         co_return;
+    setUnreachableReason({});
     apply(restored);
     syncTimeZoneInBackground();
 }
@@ -412,22 +426,30 @@ void AppModel::syncTimeZoneInBackground()
 
 // Links
 
+void AppModel::open(const DeepLink::Link& link, LinkOrigin origin)
+{
+    Changes changes(*this);
+    std::visit(Overloaded {
+                   [this](const DeepLink::ProfileLink& profile) {
+                       setPendingNick(profile.nick);
+                       setMessageToWrite(profile.message
+                               ? std::optional(MessageToWrite { profile.nick, *profile.message })
+                               : std::nullopt);
+                   },
+                   [this, origin](const DeepLink::CallRoomLink& room) {
+                       storePendingRoom(room.code, origin == LinkOrigin::Outside);
+                       setGuestChoseSignIn(false);
+                   },
+               },
+        link);
+}
+
 bool AppModel::open(const QString& link, LinkOrigin origin)
 {
-    if (const auto nick = DeepLink::nick(link)) {
-        Changes changes(*this);
-        setPendingNick(*nick);
-        const auto text = DeepLink::messageText(link);
-        setMessageToWrite(text ? std::optional(MessageToWrite { *nick, *text }) : std::nullopt);
-        return true;
-    }
-    if (const auto room = DeepLink::roomCode(link)) {
-        Changes changes(*this);
-        storePendingRoom(*room, origin == LinkOrigin::Outside);
-        setGuestChoseSignIn(false);
-        return true;
-    }
-    return false;
+    const auto parsed = DeepLink::parse(link);
+    if (parsed)
+        open(*parsed, origin);
+    return parsed.has_value();
 }
 
 void AppModel::chooseSignIn()

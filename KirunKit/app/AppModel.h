@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KirunKit/api/Account.h"
+#include "KirunKit/app/DeepLink.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -29,6 +30,9 @@ class AppModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    // Why the account could not be restored when it is not the connection
+    // (the keychain's own message); empty for no connection.
+    Q_PROPERTY(QString unreachableReason READ unreachableReason NOTIFY unreachableReasonChanged)
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY userChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY userChanged)
     Q_PROPERTY(QString userEmail READ userEmail NOTIFY userChanged)
@@ -92,6 +96,7 @@ public:
     AuthSession& session() const { return m_session; }
 
     Phase phase() const { return m_phase; }
+    QString unreachableReason() const { return m_unreachableReason; }
     const std::optional<User>& user() const { return m_user; }
     const SignInConfig& signInConfig() const { return m_signInConfig; }
     QString pendingRoom() const { return m_pendingRoom; }
@@ -165,7 +170,10 @@ public:
     QCoro::Task<> saveTimeZone(QTimeZone zone);
 
     // Takes a waiting target from one of the service's links: a profile (with
-    // an optional prepared message) or a room. False for any other link.
+    // an optional prepared message) or a room. Every way a link arrives (the
+    // command line, a second launch, a notification, a screen) ends here.
+    void open(const DeepLink::Link& link, LinkOrigin origin);
+    // Reads the text as a link and opens it; false for text that is no link.
     Q_INVOKABLE bool open(const QString& link, kirun::AppModel::LinkOrigin origin = LinkOrigin::Outside);
     // The room-link page's "sign in first".
     Q_INVOKABLE void chooseSignIn();
@@ -191,6 +199,7 @@ public:
 
 Q_SIGNALS:
     void phaseChanged();
+    void unreachableReasonChanged();
     void userChanged();
     void signInConfigChanged();
     void pendingRoomChanged();
@@ -213,6 +222,7 @@ private:
     class Changes;
 
     void setPhase(Phase phase);
+    void setUnreachableReason(const QString& reason);
     void setUser(const std::optional<User>& user);
     void setSignInConfig(const SignInConfig& config);
     void storePendingRoom(const QString& room, bool fromOutside);
@@ -224,6 +234,7 @@ private:
 
     AuthSession& m_session;
     Phase m_phase = Phase::Launching;
+    QString m_unreachableReason;
     std::optional<User> m_user;
     SignInConfig m_signInConfig;
     QString m_pendingRoom;

@@ -18,7 +18,7 @@ constexpr QStringView ownPrefix = u"kirun://";
 
 // A link the URL parser accepts as written; text it would have to repair is
 // not a link.
-std::optional<QUrl> parse(QStringView link)
+std::optional<QUrl> parseUrl(QStringView link)
 {
     QUrl url(link.toString(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
@@ -130,14 +130,14 @@ QString webHost()
     return Catalog::defaultBaseURL().host();
 }
 
-std::optional<QString> nick(QStringView link)
+namespace {
+
+// The nickname of a profile link as written; `url` is the link parsed.
+std::optional<QString> profileNick(QStringView link, const QUrl& url)
 {
-    const auto url = parse(link);
-    if (!url)
-        return std::nullopt;
     QStringList parts;
-    if (isAllowedWebLink(link, *url)) {
-        parts = pathParts(*url);
+    if (isAllowedWebLink(link, url)) {
+        parts = pathParts(url);
     } else if (link.startsWith(u"kirun://@")) {
         // The text after the scheme as written, query included: a query
         // glued to the nickname makes it no nickname.
@@ -154,15 +154,12 @@ std::optional<QString> nick(QStringView link)
     return candidate;
 }
 
-std::optional<QString> messageText(QStringView link)
+std::optional<QString> preparedMessage(const QUrl& url)
 {
-    if (!nick(link))
-        return std::nullopt;
-    const auto url = parse(link);
-    const QStringList parts = pathParts(*url);
+    const QStringList parts = pathParts(url);
     if (parts.isEmpty() || parts.back() != u"write")
         return std::nullopt;
-    for (const QueryItem& item : queryItems(*url)) {
+    for (const QueryItem& item : queryItems(url)) {
         if (item.name != u"text")
             continue;
         if (!item.hasValue)
@@ -175,22 +172,54 @@ std::optional<QString> messageText(QStringView link)
     return std::nullopt;
 }
 
-std::optional<QString> roomCode(QStringView link)
+std::optional<QString> callRoomCode(QStringView link, const QUrl& url)
 {
-    const auto url = parse(link);
-    if (!url)
-        return std::nullopt;
     QStringList parts;
-    if (isAllowedWebLink(link, *url)) {
-        parts = pathParts(*url);
+    if (isAllowedWebLink(link, url)) {
+        parts = pathParts(url);
     } else if (link.startsWith(ownPrefix) && ownAuthority(link) == u"c") {
-        parts = QStringList { u"c"_s } + pathParts(*url);
+        parts = QStringList { u"c"_s } + pathParts(url);
     } else {
         return std::nullopt;
     }
     if (parts.size() != 2 || parts.front() != u"c" || !isRoomCode(parts.back()))
         return std::nullopt;
     return parts.back();
+}
+
+} // namespace
+
+std::optional<Link> parse(QStringView link)
+{
+    const auto url = parseUrl(link);
+    if (!url)
+        return std::nullopt;
+    if (auto nick = profileNick(link, *url))
+        return ProfileLink { std::move(*nick), preparedMessage(*url) };
+    if (auto code = callRoomCode(link, *url))
+        return CallRoomLink { std::move(*code) };
+    return std::nullopt;
+}
+
+std::optional<QString> nick(QStringView link)
+{
+    const auto parsed = parse(link);
+    const auto* profile = parsed ? std::get_if<ProfileLink>(&*parsed) : nullptr;
+    return profile ? std::optional(profile->nick) : std::nullopt;
+}
+
+std::optional<QString> messageText(QStringView link)
+{
+    const auto parsed = parse(link);
+    const auto* profile = parsed ? std::get_if<ProfileLink>(&*parsed) : nullptr;
+    return profile ? profile->message : std::nullopt;
+}
+
+std::optional<QString> roomCode(QStringView link)
+{
+    const auto parsed = parse(link);
+    const auto* room = parsed ? std::get_if<CallRoomLink>(&*parsed) : nullptr;
+    return room ? std::optional(room->code) : std::nullopt;
 }
 
 std::optional<QString> roomLink(QStringView code)

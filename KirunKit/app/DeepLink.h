@@ -5,8 +5,9 @@
 #include <QStringView>
 
 #include <optional>
+#include <variant>
 
-// Recognisers of the service's links: a person's page ("/@nick"), a prepared
+// The service's links: a person's page ("/@nick"), a prepared
 // message to that person ("/@nick/write?text=…") and a call room ("/c/code"),
 // in their web form (https on one of the service's hosts) and in the app's
 // own "kirun://" form.
@@ -17,6 +18,30 @@
 // name and is compared without regard to case; the own scheme's authority is
 // compared exactly as written. Schemes are compared exactly.
 namespace kirun::DeepLink {
+
+// A call room's link: its room code.
+struct CallRoomLink
+{
+    QString code;
+    friend bool operator==(const CallRoomLink&, const CallRoomLink&) = default;
+};
+
+// A person's page: the nickname, lower-cased, and the text of a prepared
+// message to them when the link is one ("…/write?text=…").
+struct ProfileLink
+{
+    QString nick;
+    std::optional<QString> message;
+    friend bool operator==(const ProfileLink&, const ProfileLink&) = default;
+};
+
+// A link the app acts on, read once. A new kind of link is a new
+// alternative here, recognised in `parse` and handled in the root model's
+// one visit (AppModel::open).
+using Link = std::variant<CallRoomLink, ProfileLink>;
+
+// The kind of link the text is; nothing for any other text.
+std::optional<Link> parse(QStringView link);
 
 // The 31 characters a room code is made of: lower-case letters without
 // "i", "l" and "o", digits without "0" and "1".
@@ -33,7 +58,8 @@ const QStringList& allowedHosts();
 // The service's web host, for links the app forms itself.
 QString webHost();
 
-// The nickname of a profile link, lower-cased; only a valid nickname.
+// Readers of one part of a parsed link, for the features that take pasted
+// links. The nickname of a profile link, lower-cased; only a valid nickname.
 std::optional<QString> nick(QStringView link);
 
 // The text of a prepared-message link: the first "text" query item,

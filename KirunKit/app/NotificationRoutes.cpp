@@ -1,74 +1,68 @@
 #include "KirunKit/app/NotificationRoutes.h"
 
 #include "KirunKit/app/AppModel.h"
-#include "KirunKit/app/DeepLink.h"
-#include "KirunKit/client/AppNotifier.h"
+#include "KirunKit/events/AppNotifier.h"
 
 namespace kirun::NotificationRoutes {
+
+using enum AppNotification;
 
 QString tokenText(QByteArrayView token)
 {
     return QString::fromLatin1(token.toByteArray().toHex());
 }
 
-QString frontNotification(const PushRoute& route)
+AppNotification frontNotification(const PushRoute& route)
 {
     switch (route.kind) {
     case PushRoute::Kind::requests:
-        return requestsChanged.toString();
+        return kirunRequestsChanged;
     case PushRoute::Kind::calls:
-        return callsChanged.toString();
+        return kirunCallsChanged;
     case PushRoute::Kind::notes:
     case PushRoute::Kind::call:
         break;
     }
-    return notesWaiting.toString();
+    return kirunNotesWaiting;
 }
 
 TapAction tapAction(const PushRoute& route)
 {
     switch (route.kind) {
     case PushRoute::Kind::notes:
-        return { { notesWaiting.toString() }, std::nullopt };
+        return { { kirunNotesWaiting }, std::nullopt };
     case PushRoute::Kind::calls:
-        return { { showCalls.toString(), callsChanged.toString() }, std::nullopt };
+        return { { kirunShowCalls, kirunCallsChanged }, std::nullopt };
     case PushRoute::Kind::requests:
-        return { { showRequests.toString(), requestsChanged.toString() }, std::nullopt };
+        return { { kirunShowRequests, kirunRequestsChanged }, std::nullopt };
     case PushRoute::Kind::call:
         break;
     }
-    return { {}, DeepLink::roomLink(route.room) };
+    if (!DeepLink::isRoomCode(route.room))
+        return {};
+    return { {}, DeepLink::CallRoomLink { route.room } };
 }
 
 bool post(QStringView name, AppNotifier& notifier)
 {
-    if (name == notesWaiting)
-        Q_EMIT notifier.kirunNotesWaiting();
-    else if (name == callsChanged)
-        Q_EMIT notifier.kirunCallsChanged();
-    else if (name == requestsChanged)
-        Q_EMIT notifier.kirunRequestsChanged();
-    else if (name == showCalls)
-        Q_EMIT notifier.kirunShowCalls();
-    else if (name == showRequests)
-        Q_EMIT notifier.kirunShowRequests();
-    else
-        return false;
-    return true;
+    const auto notification = notificationNamed(name);
+    if (notification)
+        notifier.post(*notification);
+    return notification.has_value();
 }
 
 void arrivedInFront(const PushRoute& route, AppNotifier& notifier)
 {
-    post(frontNotification(route), notifier);
+    notifier.post(frontNotification(route));
 }
 
 void tapped(const PushRoute& route, AppNotifier& notifier, AppModel& app)
 {
     const TapAction action = tapAction(route);
-    for (const QString& name : action.notifications)
-        post(name, notifier);
+    for (AppNotification notification : action.notifications)
+        notifier.post(notification);
     if (action.link)
-        app.open(*action.link, AppModel::LinkOrigin::Outside);
+        app.open(DeepLink::Link(*action.link), AppModel::LinkOrigin::Outside);
 }
 
 } // namespace kirun::NotificationRoutes

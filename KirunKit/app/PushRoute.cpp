@@ -1,20 +1,21 @@
 #include "KirunKit/app/PushRoute.h"
 
+#include "KirunKit/events/LiveEvents.h"
+
 using namespace Qt::StringLiterals;
 
 namespace kirun {
 
 namespace {
 
+// The route is the kind's row of the live event table; a reminder that
+// names its room leads into the room.
 PushRoute route(const QString& kind, const QString& room)
 {
-    if (kind == u"reminder")
-        return room.isEmpty() ? PushRoute::calls() : PushRoute::call(room);
-    if (kind == u"scheduled" || kind == u"moved" || kind == u"cancelled")
-        return PushRoute::calls();
-    if (kind == u"request")
-        return PushRoute::requests();
-    return PushRoute::notes();
+    const LiveEventRow& row = liveEventRow(liveEventKind(kind));
+    if (row.kind == LiveEventKind::reminder && !room.isEmpty())
+        return PushRoute::call(room);
+    return { row.route, {} };
 }
 
 // Only a value that is text counts; a number or a list is no kind or room.

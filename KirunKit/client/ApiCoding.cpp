@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QVarLengthArray>
 
 namespace kirun {
 
@@ -27,6 +28,29 @@ QString describeValue(const QJsonValue& value)
         return QStringLiteral("an object");
     case QJsonValue::Undefined:
         break;
+    }
+    return QStringLiteral("nothing");
+}
+
+QString describeValue(codec::ParsedValue value)
+{
+    if (value.isAbsent())
+        return QStringLiteral("nothing");
+    switch (value.type()) {
+    case codec::TreeNode::Type::Null:
+        return QStringLiteral("null");
+    case codec::TreeNode::Type::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case codec::TreeNode::Type::Integer:
+    case codec::TreeNode::Type::Unsigned:
+    case codec::TreeNode::Type::Double:
+        return QStringLiteral("the number ") + QString::number(value.toDouble(), 'g', 17);
+    case codec::TreeNode::Type::String:
+        return QStringLiteral("a string");
+    case codec::TreeNode::Type::Array:
+        return QStringLiteral("an array");
+    case codec::TreeNode::Type::Object:
+        return QStringLiteral("an object");
     }
     return QStringLiteral("nothing");
 }
@@ -131,7 +155,19 @@ void throwTypeMismatch(const char* expected, const QJsonValue& found)
         QStringLiteral("Expected %1 but found %2").arg(QLatin1StringView(expected), describeValue(found)));
 }
 
+void throwTypeMismatch(const char* expected, ParsedValue found)
+{
+    throw DecodingError(
+        QStringLiteral("Expected %1 but found %2").arg(QLatin1StringView(expected), describeValue(found)));
+}
+
 void throwMissing(const QJsonValue& found)
+{
+    throw DecodingError(
+        found.isNull() ? QStringLiteral("Expected a value but found null") : QStringLiteral("Missing required key"));
+}
+
+void throwMissing(ParsedValue found)
 {
     throw DecodingError(
         found.isNull() ? QStringLiteral("Expected a value but found null") : QStringLiteral("Missing required key"));
@@ -187,6 +223,26 @@ void ApiCoder<QDateTime>::decode(const QJsonValue& json, QDateTime& out)
     const std::optional<QDateTime> date = parseServerDate(text);
     if (!date)
         throw DecodingError(QStringLiteral("Not an ISO 8601 date: ") + text);
+    out = *date;
+}
+
+void ApiCoder<QDateTime>::decode(codec::ParsedValue json, QDateTime& out)
+{
+    if (!json.isString())
+        codec::throwTypeMismatch("a date string", json);
+    // Dates are short ASCII texts: read them from a small buffer, without
+    // making a QString.
+    const std::string_view text = json.utf8();
+    QVarLengthArray<char16_t, 48> wide;
+    bool ascii = true;
+    for (const char c : text) {
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        wide.append(char16_t(static_cast<unsigned char>(c)));
+    }
+    const std::optional<QDateTime> date
+        = ascii ? parseServerDate(QStringView(wide.constData(), wide.size())) : parseServerDate(json.toString());
+    if (!date)
+        throw DecodingError(QStringLiteral("Not an ISO 8601 date: ") + json.toString());
     out = *date;
 }
 

@@ -40,8 +40,15 @@
 // QJsonObject / QJsonArray passed through. For anything else, specialise
 // kirun::ApiCoder<T> with `static void decode(const QJsonValue&, T&)` and
 // `static QJsonValue encode(const T&)`.
+//
+// Answers are parsed with simdjson and read straight into the records
+// (ApiCodingTree.h); each coder has a second `decode(codec::ParsedValue, T&)`
+// for that. A custom coder without one is handed the value as a QJsonValue.
+// Bytes simdjson refuses are parsed again with Qt's parser, so errors and
+// what Qt alone accepts read exactly as before.
 
 #include "KirunKit/client/APIRequest.h"
+#include "KirunKit/client/ApiCodingTree.h"
 #include "KirunKit/client/ServerDate.h"
 
 #include <QByteArray>
@@ -65,6 +72,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -157,7 +165,9 @@ template<typename T>
 using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
 
 [[noreturn]] void throwTypeMismatch(const char* expected, const QJsonValue& found);
+[[noreturn]] void throwTypeMismatch(const char* expected, ParsedValue found);
 [[noreturn]] void throwMissing(const QJsonValue& found);
+[[noreturn]] void throwMissing(ParsedValue found);
 bool hasInnerUnderscore(QStringView key);
 // Parses an answer body; a top-level scalar ("null", "3", "\"x\"") is legal.
 QJsonValue parseBody(const QByteArray& bytes);
@@ -216,6 +226,12 @@ template<typename T> struct RecordKeys
     std::array<QString, count> name; // the member's own name, also a valid key
     std::array<QByteArray, count> wireLatin1; // the same, for fast lookups
     std::array<QByteArray, count> nameLatin1;
+    std::array<QByteArray, count> wireUtf8; // the same, as parsed keys come
+    std::array<QByteArray, count> nameUtf8;
+    std::array<bool, count> ownName {}; // the name differs from the wire key
+    // Some key of one member is also a key of another: parsed objects are
+    // then read the way Qt's objects are.
+    bool sharedKeys = false;
 
     static const RecordKeys& get()
     {
@@ -232,8 +248,17 @@ template<typename T> struct RecordKeys
                     k.name[i] = *custom;
                 k.wireLatin1[i] = k.wire[i].toLatin1();
                 k.nameLatin1[i] = k.name[i].toLatin1();
+                k.wireUtf8[i] = k.wire[i].toUtf8();
+                k.nameUtf8[i] = k.name[i].toUtf8();
+                k.ownName[i] = k.name[i] != k.wire[i];
                 ++i;
             });
+            for (std::size_t a = 0; a < count; ++a) {
+                for (std::size_t b = 0; b < count; ++b) {
+                    if (a != b && (k.wire[a] == k.wire[b] || k.wire[a] == k.name[b] || k.name[a] == k.name[b]))
+                        k.sharedKeys = true;
+                }
+            }
             return k;
         }();
         return keys;
@@ -241,7 +266,7 @@ template<typename T> struct RecordKeys
 };
 
 // A member whose key is missing or null: absent, its default, or an error.
-template<typename T, typename P> void decodeAbsent(T& out, P pointer, const QJsonValue& value)
+template<typename T, typename P, typename Value> void decodeAbsent(T& out, P pointer, const Value& value)
 {
     using M = std::remove_cvref_t<decltype(out.*pointer)>;
     if constexpr (IsOptional<M>::value)
@@ -257,6 +282,51 @@ template<typename T, typename P> void decodeMember(T& out, P pointer, const QJso
         decodeAbsent(out, pointer, value);
     else
         ApiCoder<M>::decode(value, out.*pointer);
+}
+
+// Reads a parsed value with the coder's own reader for parsed values, or
+// through a QJsonValue for a coder that has none.
+template<typename T>
+concept ReadsParsed = requires(ParsedValue json, T& out)
+{
+    ApiCoder<T>::decode(json, out);
+};
+template<typename T> void decodeParsed(ParsedValue json, T& out)
+{
+    if constexpr (ReadsParsed<T>)
+        ApiCoder<T>::decode(json, out);
+    else
+        ApiCoder<T>::decode(json.toJsonValue(), out);
+}
+
+template<typename T, typename P> void decodeMember(T& out, P pointer, ParsedValue value)
+{
+    using M = std::remove_cvref_t<decltype(out.*pointer)>;
+    if (value.isAbsent() || value.isNull())
+        decodeAbsent(out, pointer, value);
+    else
+        decodeParsed<M>(value, out.*pointer);
+}
+
+// Reads each member marked missing from the value found under a key that
+// converts to its name (absent when there was none).
+template<typename T, typename Value, std::size_t count>
+void decodeMissing(T& out, const std::array<bool, count>& missing, const std::array<Value, count>& loose)
+{
+    const auto& keys = RecordKeys<T>::get();
+    std::size_t index = 0;
+    boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+        using D = decltype(member);
+        const std::size_t i = index++;
+        if (!missing[i])
+            return;
+        try {
+            decodeMember(out, D::pointer, loose[i]);
+        } catch (DecodingError& error) {
+            error.prependKey(keys.wire[i]);
+            throw;
+        }
+    });
 }
 
 template<typename T> void decodeRecord(const QJsonValue& json, T& out)
@@ -297,9 +367,8 @@ template<typename T> void decodeRecord(const QJsonValue& json, T& out)
 
     // Keys the object has beyond those found: some may convert to a member.
     std::array<QJsonValue, count> loose {};
-    const bool unmatchedKeys = matched < object.size();
-    if (unmatchedKeys) {
-        loose.fill(QJsonValue(QJsonValue::Undefined));
+    loose.fill(QJsonValue(QJsonValue::Undefined));
+    if (matched < object.size()) {
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             const QString key = it.key();
             if (!hasInnerUnderscore(key))
@@ -311,19 +380,94 @@ template<typename T> void decodeRecord(const QJsonValue& json, T& out)
             }
         }
     }
-    index = 0;
+    decodeMissing(out, missing, loose);
+}
+
+// The same reading as decodeRecord above, from a parsed object whose fields
+// come in the order of the text: the last of equal keys counts, a member's
+// wire key before its name, and keys that only convert to a member's name in
+// the order Qt keeps them (sorted).
+template<typename T> void decodeRecord(ParsedValue json, T& out)
+{
+    if (!json.isObject())
+        throwTypeMismatch("an object", json);
+    const auto& keys = RecordKeys<T>::get();
+    constexpr std::size_t count = RecordKeys<T>::count;
+    if (keys.sharedKeys) {
+        decodeRecord(json.toJsonValue(), out);
+        return;
+    }
+
+    std::array<ParsedValue, count> byWire {};
+    std::array<ParsedValue, count> byName {};
+    bool unknownKeys = false;
+    // Fields mostly come in the order of the members: start looking where
+    // the last one was found.
+    std::size_t next = 0;
+    json.forEachField([&](std::string_view key, ParsedValue value) {
+        for (std::size_t n = 0; n < count; ++n) {
+            const std::size_t i = (next + n) % count;
+            if (std::string_view(keys.wireUtf8[i].constData(), std::size_t(keys.wireUtf8[i].size())) == key) {
+                byWire[i] = value;
+                next = i + 1;
+                return;
+            }
+            if (keys.ownName[i]
+                && std::string_view(keys.nameUtf8[i].constData(), std::size_t(keys.nameUtf8[i].size())) == key) {
+                byName[i] = value;
+                next = i + 1;
+                return;
+            }
+        }
+        unknownKeys = true;
+    });
+
+    std::array<bool, count> missing {};
+    bool anyMissing = false;
+    bool bothKeys = false;
+    std::size_t index = 0;
     boost::mp11::mp_for_each<Members<T>>([&](auto member) {
         using D = decltype(member);
         const std::size_t i = index++;
-        if (!missing[i])
+        const ParsedValue found = byWire[i].isAbsent() ? byName[i] : byWire[i];
+        bothKeys = bothKeys || (!byWire[i].isAbsent() && !byName[i].isAbsent());
+        if (found.isAbsent()) {
+            missing[i] = true;
+            anyMissing = true;
             return;
+        }
         try {
-            decodeMember(out, D::pointer, unmatchedKeys ? loose[i] : QJsonValue(QJsonValue::Undefined));
+            decodeMember(out, D::pointer, found);
         } catch (DecodingError& error) {
             error.prependKey(keys.wire[i]);
             throw;
         }
     });
+    if (!anyMissing)
+        return;
+
+    // Keys beyond those found: some may convert to a missing member's name.
+    std::array<ParsedValue, count> loose {};
+    std::array<QString, count> looseKey;
+    if (unknownKeys || bothKeys) {
+        json.forEachField([&](std::string_view key, ParsedValue value) {
+            const QString text = QString::fromUtf8(key.data(), qsizetype(key.size()));
+            if (!hasInnerUnderscore(text))
+                return;
+            const QString converted = camelCaseKey(text);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (!missing[i] || keys.name[i] != converted)
+                    continue;
+                if (loose[i].isAbsent() || text < looseKey[i]) {
+                    loose[i] = value;
+                    looseKey[i] = text;
+                } else if (text == looseKey[i]) {
+                    loose[i] = value;
+                }
+            }
+        });
+    }
+    decodeMissing(out, missing, loose);
 }
 
 template<typename T> QJsonObject encodeRecord(const T& value)
@@ -365,6 +509,24 @@ template<typename Element, typename List> void decodeList(const QJsonValue& json
     }
 }
 
+template<typename Element, typename List> void decodeList(ParsedValue json, List& out)
+{
+    if (!json.isArray())
+        throwTypeMismatch("an array", json);
+    out.clear();
+    out.reserve(json.size());
+    qsizetype index = 0;
+    json.forEachElement([&](ParsedValue element) {
+        try {
+            decodeParsed<Element>(element, out.emplace_back());
+        } catch (DecodingError& error) {
+            error.prependIndex(index);
+            throw;
+        }
+        ++index;
+    });
+}
+
 template<typename Element, typename List> QJsonValue encodeList(const List& list)
 {
     QJsonArray array;
@@ -383,12 +545,24 @@ template<> struct ApiCoder<QString>
             codec::throwTypeMismatch("a string", json);
         out = json.toString();
     }
+    static void decode(codec::ParsedValue json, QString& out)
+    {
+        if (!json.isString())
+            codec::throwTypeMismatch("a string", json);
+        out = json.toString();
+    }
     static QJsonValue encode(const QString& value) { return value; }
 };
 
 template<> struct ApiCoder<bool>
 {
     static void decode(const QJsonValue& json, bool& out)
+    {
+        if (!json.isBool())
+            codec::throwTypeMismatch("a boolean", json);
+        out = json.toBool();
+    }
+    static void decode(codec::ParsedValue json, bool& out)
     {
         if (!json.isBool())
             codec::throwTypeMismatch("a boolean", json);
@@ -411,6 +585,13 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct ApiCoder<T>
             codec::throwTypeMismatch("an integer", json);
         out = T(number);
     }
+    static void decode(codec::ParsedValue json, T& out)
+    {
+        qint64 number = 0;
+        if (!json.toInteger(&number) || !std::in_range<T>(number))
+            codec::throwTypeMismatch("an integer", json);
+        out = T(number);
+    }
     static QJsonValue encode(T value) { return qint64(value); }
 };
 
@@ -419,6 +600,12 @@ template<> struct ApiCoder<double>
     static void decode(const QJsonValue& json, double& out)
     {
         if (!json.isDouble())
+            codec::throwTypeMismatch("a number", json);
+        out = json.toDouble();
+    }
+    static void decode(codec::ParsedValue json, double& out)
+    {
+        if (!json.isNumber())
             codec::throwTypeMismatch("a number", json);
         out = json.toDouble();
     }
@@ -431,6 +618,7 @@ template<> struct ApiCoder<double>
 template<> struct ApiCoder<QDateTime>
 {
     static void decode(const QJsonValue& json, QDateTime& out);
+    static void decode(codec::ParsedValue json, QDateTime& out);
     static QJsonValue encode(const QDateTime& value);
 };
 
@@ -466,16 +654,16 @@ template<> struct ApiCoder<QJsonArray>
 template<> struct ApiCoder<Empty>
 {
     static void decode(const QJsonValue&, Empty&) { }
+    static void decode(codec::ParsedValue, Empty&) { }
     static QJsonValue encode(const Empty&) { return QJsonObject(); }
 };
 
 // Downloads are handed back unread; reading them as JSON is always an error.
 template<> struct ApiCoder<RawBytes>
 {
-    static void decode(const QJsonValue&, RawBytes&)
-    {
-        throw DecodingError(QStringLiteral("RawBytes are read as they come"));
-    }
+    static void decode(const QJsonValue&, RawBytes&) { refuse(); }
+    static void decode(codec::ParsedValue, RawBytes&) { refuse(); }
+    [[noreturn]] static void refuse() { throw DecodingError(QStringLiteral("RawBytes are read as they come")); }
 };
 
 template<typename U> struct ApiCoder<std::optional<U>>
@@ -490,6 +678,16 @@ template<typename U> struct ApiCoder<std::optional<U>>
         ApiCoder<U>::decode(json, value);
         out = std::move(value);
     }
+    static void decode(codec::ParsedValue json, std::optional<U>& out)
+    {
+        if (json.isAbsent() || json.isNull()) {
+            out.reset();
+            return;
+        }
+        U value {};
+        codec::decodeParsed<U>(json, value);
+        out = std::move(value);
+    }
     static QJsonValue encode(const std::optional<U>& value)
     {
         return value ? ApiCoder<U>::encode(*value) : QJsonValue(QJsonValue::Null);
@@ -499,12 +697,14 @@ template<typename U> struct ApiCoder<std::optional<U>>
 template<typename U> struct ApiCoder<QList<U>>
 {
     static void decode(const QJsonValue& json, QList<U>& out) { codec::decodeList<U>(json, out); }
+    static void decode(codec::ParsedValue json, QList<U>& out) { codec::decodeList<U>(json, out); }
     static QJsonValue encode(const QList<U>& value) { return codec::encodeList<U>(value); }
 };
 
 template<typename U> struct ApiCoder<std::vector<U>>
 {
     static void decode(const QJsonValue& json, std::vector<U>& out) { codec::decodeList<U>(json, out); }
+    static void decode(codec::ParsedValue json, std::vector<U>& out) { codec::decodeList<U>(json, out); }
     static QJsonValue encode(const std::vector<U>& value) { return codec::encodeList<U>(value); }
 };
 
@@ -521,6 +721,27 @@ template<typename U> struct ApiCoder<QMap<QString, U>>
             try {
                 U value {};
                 ApiCoder<U>::decode(it.value(), value);
+                out.insert(it.key(), std::move(value));
+            } catch (DecodingError& error) {
+                error.prependKey(it.key());
+                throw;
+            }
+        }
+    }
+    static void decode(codec::ParsedValue json, QMap<QString, U>& out)
+    {
+        if (!json.isObject())
+            codec::throwTypeMismatch("an object", json);
+        // Read in key order, the last of equal keys counting, as from a QJsonObject.
+        QMap<QString, codec::ParsedValue> fields;
+        json.forEachField([&](std::string_view key, codec::ParsedValue value) {
+            fields.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), value);
+        });
+        out.clear();
+        for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+            try {
+                U value {};
+                codec::decodeParsed<U>(it.value(), value);
                 out.insert(it.key(), std::move(value));
             } catch (DecodingError& error) {
                 error.prependKey(it.key());
@@ -556,6 +777,21 @@ struct ApiCoder<T>
         if (!found)
             throw DecodingError(QStringLiteral("Unknown value \"%1\"").arg(text));
     }
+    static void decode(codec::ParsedValue json, T& out)
+    {
+        if (!json.isString())
+            codec::throwTypeMismatch("a string", json);
+        const std::string_view text = json.utf8();
+        bool found = false;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto enumerator) {
+            if (!found && text == std::string_view(enumerator.name)) {
+                out = enumerator.value;
+                found = true;
+            }
+        });
+        if (!found)
+            throw DecodingError(QStringLiteral("Unknown value \"%1\"").arg(json.toString()));
+    }
     static QJsonValue encode(T value)
     {
         QString text;
@@ -572,6 +808,7 @@ requires codec::DescribedRecord<T>
 struct ApiCoder<T>
 {
     static void decode(const QJsonValue& json, T& out) { codec::decodeRecord(json, out); }
+    static void decode(codec::ParsedValue json, T& out) { codec::decodeRecord(json, out); }
     static QJsonValue encode(const T& value) { return codec::encodeRecord(value); }
 };
 
@@ -583,7 +820,9 @@ struct ApiDecoder
     {
         T value {};
         if constexpr (std::is_same_v<T, RawBytes>)
-            ApiCoder<RawBytes>::decode(QJsonValue(), value);
+            ApiCoder<RawBytes>::refuse();
+        else if (const auto parsed = codec::ParsedAnswer::parse(body))
+            codec::decodeParsed<T>(parsed->root(), value);
         else
             ApiCoder<T>::decode(codec::parseBody(body), value);
         return value;

@@ -81,6 +81,25 @@ APIRequest<Empty> deleteAccountRequest()
     return { .method = "DELETE", .path = QStringLiteral("/me"), .authorized = true };
 }
 
+// Whether Qt's error means the answer did not arrive whole (no connection, a
+// body cut off by a close, a time limit or an abort). The errors Qt derives
+// from a complete answer's status (4xx, 5xx; 407 as a proxy error) and a
+// redirect it declined to follow leave the answer as it came.
+bool cutShort(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::TooManyRedirectsError:
+        return false;
+    case QNetworkReply::ProtocolFailure:
+        return true;
+    default:
+        return error < QNetworkReply::ContentAccessDenied;
+    }
+}
+
 bool refusesTokens(const APIError& error)
 {
     return error.kind() == APIError::Kind::forbidden || (error.kind() == APIError::Kind::http && error.status() == 401);
@@ -122,6 +141,8 @@ void AuthSession::beginAccount()
 
 QCoro::Task<std::optional<TokenPair>> AuthSession::loadPair()
 {
+    if (m_pairWithdrawnIn == m_generation)
+        co_return std::nullopt;
     try {
         co_return co_await m_store->load();
     } catch (const KeychainError& error) {
@@ -138,6 +159,9 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
 
     QNetworkRequest request(*url);
     request.setTransferTimeout(int(exchange.timeout * 1000));
+    // Qt keeps every header across a redirect: the token must never reach
+    // another origin (nor leave https), so no request follows one off it.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (exchange.body)
         request.setRawHeader("Content-Type", exchange.contentType.toUtf8());
     if (token)
@@ -158,11 +182,12 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
     if (!reply->isFinished())
         co_await qCoro(reply.get()).waitForFinished();
 
-    // 4xx and 5xx are errors to Qt too: an answer is one that has a status.
+    if (*abandoned)
+        throw APIError::cancelled();
+    // A status alone is no answer: the body must have arrived whole. 4xx and
+    // 5xx are errors to Qt too, so the kind of error tells the two apart.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        if (*abandoned)
-            throw APIError::cancelled();
+    if (!status.isValid() || cutShort(reply->error())) {
         if (reply->error() == QNetworkReply::OperationCanceledError)
             throw APIError::network(QStringLiteral("The request timed out."));
         throw APIError::network(reply->errorString());
@@ -209,9 +234,9 @@ QCoro::Task<> AuthSession::adopt(SignInResponse response)
 QCoro::Task<std::optional<QString>> AuthSession::accessToken()
 {
     try {
-        const std::optional<TokenPair> pair = co_await m_store->load();
+        const std::optional<TokenPair> pair = co_await loadPair();
         co_return pair ? std::optional<QString>(pair->accessToken) : std::nullopt;
-    } catch (const KeychainError&) {
+    } catch (const APIError&) {
         co_return std::nullopt;
     }
 }
@@ -315,12 +340,22 @@ QCoro::Task<> AuthSession::forgetAccount()
 
 QCoro::Task<> AuthSession::signOut()
 {
-    // The account ends first, so that nothing still running brings it back.
+    // The account ends first and its pair is out of every request's reach from
+    // here on: a request started while the service is told must not bring the
+    // account back with the old token.
     beginAccount();
+    const quint64 generation = m_generation;
+    m_pairWithdrawnIn = generation;
     std::optional<TokenPair> pair;
     try {
         pair = co_await m_store->load();
     } catch (const KeychainError&) { }
+    // A sign-in meanwhile has stored its own pair: leave it.
+    if (generation == m_generation) {
+        try {
+            co_await m_store->clear();
+        } catch (const KeychainError&) { }
+    }
     if (pair) {
         try {
             co_await perform(signOutRequest(pair->refreshToken), std::nullopt);
@@ -328,9 +363,6 @@ QCoro::Task<> AuthSession::signOut()
             // Signing out locally never depends on the service.
         }
     }
-    try {
-        co_await m_store->clear();
-    } catch (const KeychainError&) { }
 }
 
 QCoro::Task<> AuthSession::deleteAccount()

@@ -80,8 +80,9 @@ public:
     QCoro::Task<std::optional<QString>> accessToken();
     // Deletes the account on the service, then forgets the tokens and the user.
     QCoro::Task<> deleteAccount();
-    // Tells the service (when a pair is stored), then forgets the tokens and
-    // the user whatever the answer. Never raises.
+    // Ends the account at once (no request sends its token from then on),
+    // forgets the tokens and the user, then tells the service (when a pair was
+    // stored) and ignores its answer. Never raises.
     QCoro::Task<> signOut();
 
     // A User answer becomes the current account; any value is handed back.
@@ -138,6 +139,8 @@ private:
     std::optional<User> m_currentUser;
     std::vector<std::function<void()>> m_signedOutHandlers;
     quint64 m_generation = 0;
+    // The account whose pair sign-out has taken out of reach.
+    std::optional<quint64> m_pairWithdrawnIn;
 };
 
 template<typename T> T AuthSession::read(const Answer& answer)
@@ -176,9 +179,15 @@ template<typename T> QCoro::Task<T> AuthSession::send(APIRequest<T> request, QPo
     if (!request.authorized)
         co_return co_await perform(std::move(request), std::nullopt, std::move(context));
 
+    // A caller that gave a context and lost it while this waited (for the
+    // keychain, for a renewal) has gone: nothing more is sent for it.
+    const bool tied = !context.isNull();
     const quint64 generation = m_generation;
     const std::optional<TokenPair> pair = co_await loadPair();
-    if (!pair)
+    if (tied && !context)
+        throw APIError::cancelled();
+    // No pair, or the account ended while the pair was read: not sent.
+    if (!pair || generation != m_generation)
         throw APIError::signedOut();
 
     // No co_await inside a handler: note the 401 and renew below.
@@ -191,6 +200,8 @@ template<typename T> QCoro::Task<T> AuthSession::send(APIRequest<T> request, QPo
     }
     if (!value) {
         const TokenPair renewed = co_await refreshFor(*pair, generation);
+        if (tied && !context)
+            throw APIError::cancelled();
         value.emplace(co_await perform(request, renewed.accessToken, context));
     }
     // An account answer of a request that outlived its account is not kept.

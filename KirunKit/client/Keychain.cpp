@@ -2,8 +2,8 @@
 
 #include <QCoro/QCoroSignal>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QStringDecoder>
 #include <QUuid>
 #include <qt6keychain/keychain.h>
@@ -31,20 +31,28 @@ template<typename J> JobPointer<J> makeJob(const QString& service, const QString
     return job;
 }
 
-// Without a Secret Service on the session bus a keychain job never finishes;
-// find that out first and report it.
-void requireSecretService()
+// Without a Secret Service on the session bus a keychain job never finishes,
+// and one the bus cannot start holds it until the bus's own activation limit
+// (about half a minute) while the window waits. Ask the bus to start it and
+// give up soon: a provider that starts at all starts within a few seconds.
+constexpr std::chrono::seconds serviceStartLimit { 5 };
+
+QCoro::Task<> requireSecretService()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         throw KeychainError(QStringLiteral("The secure storage cannot be reached (no D-Bus session)"));
-    const QString name = QStringLiteral("org.freedesktop.secrets");
-    QDBusConnectionInterface* busInterface = bus.interface();
-    if (busInterface->isServiceRegistered(name))
-        return;
-    const QDBusReply<QStringList> activatable = busInterface->call(QStringLiteral("ListActivatableNames"));
-    if (activatable.isValid() && activatable.value().contains(name))
-        return;
+    QDBusMessage start = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("StartServiceByName"));
+    start << QStringLiteral("org.freedesktop.secrets") << 0u;
+    QDBusPendingCallWatcher started(bus.asyncCall(start, int(std::chrono::milliseconds(serviceStartLimit).count())));
+    if (!started.isFinished())
+        co_await qCoro(&started, &QDBusPendingCallWatcher::finished);
+    if (!started.isError())
+        co_return;
+    if (started.error().type() == QDBusError::NoReply || started.error().type() == QDBusError::Timeout)
+        throw KeychainError(QStringLiteral("The secure storage (Secret Service) did not start"));
     throw KeychainError(QStringLiteral("No secure storage (Secret Service) is running"));
 }
 
@@ -54,7 +62,7 @@ constexpr std::chrono::minutes jobTimeLimit { 2 };
 // Starts the job and waits for it to finish, without a nested event loop.
 QCoro::Task<> finish(QKeychain::Job& job)
 {
-    requireSecretService();
+    co_await requireSecretService();
     bool done = false;
     const auto connection = QObject::connect(&job, &QKeychain::Job::finished, &job, [&done] { done = true; });
     job.start();

@@ -1,7 +1,7 @@
 #include "KirunKit/client/LiveLine.h"
 
-#include "KirunKit/client/AppNotifier.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/events/AppNotifier.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
@@ -111,7 +111,8 @@ QCoro::Task<> LiveLine::run(quint64 loop)
 {
     QPointer<LiveLine> self(this);
     std::chrono::milliseconds delay = 1s;
-    bool renewedLastTime = false;
+    // The last connection was refused with 4001 before it became live.
+    bool refusedLastTime = false;
     while (self && !cancelled(loop)) {
         // Nobody signed in, no address or no token: look again in 5 s.
         const std::optional<QUrl> url = socketURL(m_session.baseURL());
@@ -140,15 +141,17 @@ QCoro::Task<> LiveLine::run(quint64 loop)
             } catch (const APIError&) { }
             if (!self || cancelled(loop))
                 co_return;
-            if (!renewedLastTime) {
-                renewedLastTime = true;
+            // A line that was live ends with 4001 at each token expiry: that,
+            // and a first refusal, reconnect at once.
+            if (hello || !refusedLastTime) {
+                refusedLastTime = !hello;
                 delay = 1s;
                 continue;
             }
             // Refused again right away: renewing did not help, so back off.
             waitTime = delay;
         } else {
-            renewedLastTime = false;
+            refusedLastTime = false;
         }
         co_await wait(waitTime, loop);
         if (!self || cancelled(loop))

@@ -23,8 +23,9 @@ class AuthSession;
 // `signal`). The line reconnects on its own: after a live connection in 1 s,
 // otherwise 1, 2, 4, 8, 16, then every 30 s; while nobody is signed in it
 // looks again every 5 s. A close with 4001 asks the service for the account
-// (renewing the tokens) and reconnects at once; a 4001 that repeats keeps the
-// back-off, so a service that always refuses is not hammered.
+// (renewing the tokens) and reconnects at once; only 4001 refusals in a row,
+// before "hello", keep the back-off, so a service that always refuses is not
+// hammered while a line that was live reconnects at once at each expiry.
 //
 // Owners normally use AccountLiveLine, which keeps exactly one line per
 // signed-in account.

@@ -1,24 +1,14 @@
 #include "KirunKit/design/DayTitle.h"
 
+#include "KirunKit/design/DateWords.h"
 #include "KirunKit/design/InterfaceLocale.h"
 
 #include <QCoreApplication>
-#include <QTimeZone>
-
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
-#include <memory>
+#include <QLocale>
 
 namespace kirun {
 
 namespace {
-
-QString fromIcu(const icu::UnicodeString& text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
 
 // Upper-cases the first code point with the default (locale-independent)
 // full case mapping and keeps the rest.
@@ -35,29 +25,12 @@ QString capitalised(const QString& text)
 QString dayTitleDate(const QDateTime& day, const QString& localeID)
 {
     // The calendar day is found with Qt's (the system's) zone data; ICU only
-    // words it. Its own zone tables are older, so it formats a noon in UTC of
-    // that day and never converts between zones itself.
+    // words it (abbreviated weekday, day of the month, full month name).
     const QDate local = day.toLocalTime().date();
-    const QDateTime noon(local, QTime(12, 0), QTimeZone::utc());
-    const UDate when = static_cast<UDate>(noon.toMSecsSinceEpoch());
-
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(QString(localeID).replace(u'_', u'-').toStdString(), status);
-    if (U_FAILURE(status))
+    const QString text = DateWords::bySkeleton(local, QTime(12, 0), localeID, u"MMMMEd");
+    if (text.isEmpty())
         return QLocale(localeID).toString(local, QLocale::LongFormat);
-    std::unique_ptr<icu::DateTimePatternGenerator> patterns(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_FAILURE(status) || !patterns)
-        return QLocale(localeID).toString(local, QLocale::LongFormat);
-    // Abbreviated weekday, day of the month, full month name.
-    const icu::UnicodeString pattern = patterns->getBestPattern(icu::UnicodeString(u"MMMMEd"), status);
-    icu::SimpleDateFormat format(pattern, locale, status);
-    if (U_FAILURE(status))
-        return QLocale(localeID).toString(local, QLocale::LongFormat);
-    format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
-    icu::UnicodeString text;
-    format.format(when, text);
-    return capitalised(fromIcu(text));
+    return capitalised(text);
 }
 
 QString DayTitle::text() const

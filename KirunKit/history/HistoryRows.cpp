@@ -18,9 +18,9 @@ qint64 toStoredTime(const QDateTime& at)
     return (at.isValid() ? at : distantPast()).toMSecsSinceEpoch();
 }
 
-QDateTime fromStoredTime(const QVariant& value)
+QDateTime fromStoredTime(qint64 msecs)
 {
-    return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 
 QString toStoredUuid(const QUuid& id)
@@ -28,84 +28,36 @@ QString toStoredUuid(const QUuid& id)
     return id.toString(QUuid::WithoutBraces);
 }
 
-QVariant storedText(const QString& text)
-{
-    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
-}
-
-namespace {
-
-// Builds a note from the eleven note columns, `value(i)` giving column i.
-template<typename Value> LocalNote noteFrom(Value value)
+LocalNote noteFromRow(const HistoryConnection::Query& row, int first)
 {
     LocalNote note;
-    note.id = value(0).toString();
-    note.mine = value(1).toBool();
-    note.kind = value(2).toString();
-    note.text = value(3).toString();
-    note.other = presentUnlessEmpty(value(4).toString());
-    note.roomUrl = presentUnlessEmpty(value(5).toString());
-    note.at = fromStoredTime(value(6));
-    note.read = value(7).toBool();
-    note.voice = presentUnlessEmpty(value(8).toString());
+    note.id = row.text(first);
+    note.mine = row.flag(first + 1);
+    note.kind = row.text(first + 2);
+    note.text = row.text(first + 3);
+    note.other = presentUnlessEmpty(row.text(first + 4));
+    note.roomUrl = presentUnlessEmpty(row.text(first + 5));
+    note.at = fromStoredTime(row.integer(first + 6));
+    note.read = row.flag(first + 7);
+    note.voice = presentUnlessEmpty(row.text(first + 8));
     // Always present: a note stored without a length reads back as 0.
-    note.secs = value(9).toLongLong();
-    note.edited = value(10).toBool();
+    note.secs = row.integer(first + 9);
+    note.edited = row.flag(first + 10);
     return note;
 }
 
-} // namespace
-
-LocalNote noteFromValues(const QVariantList& row, int first)
-{
-    return noteFrom([&](int i) { return row.at(first + i); });
-}
-
-LocalNote noteFromRow(const QSqlQuery& row, int first)
-{
-    return noteFrom([&](int i) { return row.value(first + i); });
-}
-
-QVariantList noteAttributes(const LocalNote& note)
-{
-    const QVariant other = storedText(note.other.value_or(QString()));
-    return {
-        note.mine,
-        storedText(note.kind),
-        storedText(note.text),
-        other,
-        storedText(note.roomUrl.value_or(QString())),
-        toStoredTime(note.at),
-        note.read,
-        storedText(note.voice.value_or(QString())),
-        note.secs.value_or(0),
-        note.edited,
-        storedText(note.text),
-        other,
-    };
-}
-
-StoredCall callFromRow(const QSqlQuery& row, int first)
+StoredCall callFromRow(const HistoryConnection::Query& row, int first)
 {
     StoredCall call;
-    call.callID = QUuid::fromString(row.value(first).toString());
-    call.roomID = row.value(first + 1).toString();
-    call.partnerID = row.value(first + 2).toString();
-    call.partnerName = row.value(first + 3).toString();
-    call.partnerLang = row.value(first + 4).toString();
-    call.startedAt = fromStoredTime(row.value(first + 5));
-    call.seconds = row.value(first + 6).toLongLong();
-    call.preview = row.value(first + 7).toString();
+    call.callID = QUuid::fromString(row.text(first));
+    call.roomID = row.text(first + 1);
+    call.partnerID = row.text(first + 2);
+    call.partnerName = row.text(first + 3);
+    call.partnerLang = row.text(first + 4);
+    call.startedAt = fromStoredTime(row.integer(first + 5));
+    call.seconds = row.integer(first + 6);
+    call.preview = row.text(first + 7);
     return call;
-}
-
-bool runRead(QSqlQuery* query, const QVariantList& values)
-{
-    if (!query)
-        return false;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query->bindValue(int(i), values.at(i));
-    return query->exec();
 }
 
 } // namespace kirun::history

@@ -1,13 +1,10 @@
 #include "KirunKit/history/HistorySchema.h"
 
+#include "KirunKit/history/HistoryConnection.h"
 #include "KirunKit/history/TextFold.h"
 
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
-
 #include <array>
+#include <optional>
 #include <sqlite3.h>
 
 namespace kirun::history {
@@ -108,43 +105,40 @@ END;
 )sql",
 };
 
-QString errorText(const QSqlQuery& query)
+QString errorText(sqlite3* db)
 {
-    return query.lastError().text();
+    return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-int userVersion(QSqlDatabase& db, QString* error)
+// The first column of the first row of `sql`, as text; none when it fails.
+std::optional<QString> firstValue(sqlite3* db, const char* sql)
 {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        *error = errorText(query);
-        return -1;
-    }
-    return query.value(0).toInt();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::optional<QString> value;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return value;
 }
 
+// Folds UTF-8 text: SQLite hands it over as stored, with no byte-order mark
+// read into it and nothing cut at a U+0000.
 void foldFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
-    const auto* chars = static_cast<const char16_t*>(sqlite3_value_text16(args[0]));
-    const int bytes = sqlite3_value_bytes16(args[0]);
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const int bytes = sqlite3_value_bytes(args[0]);
     if (!chars) {
         sqlite3_result_error_nomem(context);
         return;
     }
-    const QString folded = foldForSearch(QString::fromUtf16(chars, bytes / 2));
-    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
-}
-
-sqlite3* sqliteHandle(QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
+    const QByteArray folded = storedUtf8(foldForSearch(fromStoredUtf8(chars, bytes)));
+    sqlite3_result_text64(context, folded.constData(), sqlite3_uint64(folded.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 } // namespace
@@ -154,72 +148,57 @@ const char* migrationStep(int version)
     return version >= 0 && version < schemaVersion ? migrationSteps[std::size_t(version)] : nullptr;
 }
 
-bool registerFoldFunction(QSqlDatabase& db)
-{
-    return registerFoldFunction(sqliteHandle(db));
-}
-
 bool registerFoldFunction(sqlite3* handle)
 {
     if (!handle)
         return false;
-    return sqlite3_create_function_v2(handle, "kirun_fold", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+    return sqlite3_create_function_v2(handle, "kirun_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                nullptr, foldFunction, nullptr, nullptr, nullptr)
         == SQLITE_OK;
 }
 
-QString configureConnection(QSqlDatabase& db)
+QString configureConnection(sqlite3* db)
 {
-    QSqlQuery query(db);
     // Foreign keys are off by default in SQLite, per connection: without this
     // deleting a call would leave its lines behind.
-    if (!query.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
-        return errorText(query);
-    if (!query.exec(QStringLiteral("PRAGMA foreign_keys")) || !query.next() || query.value(0).toInt() != 1)
+    if (sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return errorText(db);
+    if (firstValue(db, "PRAGMA foreign_keys") != QStringLiteral("1"))
         return QStringLiteral("foreign keys cannot be enforced");
     // Write-ahead journaling: a crash at any moment leaves the last committed
     // state; NORMAL syncing keeps every commit across a crash of the app.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !query.next()
-        || query.value(0).toString().compare(u"wal", Qt::CaseInsensitive) != 0)
+    const std::optional<QString> journal = firstValue(db, "PRAGMA journal_mode = WAL");
+    if (!journal || journal->compare(u"wal", Qt::CaseInsensitive) != 0)
         return QStringLiteral("write-ahead journaling is not available");
-    if (!query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
-        return errorText(query);
-    if (!query.exec(QStringLiteral("PRAGMA busy_timeout = 5000")))
-        return errorText(query);
     // Reads come from the mapped file and a larger page cache instead of a
     // system call per page: a history of 100k notes is a few tens of MB.
-    if (!query.exec(QStringLiteral("PRAGMA mmap_size = 268435456"))
-        || !query.exec(QStringLiteral("PRAGMA cache_size = -16000")))
-        return errorText(query);
-    query.finish();
+    if (sqlite3_exec(db,
+            "PRAGMA synchronous = NORMAL; PRAGMA busy_timeout = 5000; PRAGMA mmap_size = 268435456; "
+            "PRAGMA cache_size = -16000;",
+            nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return errorText(db);
     if (!registerFoldFunction(db))
         return QStringLiteral("the search fold cannot be registered");
     return {};
 }
 
-QString migrate(QSqlDatabase& db)
+QString migrate(sqlite3* db)
 {
-    QString error;
-    const int found = userVersion(db, &error);
-    if (found < 0)
-        return error;
+    const std::optional<QString> version = firstValue(db, "PRAGMA user_version");
+    if (!version)
+        return errorText(db);
+    const int found = version->toInt();
     if (found > schemaVersion)
         return QStringLiteral("the store was written by a newer version (%1)").arg(found);
-    sqlite3* handle = sqliteHandle(db);
-    if (!handle)
-        return QStringLiteral("not an SQLite connection");
-    for (int version = found; version < schemaVersion; ++version) {
-        if (!db.transaction())
-            return db.lastError().text();
-        const QByteArray step = QByteArray(migrationSteps[std::size_t(version)])
-            + "\nPRAGMA user_version = " + QByteArray::number(version + 1) + ";";
-        if (sqlite3_exec(handle, step.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            error = QString::fromUtf8(sqlite3_errmsg(handle));
-            db.rollback();
+    for (int step = found; step < schemaVersion; ++step) {
+        const QByteArray sql = "BEGIN;\n" + QByteArray(migrationSteps[std::size_t(step)])
+            + "\nPRAGMA user_version = " + QByteArray::number(step + 1) + ";\nCOMMIT;";
+        if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const QString error = errorText(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return error;
         }
-        if (!db.commit())
-            return db.lastError().text();
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
 
 struct sqlite3;
@@ -16,18 +15,16 @@ inline constexpr int schemaVersion = 2;
 // keys enforced (the cascade from calls to their lines), write-ahead
 // journaling, and the search fold function. Returns an error text, empty on
 // success.
-QString configureConnection(QSqlDatabase& db);
+QString configureConnection(sqlite3* db);
 
 // The SQL that takes a file from `version` to the next one.
 const char* migrationStep(int version);
 
 // Brings the file's tables to `schemaVersion` in one transaction per step.
 // Returns an error text, empty on success.
-QString migrate(QSqlDatabase& db);
+QString migrate(sqlite3* db);
 
-// Registers `kirun_fold(text)` (the search fold) on the connection's SQLite
-// handle.
-bool registerFoldFunction(QSqlDatabase& db);
+// Registers `kirun_fold(text)` (the search fold) on an SQLite connection.
 bool registerFoldFunction(sqlite3* handle);
 
 } // namespace kirun::history

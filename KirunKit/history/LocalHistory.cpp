@@ -1,13 +1,12 @@
 #include "KirunKit/history/LocalHistory.h"
 
+#include "KirunKit/history/HistoryConnection.h"
 #include "KirunKit/history/HistoryFolder.h"
-#include "KirunKit/history/HistorySchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QPointer>
-#include <QSqlError>
 #include <QStandardPaths>
 
 namespace kirun {
@@ -23,24 +22,18 @@ QHash<QString, QPointer<LocalHistory>>& openStores()
     return stores;
 }
 
-int connectionSerial = 0;
-
 } // namespace
 
-LocalHistory::LocalHistory(QString filePath, QString connectionName)
+LocalHistory::LocalHistory(QString filePath, std::unique_ptr<history::HistoryConnection> connection)
     : m_filePath(std::move(filePath))
-    , m_connectionName(std::move(connectionName))
+    , m_connection(std::move(connection))
 { }
 
-LocalHistory::~LocalHistory()
+LocalHistory::~LocalHistory() = default;
+
+sqlite3* LocalHistory::sqliteHandle() const
 {
-    for (auto& query : m_statements)
-        query.reset();
-    if (m_db.isValid()) {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
+    return m_connection->handle();
 }
 
 QString LocalHistory::defaultBaseFolder()
@@ -78,48 +71,16 @@ std::unique_ptr<LocalHistory> LocalHistory::open(const QString& baseFolder, cons
     if (!history::prepareStoreFile(filePath))
         return nullptr;
 
-    const QString connection = QStringLiteral("kirun-history-%1").arg(++connectionSerial);
-    std::unique_ptr<LocalHistory> store(new LocalHistory(filePath, connection));
-    store->m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    store->m_db.setDatabaseName(filePath);
-    if (!store->m_db.open())
+    auto connection = history::HistoryConnection::open(filePath);
+    if (!connection)
         return nullptr;
-    if (!history::configureConnection(store->m_db).isEmpty() || !history::migrate(store->m_db).isEmpty())
-        return nullptr;
-    return store;
+    return std::unique_ptr<LocalHistory>(new LocalHistory(filePath, std::move(connection)));
 }
 
 void LocalHistory::save()
 {
     ++m_revision;
     emit revisionChanged();
-}
-
-QSqlQuery* LocalHistory::statement(history::Statement which) const
-{
-    auto& slot = m_statements[std::size_t(which)];
-    if (!slot) {
-        auto query = std::make_unique<QSqlQuery>(m_db);
-        query->setForwardOnly(true);
-        if (!query->prepare(QString::fromUtf8(history::statementSql[std::size_t(which)])))
-            return nullptr;
-        slot = std::move(query);
-    }
-    return slot.get();
-}
-
-bool LocalHistory::runWrite(history::Statement which, const QVariantList& values, int* changed)
-{
-    QSqlQuery* query = statement(which);
-    if (!query)
-        return false;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        query->bindValue(int(i), values.at(i));
-    const bool ok = query->exec();
-    if (ok && changed)
-        *changed = query->numRowsAffected();
-    query->finish();
-    return ok;
 }
 
 } // namespace kirun

@@ -2,7 +2,6 @@
 
 #include "KirunKit/history/ChatSummary.h"
 #include "KirunKit/history/HistoryHit.h"
-#include "KirunKit/history/HistoryStatements.h"
 #include "KirunKit/history/LocalNote.h"
 #include "KirunKit/history/SavedCall.h"
 
@@ -10,18 +9,21 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QUuid>
 #include <QVariantList>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
 
+struct sqlite3;
+
 namespace kirun {
+
+namespace history {
+class HistoryConnection;
+}
 
 // The local history of one signed-in account: the notes of its
 // conversations, the calls it finished and their transcript lines, in one
@@ -30,8 +32,7 @@ namespace kirun {
 // Main thread only. Reads never fail loudly (a store error reads as empty);
 // writes return false when nothing was stored, so callers can tell the user
 // or try again. `revision` goes up after every write so that whatever was
-// drawn from the store is drawn again: a QML binding that calls a read should
-// also read `revision`.
+// drawn from the store is drawn again (the list models reload on it).
 class LocalHistory : public QObject
 {
     Q_OBJECT
@@ -52,9 +53,9 @@ public:
 
     int revision() const { return m_revision; }
 
-    // The file and the Qt SQL connection of this store (for inspection).
+    // The file and the SQLite connection of this store (for inspection).
     QString filePath() const { return m_filePath; }
-    QString connectionName() const { return m_connectionName; }
+    sqlite3* sqliteHandle() const;
 
     // Raises `revision` by one and tells observers; every write ends with it.
     void save();
@@ -93,9 +94,6 @@ public:
     // Deletes the call, its lines and every line left without a call.
     bool deleteCall(const QUuid& id);
 
-    // The calls with one partner as a list of SavedCall values for QML.
-    Q_INVOKABLE QVariantList callList(const QString& personID, const QString& name) const;
-
     // --- Search over notes and transcript lines, newest first.
     QList<HistoryHit> search(const QString& query, int limit) const;
 
@@ -106,10 +104,9 @@ signals:
     void notesChanged(const QStringList& personIDs);
 
 private:
-    LocalHistory(QString filePath, QString connectionName);
+    LocalHistory(QString filePath, std::unique_ptr<history::HistoryConnection> connection);
     static std::unique_ptr<LocalHistory> open(const QString& baseFolder, const QString& account);
 
-    QSqlQuery* statement(history::Statement which) const;
     bool insertNoteRow(const LocalNote& note, const QString& personID);
     bool updateNoteRow(qint64 row, const LocalNote& note);
     struct FoundNote
@@ -125,15 +122,14 @@ private:
     QStringList noteChats(const QString& noteID);
     // save(), then notesChanged for these keys.
     void saveNotes(const QStringList& personIDs);
-    bool runWrite(history::Statement which, const QVariantList& values, int* changed = nullptr);
     // The partner name stored with the first call of each id (ids without a
     // call are left out).
     QHash<QString, QString> partnerNames(const QStringList& personIDs) const;
 
     QString m_filePath;
-    QString m_connectionName;
-    QSqlDatabase m_db;
-    mutable std::array<std::unique_ptr<QSqlQuery>, history::statementCount> m_statements;
+    // Reads prepare their statements on first use: a const read still
+    // changes the connection's cache.
+    std::unique_ptr<history::HistoryConnection> m_connection;
     int m_revision = 0;
 };
 

@@ -2,23 +2,19 @@
 #include "KirunKit/history/HistoryRows.h"
 #include "KirunKit/history/LocalHistory.h"
 
-#include <QSqlError>
-
 namespace kirun {
 
-using history::runRead;
+using history::HistoryConnection;
 using history::Statement;
-using history::storedText;
 using history::toStoredUuid;
 
 namespace {
 
-QList<SavedCall> readCalls(QSqlQuery* query)
+QList<SavedCall> readCalls(HistoryConnection::Query query)
 {
     QList<SavedCall> calls;
-    while (query->next())
-        calls.append(SavedCall::fromStored(history::callFromRow(*query)));
-    query->finish();
+    while (query.next())
+        calls.append(SavedCall::fromStored(history::callFromRow(query)));
     return calls;
 }
 
@@ -26,27 +22,26 @@ QList<SavedCall> readCalls(QSqlQuery* query)
 
 bool LocalHistory::saveCall(const SavedCall& call)
 {
-    if (!m_db.transaction())
+    if (!m_connection->begin())
         return false;
     const StoredCall stored = call.toStored();
-    QSqlQuery* insertCall = statement(Statement::InsertCall);
-    bool ok = runRead(insertCall,
-        { storedText(toStoredUuid(stored.callID)), storedText(stored.roomID), storedText(stored.partnerID),
-            storedText(stored.partnerName), storedText(stored.partnerLang), history::toStoredTime(stored.startedAt),
-            stored.seconds, storedText(stored.preview) });
-    const qint64 callRow = ok ? insertCall->lastInsertId().toLongLong() : 0;
-    if (insertCall)
-        insertCall->finish();
+    bool ok = m_connection
+                  ->query(Statement::InsertCall, toStoredUuid(stored.callID), stored.roomID, stored.partnerID,
+                      stored.partnerName, stored.partnerLang, history::toStoredTime(stored.startedAt), stored.seconds,
+                      stored.preview)
+                  .run();
+    const qint64 callRow = ok ? m_connection->lastInsertRowId() : 0;
     for (qsizetype i = 0; ok && i < call.lines.size(); ++i) {
         const StoredLine line = call.lines.at(i).toStored();
-        ok = runWrite(Statement::InsertLine,
-            { storedText(toStoredUuid(line.lineID)), callRow, line.isMe, storedText(line.name), storedText(line.text),
-                history::toStoredTime(line.at), storedText(line.text) });
+        ok = m_connection
+                 ->query(Statement::InsertLine, toStoredUuid(line.lineID), callRow, line.isMe, line.name, line.text,
+                     history::toStoredTime(line.at), line.text)
+                 .run();
     }
     // All or nothing: a call is never kept with part of its transcript.
-    ok = ok && m_db.commit();
+    ok = ok && m_connection->commit();
     if (!ok)
-        m_db.rollback();
+        m_connection->rollback();
     save();
     return ok;
 }
@@ -54,53 +49,38 @@ bool LocalHistory::saveCall(const SavedCall& call)
 QList<SavedCall> LocalHistory::calls(const std::optional<QString>& personID, const QString& name) const
 {
     const QString key = personID.value_or(QString());
-    QSqlQuery* query = key.isEmpty() ? statement(Statement::CallsWithGuest) : statement(Statement::CallsWithPartner);
-    if (!runRead(query, { storedText(key.isEmpty() ? name : key) }))
-        return {};
-    return readCalls(query);
-}
-
-QVariantList LocalHistory::callList(const QString& personID, const QString& name) const
-{
-    QVariantList list;
-    for (const SavedCall& call : calls(personID, name))
-        list.append(QVariant::fromValue(call));
-    return list;
+    if (key.isEmpty())
+        return readCalls(m_connection->query(Statement::CallsWithGuest, name));
+    return readCalls(m_connection->query(Statement::CallsWithPartner, key));
 }
 
 std::optional<SavedCall> LocalHistory::call(const QUuid& id) const
 {
-    QSqlQuery* query = statement(Statement::CallById);
-    if (!runRead(query, { storedText(toStoredUuid(id)) }))
-        return std::nullopt;
-    const QList<SavedCall> found = readCalls(query);
+    const QList<SavedCall> found = readCalls(m_connection->query(Statement::CallById, toStoredUuid(id)));
     return found.isEmpty() ? std::nullopt : std::optional<SavedCall>(found.constFirst());
 }
 
 QList<SavedLine> LocalHistory::lines(const QUuid& callID) const
 {
-    QSqlQuery* query = statement(Statement::LinesOfCall);
-    if (!runRead(query, { storedText(toStoredUuid(callID)) }))
-        return {};
+    auto query = m_connection->query(Statement::LinesOfCall, toStoredUuid(callID));
     QList<SavedLine> lines;
-    while (query->next()) {
-        lines.append(SavedLine { QUuid::fromString(query->value(0).toString()), query->value(1).toBool(),
-            query->value(2).toString(), query->value(3).toString(), history::fromStoredTime(query->value(4)) });
+    while (query.next()) {
+        lines.append(SavedLine { QUuid::fromString(query.text(0)), query.flag(1), query.text(2), query.text(3),
+            history::fromStoredTime(query.integer(4)) });
     }
-    query->finish();
     return lines;
 }
 
 bool LocalHistory::deleteCall(const QUuid& id)
 {
-    bool ok = m_db.transaction();
+    bool ok = m_connection->begin();
     // The cascade removes the call's lines; the sweep removes lines that lost
     // their call some other way.
-    ok = ok && runWrite(Statement::DeleteCalls, { storedText(toStoredUuid(id)) });
-    ok = ok && runWrite(Statement::SweepLines, {});
-    ok = ok && m_db.commit();
+    ok = ok && m_connection->query(Statement::DeleteCalls, toStoredUuid(id)).run();
+    ok = ok && m_connection->query(Statement::SweepLines).run();
+    ok = ok && m_connection->commit();
     if (!ok)
-        m_db.rollback();
+        m_connection->rollback();
     save();
     return ok;
 }

@@ -2,24 +2,20 @@
 #include "KirunKit/history/HistoryRows.h"
 #include "KirunKit/history/LocalHistory.h"
 
-#include <QSqlError>
-
 #include <algorithm>
 
 namespace kirun {
 
-using history::runRead;
+using history::HistoryConnection;
 using history::Statement;
-using history::storedText;
 
 namespace {
 
-QList<LocalNote> readNotes(QSqlQuery* query)
+QList<LocalNote> readNotes(HistoryConnection::Query query)
 {
     QList<LocalNote> notes;
-    while (query->next())
-        notes.append(history::noteFromRow(*query));
-    query->finish();
+    while (query.next())
+        notes.append(history::noteFromRow(query));
     return notes;
 }
 
@@ -29,20 +25,14 @@ QList<LocalNote> LocalHistory::notes(const std::optional<QString>& personID) con
 {
     if (!personID)
         return {};
-    QSqlQuery* query = statement(Statement::Notes);
-    if (!runRead(query, { storedText(*personID) }))
-        return {};
-    return readNotes(query);
+    return readNotes(m_connection->query(Statement::Notes, *personID));
 }
 
 QList<LocalNote> LocalHistory::newestNotes(const std::optional<QString>& personID, int limit) const
 {
     if (!personID || limit <= 0)
         return {};
-    QSqlQuery* query = statement(Statement::NewestNotes);
-    if (!runRead(query, { storedText(*personID), limit }))
-        return {};
-    QList<LocalNote> page = readNotes(query);
+    QList<LocalNote> page = readNotes(m_connection->query(Statement::NewestNotes, *personID, limit));
     std::reverse(page.begin(), page.end());
     return page;
 }
@@ -51,10 +41,7 @@ std::optional<LocalNote> LocalHistory::lastNote(const std::optional<QString>& pe
 {
     if (!personID)
         return std::nullopt;
-    QSqlQuery* query = statement(Statement::NewestNotes);
-    if (!runRead(query, { storedText(*personID), 1 }))
-        return std::nullopt;
-    const QList<LocalNote> newest = readNotes(query);
+    const QList<LocalNote> newest = readNotes(m_connection->query(Statement::NewestNotes, *personID, 1));
     return newest.isEmpty() ? std::nullopt : std::optional<LocalNote>(newest.constFirst());
 }
 
@@ -62,59 +49,52 @@ bool LocalHistory::hasUnread(const std::optional<QString>& personID) const
 {
     if (!personID)
         return false;
-    QSqlQuery* query = statement(Statement::HasUnread);
-    const bool unread = runRead(query, { storedText(*personID) }) && query->next() && query->value(0).toBool();
-    if (query)
-        query->finish();
-    return unread;
+    auto query = m_connection->query(Statement::HasUnread, *personID);
+    return query.next() && query.flag(0);
 }
 
 int LocalHistory::unreadTotal() const
 {
-    QSqlQuery* query = statement(Statement::UnreadTotal);
-    const int total = runRead(query, {}) && query->next() ? query->value(0).toInt() : 0;
-    if (query)
-        query->finish();
-    return total;
+    auto query = m_connection->query(Statement::UnreadTotal);
+    return query.next() ? int(query.integer(0)) : 0;
 }
 
 QList<std::pair<QString, LocalNote>> LocalHistory::allNotes() const
 {
-    QSqlQuery* query = statement(Statement::AllNotes);
-    if (!runRead(query, {}))
-        return {};
+    auto query = m_connection->query(Statement::AllNotes);
     QList<std::pair<QString, LocalNote>> all;
-    while (query->next())
-        all.append({ query->value(0).toString(), history::noteFromRow(*query, 1) });
-    query->finish();
+    while (query.next())
+        all.append({ query.text(0), history::noteFromRow(query, 1) });
     return all;
 }
 
 bool LocalHistory::insertNoteRow(const LocalNote& note, const QString& personID)
 {
-    QVariantList values { storedText(note.id), storedText(personID) };
-    values.append(history::noteAttributes(note));
-    return runWrite(Statement::InsertNote, values);
+    const QString other = note.other.value_or(QString());
+    return m_connection
+        ->query(Statement::InsertNote, note.id, personID, note.mine, note.kind, note.text, other,
+            note.roomUrl.value_or(QString()), history::toStoredTime(note.at), note.read, note.voice.value_or(QString()),
+            note.secs.value_or(0), note.edited, note.text, other)
+        .run();
 }
 
 bool LocalHistory::updateNoteRow(qint64 row, const LocalNote& note)
 {
-    QVariantList values = history::noteAttributes(note);
-    values.append(row);
-    return runWrite(Statement::UpdateNote, values);
+    const QString other = note.other.value_or(QString());
+    return m_connection
+        ->query(Statement::UpdateNote, note.mine, note.kind, note.text, other, note.roomUrl.value_or(QString()),
+            history::toStoredTime(note.at), note.read, note.voice.value_or(QString()), note.secs.value_or(0),
+            note.edited, note.text, other, row)
+        .run();
 }
 
 std::optional<std::optional<LocalHistory::FoundNote>> LocalHistory::findNote(const QString& noteID)
 {
-    QSqlQuery* query = statement(Statement::FindNoteRows);
-    if (!runRead(query, { storedText(noteID) }))
-        return std::nullopt;
+    auto query = m_connection->query(Statement::FindNoteRows, noteID);
     std::optional<FoundNote> found;
-    if (query->next())
-        found = FoundNote { query->value(0).toLongLong(), query->value(1).toString(), query->value(2).toBool() };
-    const bool failed = query->lastError().isValid();
-    query->finish();
-    if (failed)
+    if (query.next())
+        found = FoundNote { query.integer(0), query.text(1), query.flag(2) };
+    if (!query.ok())
         return std::nullopt;
     return found;
 }
@@ -122,15 +102,12 @@ std::optional<std::optional<LocalHistory::FoundNote>> LocalHistory::findNote(con
 QStringList LocalHistory::noteChats(const QString& noteID)
 {
     QStringList chats;
-    QSqlQuery* query = statement(Statement::FindNoteRows);
-    if (!runRead(query, { storedText(noteID) }))
-        return chats;
-    while (query->next()) {
-        const QString chat = query->value(1).toString();
+    auto query = m_connection->query(Statement::FindNoteRows, noteID);
+    while (query.next()) {
+        QString chat = query.text(1);
         if (!chats.contains(chat))
-            chats.append(chat);
+            chats.append(std::move(chat));
     }
-    query->finish();
     return chats;
 }
 
@@ -143,16 +120,15 @@ void LocalHistory::saveNotes(const QStringList& personIDs)
 
 bool LocalHistory::insertNote(const LocalNote& note, const QString& personID)
 {
-    QSqlQuery* count = statement(Statement::CountNoteId);
-    if (!runRead(count, { storedText(note.id) }) || !count->next()) {
+    bool stored = false;
+    {
+        auto count = m_connection->query(Statement::CountNoteId, note.id);
         // The store cannot tell whether the note is there: inserting could
         // store it twice, so nothing is written.
-        if (count)
-            count->finish();
-        return false;
+        if (!count.next())
+            return false;
+        stored = count.integer(0) > 0;
     }
-    const bool stored = count->value(0).toLongLong() > 0;
-    count->finish();
     if (stored)
         return true;
     if (!insertNoteRow(note, personID))
@@ -186,7 +162,7 @@ bool LocalHistory::moveNote(const LocalNote& note, const QString& personID, cons
     // Filed under a third conversation: not ours to move.
     if ((*found)->personID != fromPersonID || (*found)->personID == personID)
         return true;
-    if (!runWrite(Statement::RefileNote, { storedText(personID), (*found)->row }))
+    if (!m_connection->query(Statement::RefileNote, personID, (*found)->row).run())
         return false;
     saveNotes({ fromPersonID, personID });
     return true;
@@ -194,10 +170,9 @@ bool LocalHistory::moveNote(const LocalNote& note, const QString& personID, cons
 
 bool LocalHistory::markRead(const QString& personID)
 {
-    int changed = 0;
-    if (!runWrite(Statement::MarkRead, { storedText(personID) }, &changed))
+    if (!m_connection->query(Statement::MarkRead, personID).run())
         return false;
-    if (changed > 0)
+    if (m_connection->changes() > 0)
         saveNotes({ personID });
     return true;
 }
@@ -205,21 +180,21 @@ bool LocalHistory::markRead(const QString& personID)
 bool LocalHistory::deleteNote(const QString& id)
 {
     const QStringList chats = noteChats(id);
-    const bool ok = runWrite(Statement::DeleteNoteId, { storedText(id) });
+    const bool ok = m_connection->query(Statement::DeleteNoteId, id).run();
     saveNotes(chats);
     return ok;
 }
 
 bool LocalHistory::clearNotes(const QString& personID, const QDateTime& upTo)
 {
-    const bool ok = runWrite(Statement::ClearNotes, { storedText(personID), history::toStoredTime(upTo) });
+    const bool ok = m_connection->query(Statement::ClearNotes, personID, history::toStoredTime(upTo)).run();
     saveNotes({ personID });
     return ok;
 }
 
 bool LocalHistory::deletePersonNotes(const QString& personID)
 {
-    const bool ok = runWrite(Statement::DeletePersonNotes, { storedText(personID) });
+    const bool ok = m_connection->query(Statement::DeletePersonNotes, personID).run();
     saveNotes({ personID });
     return ok;
 }

@@ -6,14 +6,13 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSqlRecord>
 
 #include <algorithm>
 
 namespace kirun {
 
+using history::HistoryConnection;
 using history::Statement;
-using history::storedText;
 
 namespace {
 
@@ -28,25 +27,50 @@ bool containsAll(const QString& text, const QStringList& foldedWords)
         [&](const QString& word) { return !word.isEmpty() && folded.contains(word); });
 }
 
+// A note that holds the word, and its conversation.
+struct NoteRow
+{
+    LocalNote note;
+    QString personID;
+};
+
+// A transcript line that holds the word; no call id when its call is gone.
+struct LineRow
+{
+    QString lineID;
+    bool isMe = false;
+    QString text;
+    qint64 at = 0;
+    std::optional<QString> callID;
+    QString partnerName;
+};
+
+NoteRow noteRow(const HistoryConnection::Query& row)
+{
+    return { history::noteFromRow(row), row.text(11) };
+}
+
+LineRow lineRow(const HistoryConnection::Query& row)
+{
+    return { row.text(0), row.flag(1), row.text(2), row.integer(3),
+        row.isNull(4) ? std::nullopt : std::optional<QString>(row.text(4)), row.text(5) };
+}
+
 } // namespace
 
 QHash<QString, QString> LocalHistory::partnerNames(const QStringList& personIDs) const
 {
     QHash<QString, QString> names;
-    QSqlQuery* query = statement(Statement::PartnerNames);
-    if (!query || personIDs.isEmpty())
+    if (personIDs.isEmpty())
         return names;
     // One lookup for all hits: the ids go in as one bound JSON array.
-    query->bindValue(
-        0, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(personIDs)).toJson(QJsonDocument::Compact)));
-    if (query->exec()) {
-        while (query->next()) {
-            const QString id = query->value(0).toString();
-            if (!names.contains(id))
-                names.insert(id, query->value(1).toString());
-        }
+    auto query = m_connection->query(
+        Statement::PartnerNames, QJsonDocument(QJsonArray::fromStringList(personIDs)).toJson(QJsonDocument::Compact));
+    while (query.next()) {
+        const QString id = query.text(0);
+        if (!names.contains(id))
+            names.insert(id, query.text(1));
     }
-    query->finish();
     return names;
 }
 
@@ -76,54 +100,43 @@ QList<HistoryHit> LocalHistory::search(const QString& query, int limit) const
     const QString foldedLongest = foldForSearch(*longest);
     const bool indexed = foldedLongest.toUcs4().size() >= 3;
     const QString match = u'"' % QString(foldedLongest).replace(u'"', QStringLiteral("\"\"")) % u'"';
-    const QVariant word = storedText(*longest);
-    const auto candidates = [&](Statement plain, Statement recent, Statement viaIndex, QVariantList words) {
-        QList<QVariantList> rows;
-        const auto fetch = [&](Statement which, const QVariantList& values) {
+    const QString& word = *longest;
+    // The rows of one kind: read plainly for a short word; else from the
+    // newest, then through the index when those do not fill the page.
+    const auto candidates = [&](auto read, Statement plain, Statement recent, Statement viaIndex, auto... words) {
+        QList<decltype(read(std::declval<const HistoryConnection::Query&>()))> rows;
+        const auto fetch = [&](HistoryConnection::Query query) {
             rows.clear();
-            QSqlQuery* q = statement(which);
-            if (!q)
-                return;
-            for (qsizetype i = 0; i < values.size(); ++i)
-                q->bindValue(int(i), values.at(i));
-            if (q->exec()) {
-                while (q->next()) {
-                    QVariantList row;
-                    const int columns = q->record().count();
-                    for (int c = 0; c < columns; ++c)
-                        row.append(q->value(c));
-                    rows.append(std::move(row));
-                }
-            }
-            q->finish();
+            while (query.next())
+                rows.append(read(query));
         };
         if (!indexed) {
-            fetch(plain, words + QVariantList { limit });
+            fetch(m_connection->query(plain, words..., limit));
             return rows;
         }
-        fetch(recent, QVariantList { recentWindow - 1 } + words + QVariantList { limit });
+        fetch(m_connection->query(recent, recentWindow - 1, words..., limit));
         if (rows.size() < limit)
-            fetch(viaIndex, QVariantList { match } + words + QVariantList { limit });
+            fetch(m_connection->query(viaIndex, match, words..., limit));
         return rows;
     };
 
     QList<HistoryHit> hits;
-    for (const QVariantList& row : candidates(
-             Statement::SearchNotes, Statement::SearchRecentNotes, Statement::SearchIndexedNotes, { word, word })) {
-        LocalNote note = history::noteFromValues(row);
+    for (const NoteRow& row : candidates(noteRow, Statement::SearchNotes, Statement::SearchRecentNotes,
+             Statement::SearchIndexedNotes, word, word)) {
+        const LocalNote& note = row.note;
         const QString other = note.other.value_or(QString());
         const bool inText = containsAll(note.text, folded);
         if (!inText && !containsAll(other, folded))
             continue;
         HistoryHit hit;
         hit.id = u"n:" % note.id;
-        hit.place = HistoryHit::NotePlace { row.at(11).toString() };
+        hit.place = HistoryHit::NotePlace { row.personID };
         hit.mine = note.mine;
         // Someone else's note found through its translation shows the
         // translation.
         hit.text = (!note.mine && !other.isEmpty() && !inText) ? other : note.text;
         hit.at = note.at;
-        hit.who = row.at(11).toString(); // the conversation, named below
+        hit.who = row.personID; // the conversation, named below
         hits.append(std::move(hit));
     }
     QStringList people;
@@ -134,22 +147,21 @@ QList<HistoryHit> LocalHistory::search(const QString& query, int limit) const
     for (HistoryHit& hit : hits)
         hit.who = names.value(hit.who);
 
-    for (const QVariantList& row :
-        candidates(Statement::SearchLines, Statement::SearchRecentLines, Statement::SearchIndexedLines, { word })) {
+    for (const LineRow& row : candidates(
+             lineRow, Statement::SearchLines, Statement::SearchRecentLines, Statement::SearchIndexedLines, word)) {
         // A line whose call is gone is never a hit.
-        if (row.at(4).isNull())
+        if (!row.callID)
             continue;
-        const QString text = row.at(2).toString();
-        if (!containsAll(text, folded))
+        if (!containsAll(row.text, folded))
             continue;
-        const QUuid lineID = QUuid::fromString(row.at(0).toString());
+        const QUuid lineID = QUuid::fromString(row.lineID);
         HistoryHit hit;
         hit.id = u"l:" % lineID.toString(QUuid::WithoutBraces).toUpper();
-        hit.place = HistoryHit::CallPlace { QUuid::fromString(row.at(4).toString()), lineID };
-        hit.who = row.at(5).toString();
-        hit.mine = row.at(1).toBool();
-        hit.text = text;
-        hit.at = history::fromStoredTime(row.at(3));
+        hit.place = HistoryHit::CallPlace { QUuid::fromString(*row.callID), lineID };
+        hit.who = row.partnerName;
+        hit.mine = row.isMe;
+        hit.text = row.text;
+        hit.at = history::fromStoredTime(row.at);
         hits.append(std::move(hit));
     }
 

@@ -81,10 +81,10 @@ bool isSeparator(char32_t cp)
 
 } // namespace
 
-QString foldForSearch(const QString& text)
+namespace {
+
+QString foldMarksAndCase(const QString& text)
 {
-    if (text.isEmpty())
-        return {};
     // Plain ASCII has no marks and folds to lower case: most notes take
     // this path and never reach ICU.
     const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
@@ -107,6 +107,17 @@ QString foldForSearch(const QString& text)
     }
     bare.foldCase(U_FOLD_CASE_DEFAULT);
     return fromIcu(bare);
+}
+
+} // namespace
+
+QString foldForSearch(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    // SQLite's trigram index stops reading a text at U+0000: as a blank, it
+    // hides none of the words after it.
+    return foldMarksAndCase(text).replace(QChar(u'\0'), QChar(u' '));
 }
 
 bool foldedContains(const QString& text, const QString& foldedWord)

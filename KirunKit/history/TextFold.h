@@ -7,8 +7,9 @@ namespace kirun {
 
 // The one comparison key of local search: case folded, compatibility marks
 // kept but combining marks (accents) removed, so "Café", "CAFE" and "cafe"
-// fold alike. The store registers the same function in SQLite
-// (`kirun_fold`), so what the store matches and what memory matches agree.
+// fold alike; U+0000 folds to a blank. The store registers the same function
+// in SQLite (`kirun_fold`), so what the store matches and what memory matches
+// agree.
 QString foldForSearch(const QString& text);
 
 // Whether `text` contains `foldedWord` (already folded) under that fold.

@@ -23,6 +23,29 @@ PeopleModel::PeopleModel(AppModel& app, std::optional<QString> folder, std::shar
 {
     // Observers of the history follow a change of account.
     connect(&app, &AppModel::userChanged, this, &PeopleModel::historyChanged);
+    connect(this, &PeopleModel::historyChanged, this, [this] {
+        followHistory();
+        unreadMayHaveChanged();
+    });
+    followHistory();
+}
+
+PeopleModel::PeopleModel(AppModel& app, QObject* parent)
+    : PeopleModel(app, std::nullopt, nullptr, nullptr, parent)
+{ }
+
+void PeopleModel::followHistory()
+{
+    disconnect(m_historyConnection);
+    if (LocalHistory* store = history())
+        m_historyConnection = connect(store, &LocalHistory::notesChanged, this, [this] { unreadMayHaveChanged(); });
+}
+
+std::optional<int> PeopleModel::unread() const
+{
+    if (!history())
+        return std::nullopt;
+    return unreadTotal();
 }
 
 PeopleModel::~PeopleModel() = default;
@@ -131,7 +154,7 @@ QCoro::Task<> PeopleModel::load()
         const std::shared_ptr<TranscriptSource> transcripts = m_transcripts;
         try {
             co_await transcripts->fetch(store);
-        } catch (...) {
+        } catch (const std::exception&) {
             // Transcripts come again with the next load.
         }
         if (!self)
@@ -232,7 +255,7 @@ QCoro::Task<> PeopleModel::pullQuietly()
     const std::shared_ptr<SealedNotes> sync = m_sync;
     try {
         co_await sync->pull(store);
-    } catch (...) {
+    } catch (const std::exception&) {
         // The sealed history comes again with the next pull.
     }
 }

@@ -5,6 +5,7 @@
 #include "KirunKit/history/LocalNote.h"
 #include "KirunKit/people/ConversationList.h"
 #include "KirunKit/people/SealedNotes.h"
+#include "KirunKit/shell/SectionModel.h"
 
 #include <QAbstractListModel>
 #include <QByteArray>
@@ -44,7 +45,11 @@ struct StartedCall
 // state only after success (archiving alone marks first). A request given up
 // because the model went away raises `cancelled`, which changes and shows
 // nothing.
-class PeopleModel : public QObject
+//
+// As a model of the signed-in window it loads fully, takes in waiting notes
+// when the realtime line says notes changed, and counts the unread notes of
+// the badge.
+class PeopleModel : public QObject, public SectionModel
 {
     Q_OBJECT
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
@@ -59,7 +64,13 @@ public:
     explicit PeopleModel(AppModel& app, std::optional<QString> folder = std::nullopt,
         std::shared_ptr<SealedNotes> sync = nullptr, std::shared_ptr<TranscriptSource> transcripts = nullptr,
         QObject* parent = nullptr);
+    PeopleModel(AppModel& app, QObject* parent);
     ~PeopleModel() override;
+
+    QCoro::Task<void> reload() override { return load(); }
+    QList<Topic> topics() const override { return { Topic::notes }; }
+    QCoro::Task<void> refresh(Topic) override { return receiveNotes(); }
+    std::optional<int> unread() const override;
 
     AppModel& app() const { return m_app; }
     const QList<Person>& people() const { return m_people; }
@@ -87,7 +98,7 @@ public:
     QCoro::Task<> receiveNotes();
     QCoro::Task<> reloadPeople();
     // Tells the service the unread total when it changed since it last accepted one.
-    QCoro::Task<> syncBadge();
+    QCoro::Task<> syncBadge() override;
     QCoro::Task<> pullNotes();
 
     QList<LocalNote> notes(const QString& chatKey) const;
@@ -143,6 +154,9 @@ private:
     void removePeople(const std::function<bool(const Person&)>& drop);
     void insertOwnNote(const LocalNote& note, const QString& chatKey);
     QCoro::Task<> pullQuietly();
+    // Watches the current account's history for writes that may change the
+    // unread count.
+    void followHistory();
 
     AppModel& m_app;
     std::optional<QString> m_folder;
@@ -154,6 +168,7 @@ private:
     QHash<QString, QDateTime> m_archive;
     std::optional<qint64> m_toldBadge;
     ConversationList* m_conversations = nullptr; // made on first use, a child
+    QMetaObject::Connection m_historyConnection;
     bool m_receiving = false;
     bool m_receiveAgain = false;
 };

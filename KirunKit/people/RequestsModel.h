@@ -2,6 +2,7 @@
 
 #include "KirunKit/api/PeopleSearch.h"
 #include "KirunKit/client/APIError.h"
+#include "KirunKit/shell/SectionModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -19,8 +20,9 @@ class AppModel;
 // only on a real change; nothing is kept on disk.
 //
 // Requests match a sender and a page: a request without a page matches only
-// an absent page id, one with a page only that page's id.
-class RequestsModel : public QObject
+// an absent page id, one with a page only that page's id. The signed-in
+// window reloads it whenever the realtime line says requests changed.
+class RequestsModel : public QObject, public SectionModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY requestsChanged)
@@ -29,6 +31,9 @@ class RequestsModel : public QObject
 
 public:
     explicit RequestsModel(AppModel& app, QObject* parent = nullptr);
+
+    QCoro::Task<void> reload() override { return load(); }
+    QList<Topic> topics() const override { return { Topic::requests }; }
 
     const QList<MessageRequest>& requests() const { return m_requests; }
     int count() const { return int(m_requests.size()); }

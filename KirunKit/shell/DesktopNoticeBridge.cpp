@@ -2,7 +2,6 @@
 
 #include "KirunKit/app/NotificationRoutes.h"
 #include "KirunKit/app/PushRoute.h"
-#include "KirunKit/shell/LiveNotices.h"
 
 namespace kirun {
 
@@ -14,13 +13,13 @@ DesktopNoticeBridge::DesktopNoticeBridge(DesktopNotifications& notifications, Ho
     connect(&m_notifications, &DesktopNotifications::activated, this, &DesktopNoticeBridge::clicked);
 }
 
-void DesktopNoticeBridge::liveEvent(const QString& eventType)
+void DesktopNoticeBridge::liveEvent(LiveEventKind kind)
 {
     // In front, the window itself shows what changed.
     if (m_hooks.windowActive && m_hooks.windowActive())
         return;
-    if (const auto notice = liveNotice(eventType))
-        m_notifications.show(notice->kind, QStringLiteral("KIRUN"), notice->body);
+    if (const auto notice = liveNotice(kind))
+        m_notifications.show(liveEventName(notice->kind), QStringLiteral("KIRUN"), notice->body);
 }
 
 void DesktopNoticeBridge::clicked(const QString& kind)
@@ -29,12 +28,12 @@ void DesktopNoticeBridge::clicked(const QString& kind)
         m_hooks.raiseWindow();
     const PushRoute route = PushRoute::fromPayload(QVariantMap { { QStringLiteral("kind"), kind } });
     const NotificationRoutes::TapAction action = NotificationRoutes::tapAction(route);
-    for (const QString& notification : action.notifications) {
+    for (AppNotification notification : action.notifications) {
         if (m_hooks.post)
             m_hooks.post(notification);
     }
     if (action.link && m_hooks.openLink)
-        m_hooks.openLink(QUrl(*action.link, QUrl::StrictMode));
+        m_hooks.openLink(*action.link);
 }
 
 } // namespace kirun

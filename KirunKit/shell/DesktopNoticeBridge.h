@@ -1,10 +1,12 @@
 #pragma once
 
+#include "KirunKit/app/DeepLink.h"
+#include "KirunKit/events/LiveEvents.h"
+#include "KirunKit/events/Notifications.h"
 #include "KirunKit/shell/DesktopNotifications.h"
 
 #include <QObject>
 #include <QString>
-#include <QUrl>
 
 #include <functional>
 
@@ -21,15 +23,15 @@ public:
     struct Hooks
     {
         std::function<bool()> windowActive;
-        std::function<void(const QString& notification)> post;
-        std::function<void(const QUrl& link)> openLink;
+        std::function<void(AppNotification notification)> post;
+        std::function<void(const DeepLink::Link& link)> openLink;
         std::function<void()> raiseWindow;
     };
 
     DesktopNoticeBridge(DesktopNotifications& notifications, Hooks hooks, QObject* parent = nullptr);
 
-    // An event type from the realtime line.
-    void liveEvent(const QString& eventType);
+    // An event of the realtime line.
+    void liveEvent(LiveEventKind kind);
 
 private:
     void clicked(const QString& kind);

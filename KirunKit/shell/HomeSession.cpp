@@ -1,175 +1,204 @@
 #include "KirunKit/shell/HomeSession.h"
 
-#include "KirunKit/app/NotificationRoutes.h"
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/client/LiveLine.h"
+#include "KirunKit/events/AppNotifier.h"
 
 namespace kirun {
 
-using Kind = HomeModels::Kind;
+AuthSession& accountSession(AppModel& app)
+{
+    return app.session();
+}
 
-HomeSession::HomeSession(HomeModels& models, Hooks hooks, QObject* parent)
-    : QObject(parent)
-    , m_models(models)
-    , m_hooks(std::move(hooks))
+using Start = SectionModelEntry::Start;
+
+HomeSession::HomeSession(AppModel& app, QList<SectionModelEntry> models, QObject* parent)
+    : HomeSession(app, std::move(models), Seams {}, parent)
 { }
+
+HomeSession::HomeSession(AppModel& app, QList<SectionModelEntry> models, Seams seams, QObject* parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_seams(std::move(seams))
+{
+    for (SectionModelEntry& entry : models)
+        m_slots.append({ std::move(entry), {}, nullptr });
+    if (!m_seams.startLive) {
+        // One line for the signed-in account while this content exists: it
+        // follows the account (stops at sign-out) and stops with the content.
+        m_seams.startLive = [this] { m_live = std::make_unique<AccountLiveLine>(m_app.session()); };
+        m_seams.stopLive = [this] { m_live.reset(); };
+    }
+    if (!m_seams.showBadge)
+        m_seams.showBadge = [this](int count) { m_badge.setCount(count); };
+
+    // The app's notifications, while this content exists.
+    AppNotifier& notifier = AppNotifier::instance();
+    connect(&notifier, &AppNotifier::changed, this, &HomeSession::refresh);
+    connect(&notifier, &AppNotifier::show, this, &HomeSession::setTab);
+    followApp();
+}
 
 HomeSession::~HomeSession()
 {
-    if (m_liveStarted && m_hooks.stopLive)
-        m_hooks.stopLive();
+    if (m_liveStarted && m_seams.stopLive)
+        m_seams.stopLive();
+    // Signed out (or gone): the launcher shows no count for nobody.
+    if (m_badgeKnown)
+        m_seams.showBadge(0);
 }
 
-QString HomeSession::tab() const
+void HomeSession::followApp()
 {
-    return m_tab;
+    // A nickname link opened while the content is shown brings the
+    // conversations forward (the nickname stays for the conversations
+    // screen); one already waiting when it first shows does not. A request
+    // for a new call link brings the calls forward.
+    m_seenNick = m_app.homeNick();
+    connect(&m_app, &AppModel::homeNickChanged, this, [this] {
+        const QString nick = m_app.homeNick();
+        if (!nick.isEmpty() && nick != m_seenNick)
+            setTab(HomeTab::Conversations);
+        m_seenNick = nick;
+    });
+    connect(&m_app, &AppModel::wantsNewLinkChanged, this, [this] {
+        if (m_app.wantsNewLink())
+            setTab(HomeTab::Calls);
+    });
 }
 
-void HomeSession::setTab(const QString& tab)
+void HomeSession::setTab(HomeTab tab)
 {
     if (tab == m_tab)
         return;
     m_tab = tab;
-    emit tabChanged();
+    Q_EMIT tabChanged();
 }
 
-QObject* HomeSession::people() const
+QString HomeSession::windowTitle() const
 {
-    return m_people.data();
+    return titleWithCount(QStringLiteral("KIRUN"), m_unread);
 }
 
-QObject* HomeSession::calls() const
+QObject* HomeSession::model(const QString& name) const
 {
-    return m_calls.data();
-}
-
-QObject* HomeSession::busy() const
-{
-    return m_busy.data();
-}
-
-QObject* HomeSession::requests() const
-{
-    return m_requests.data();
-}
-
-int HomeSession::unread() const
-{
-    return m_unread;
-}
-
-QObject* HomeSession::model(Kind kind) const
-{
-    switch (kind) {
-    case Kind::calls:
-        return m_calls.data();
-    case Kind::people:
-        return m_people.data();
-    case Kind::busy:
-        return m_busy.data();
-    case Kind::requests:
-        return m_requests.data();
+    for (const Slot& slot : m_slots) {
+        if (slot.entry.name == name)
+            return slot.object.data();
     }
     return nullptr;
 }
 
-QCoro::Task<void> HomeSession::start()
+void HomeSession::makeModels()
 {
-    const QPointer<HomeSession> self(this);
-    // Created once per content, in this order.
-    bool created = false;
-    for (auto [kind, slot] : { std::pair { Kind::calls, &m_calls }, std::pair { Kind::people, &m_people },
-             std::pair { Kind::busy, &m_busy }, std::pair { Kind::requests, &m_requests } }) {
-        if (!*slot) {
-            *slot = m_models.make(kind, this);
-            created = created || *slot;
-        }
+    bool made = false;
+    for (Slot& slot : m_slots) {
+        if (slot.object)
+            continue;
+        const auto [object, model] = slot.entry.make(m_app, this);
+        slot.object = object;
+        slot.model = model;
+        if (model)
+            model->setUnreadListener([this] { refreshBadge(); });
+        made = made || object;
     }
-    if (created) {
-        emit modelsChanged();
+    if (made) {
+        Q_EMIT modelsChanged();
         refreshBadge();
     }
+}
 
-    // The calendar refreshes alongside; nobody waits for it.
-    reload({ Kind::busy });
-    if (QObject* people = m_people.data())
-        co_await m_models.load(Kind::people, people);
-    if (!self)
-        co_return;
-    if (QObject* requests = m_requests.data())
-        co_await m_models.load(Kind::requests, requests);
-    if (!self)
-        co_return;
-    // There is no permission to ask for desktop notices here; the line
-    // starts once the first loads are done.
-    if (!m_liveStarted && m_hooks.startLive) {
-        m_liveStarted = true;
-        m_hooks.startLive();
+QCoro::Task<void> HomeSession::start()
+{
+    makeModels();
+    const auto reload = [](SectionModel& model) { return model.reload(); };
+    QList<Step> inTurn;
+    for (const Slot& slot : std::as_const(m_slots)) {
+        if (!slot.object || !slot.model)
+            continue;
+        // Loaded alongside: nobody waits for them.
+        if (slot.entry.start == Start::alongside)
+            runInTurn({ { slot.object, slot.model, reload } });
+        else if (slot.entry.start == Start::inTurn)
+            inTurn.append({ slot.object, slot.model, reload });
+    }
+    const QPointer<HomeSession> self(this);
+    co_await runInTurn(inTurn);
+    // The line starts once the first loads are done (there is no permission
+    // to ask for desktop notices here).
+    if (self)
+        self->startLive();
+}
+
+void HomeSession::startLive()
+{
+    if (m_liveStarted)
+        return;
+    m_liveStarted = true;
+    m_seams.startLive();
+}
+
+QCoro::Task<void> HomeSession::runInTurn(QList<Step> steps)
+{
+    for (const Step& step : steps) {
+        if (step.object && step.model)
+            co_await step.run(*step.model);
     }
 }
 
-QCoro::Task<void> HomeSession::reload(std::initializer_list<Kind> kinds)
+void HomeSession::refresh(Topic topic)
 {
-    // The models stay with the task even if the content goes meanwhile: a
-    // reload runs its single pass to the end.
-    QList<std::pair<Kind, QPointer<QObject>>> models;
-    for (Kind kind : kinds)
-        models.append({ kind, model(kind) });
-    HomeModels& all = m_models;
-    for (const auto& [kind, target] : models) {
-        if (target)
-            co_await all.load(kind, target.data());
+    for (const Slot& slot : std::as_const(m_slots)) {
+        if (slot.object && slot.model && slot.model->topics().contains(topic))
+            runInTurn({ { slot.object, slot.model, [topic](SectionModel& model) { return model.refresh(topic); } } });
     }
-}
-
-QCoro::Task<void> HomeSession::receiveNotes()
-{
-    const QPointer<QObject> people = m_people;
-    if (people)
-        co_await m_models.receiveNotes(people.data());
-}
-
-void HomeSession::notify(const QString& name)
-{
-    if (name == NotificationRoutes::showCalls)
-        setTab(QStringLiteral("calls"));
-    else if (name == NotificationRoutes::showRequests)
-        setTab(QStringLiteral("conversations"));
-    else if (name == NotificationRoutes::notesWaiting)
-        receiveNotes();
-    else if (name == NotificationRoutes::requestsChanged)
-        reload({ Kind::requests });
-    else if (name == NotificationRoutes::callsChanged)
-        reload({ Kind::calls });
 }
 
 void HomeSession::activated()
 {
-    reload({ Kind::people, Kind::requests, Kind::calls, Kind::busy });
+    // One pass over every model, one after another: first those the start
+    // loads in turn, then the others, each in list order.
+    QList<Step> steps;
+    for (Start group : { Start::inTurn, Start::onShow, Start::alongside }) {
+        for (const Slot& slot : std::as_const(m_slots)) {
+            if (slot.object && slot.entry.start == group)
+                steps.append({ slot.object, slot.model, [](SectionModel& model) { return model.reload(); } });
+        }
+    }
+    runInTurn(steps);
+}
+
+void HomeSession::linkRoomClosed()
+{
+    AppNotifier::instance().post(AppNotification::kirunCallsChanged);
 }
 
 void HomeSession::refreshBadge()
 {
-    const QPointer<QObject> people = m_people;
-    if (!people)
+    std::optional<int> total;
+    for (const Slot& slot : std::as_const(m_slots)) {
+        if (const auto count = slot.object && slot.model ? slot.model->unread() : std::nullopt)
+            total = total.value_or(0) + *count;
+    }
+    // No model counts anything yet: no badge.
+    if (!total)
         return;
     // Keyed by the total: the badge and the service hear of a change only.
-    const int total = m_models.unreadTotal(people.data());
-    if (m_badgeKnown && total == m_unread)
+    if (m_badgeKnown && *total == m_unread)
         return;
     m_badgeKnown = true;
-    if (total != m_unread) {
-        m_unread = total;
-        emit unreadChanged();
+    if (*total != m_unread) {
+        m_unread = *total;
+        Q_EMIT unreadChanged();
     }
-    if (m_hooks.showBadge)
-        m_hooks.showBadge(total);
-    syncBadge(people);
-}
-
-QCoro::Task<void> HomeSession::syncBadge(QPointer<QObject> people)
-{
-    HomeModels& models = m_models;
-    if (people)
-        co_await models.syncBadge(people.data());
+    m_seams.showBadge(*total);
+    QList<Step> syncs;
+    for (const Slot& slot : std::as_const(m_slots)) {
+        if (slot.object && slot.model && slot.model->unread())
+            syncs.append({ slot.object, slot.model, [](SectionModel& model) { return model.syncBadge(); } });
+    }
+    runInTurn(syncs);
 }
 
 } // namespace kirun

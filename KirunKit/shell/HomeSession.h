@@ -1,105 +1,113 @@
 #pragma once
 
+#include "KirunKit/events/Notifications.h"
+#include "KirunKit/shell/HomeTab.h"
+#include "KirunKit/shell/LauncherBadge.h"
+#include "KirunKit/shell/SectionModel.h"
+
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringView>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kirun {
 
-// The signed-in window's data models as the window drives them. The models
-// belong to later parts of the app (people, planned calls, the calendar,
-// message requests); each plugs in here as it exists. A model that is not
-// available yet is simply absent, and its section shows a placeholder.
-class HomeModels
-{
-public:
-    enum class Kind { calls, people, busy, requests };
+class AccountLiveLine;
+class AppModel;
 
-    virtual ~HomeModels() = default;
-
-    // Creates a model owned by `owner`; nullptr when it is not available.
-    virtual QObject* make(Kind kind, QObject* owner) = 0;
-    // people: load; requests: load; calls: load; busy: refresh.
-    virtual QCoro::Task<void> load(Kind kind, QObject* model) = 0;
-    virtual QCoro::Task<void> receiveNotes(QObject* people) = 0;
-    // Sends the unread total to the service when it changed.
-    virtual QCoro::Task<void> syncBadge(QObject* people) = 0;
-    // The unread notes of the people model's history; 0 without a history.
-    virtual int unreadTotal(QObject* people) = 0;
-};
-
-// What the signed-in window does apart from drawing: creates its models once
-// per content (calls, people, calendar, requests, in that order), loads them,
-// starts the realtime line after the first loads and stops it when the
-// content goes away, reacts to the app's notifications, reloads everything
-// when the app comes to the front, and keeps the unread badge.
+// The signed-in account's session while the signed-in content exists: it
+// makes the account's models once (in list order), loads them, starts the
+// account's realtime line after the first loads and stops it when the
+// content goes, reacts to the app's notifications (a changed topic reloads
+// the models that follow it, a section to show is selected), reloads
+// everything when the app comes to the front, keeps the unread badge and
+// switches sections when a link asks for it. The content creates it when it
+// first shows and destroys it when it goes; QML only shows it.
 class HomeSession : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY tabChanged)
-    Q_PROPERTY(QObject* people READ people NOTIFY modelsChanged)
-    Q_PROPERTY(QObject* calls READ calls NOTIFY modelsChanged)
-    Q_PROPERTY(QObject* busy READ busy NOTIFY modelsChanged)
-    Q_PROPERTY(QObject* requests READ requests NOTIFY modelsChanged)
-    // The unread total shown on the badge (0 before the people model exists).
+    Q_PROPERTY(kirun::HomeTabs::HomeTab tab READ tab WRITE setTab NOTIFY tabChanged)
+    // The unread total shown on the badge (0 before any model has one).
     Q_PROPERTY(int unread READ unread NOTIFY unreadChanged)
+    // "KIRUN", with the unread count while there is one.
+    Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY unreadChanged)
 public:
-    struct Hooks
+    // Where the session reaches outside itself; tests replace them. By
+    // default the line is the account's AccountLiveLine and the badge the
+    // launcher's.
+    struct Seams
     {
-        // The realtime line of the signed-in account.
         std::function<void()> startLive;
         std::function<void()> stopLive;
-        // The launcher count and the window title.
         std::function<void(int count)> showBadge;
     };
 
-    HomeSession(HomeModels& models, Hooks hooks, QObject* parent = nullptr);
-    // The content goes away: its realtime line stops with it.
+    HomeSession(AppModel& app, QList<SectionModelEntry> models, QObject* parent = nullptr);
+    HomeSession(AppModel& app, QList<SectionModelEntry> models, Seams seams, QObject* parent = nullptr);
+    // The content goes away: its realtime line stops and the badge clears.
     ~HomeSession() override;
 
-    QString tab() const;
-    void setTab(const QString& tab);
-    QObject* people() const;
-    QObject* calls() const;
-    QObject* busy() const;
-    QObject* requests() const;
-    int unread() const;
+    HomeTab tab() const { return m_tab; }
+    void setTab(HomeTab tab);
+    int unread() const { return m_unread; }
+    QString windowTitle() const;
 
-    // The start task, each time the content is shown.
+    // The model of that name; null before the session has started or for a
+    // name nobody registered.
+    Q_INVOKABLE QObject* model(const QString& name) const;
+
+    // The start, each time the content is shown.
     QCoro::Task<void> start();
-    // One of the app's five notifications ("kirunNotesWaiting", …).
-    Q_INVOKABLE void notify(const QString& name);
     // The app came to the front.
     Q_INVOKABLE void activated();
-    // The unread total may have changed (the local history was saved).
-    Q_INVOKABLE void refreshBadge();
+    // The link-room cover closed: planned calls may have changed (posted
+    // app-wide, as every poster of that notification does).
+    Q_INVOKABLE void linkRoomClosed();
 
-signals:
+Q_SIGNALS:
     void tabChanged();
     void modelsChanged();
     void unreadChanged();
 
 private:
-    QCoro::Task<void> reload(std::initializer_list<HomeModels::Kind> kinds);
-    QCoro::Task<void> receiveNotes();
-    QCoro::Task<void> syncBadge(QPointer<QObject> people);
-    QObject* model(HomeModels::Kind kind) const;
+    struct Slot
+    {
+        SectionModelEntry entry;
+        QPointer<QObject> object;
+        SectionModel* model = nullptr;
+    };
+    struct Step
+    {
+        QPointer<QObject> object; // whether the model still lives
+        SectionModel* model = nullptr;
+        std::function<QCoro::Task<void>(SectionModel&)> run;
+    };
 
-    HomeModels& m_models;
-    Hooks m_hooks;
-    QString m_tab = QStringLiteral("calls");
-    QPointer<QObject> m_people;
-    QPointer<QObject> m_calls;
-    QPointer<QObject> m_busy;
-    QPointer<QObject> m_requests;
+    void makeModels();
+    void startLive();
+    void refresh(Topic topic);
+    void refreshBadge();
+    // Runs the steps one after another; a step whose model is gone is
+    // skipped. Touches nothing of the session, so it runs to its end even
+    // if the content goes meanwhile.
+    static QCoro::Task<void> runInTurn(QList<Step> steps);
+    void followApp();
+
+    AppModel& m_app;
+    Seams m_seams;
+    QList<Slot> m_slots;
+    std::unique_ptr<AccountLiveLine> m_live;
+    LauncherBadge m_badge;
+    HomeTab m_tab = HomeTab::Calls;
     bool m_liveStarted = false;
     int m_unread = 0;
-    bool m_badgeKnown = false; // a total has been shown since the people model exists
+    bool m_badgeKnown = false; // a total has been shown since a model has one
+    QString m_seenNick;
 };
 
 } // namespace kirun

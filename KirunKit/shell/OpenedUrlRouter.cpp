@@ -6,16 +6,27 @@
 
 namespace kirun {
 
+void OpenedUrlRouter::setLinkHandler(LinkHandler handler)
+{
+    m_linkHandler = std::move(handler);
+}
+
 void OpenedUrlRouter::addHandler(Handler handler)
 {
     if (handler)
         m_handlers.push_back(std::move(handler));
 }
 
-bool OpenedUrlRouter::route(const QString& link) const
+bool OpenedUrlRouter::route(const QString& text) const
 {
+    if (m_linkHandler) {
+        if (const auto link = DeepLink::parse(text)) {
+            m_linkHandler(*link);
+            return true;
+        }
+    }
     for (const Handler& handler : m_handlers) {
-        if (handler(link))
+        if (handler(text))
             return true;
     }
     return false;

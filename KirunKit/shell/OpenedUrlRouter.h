@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KirunKit/app/DeepLink.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,22 +10,26 @@
 
 namespace kirun {
 
-// Where the links handed to the app go (the command line, a second launch):
-// each handler in the order it was added, until one takes the link. The root
-// model's link handler comes first, sign-in redirects after it. Links travel
-// as the text they arrived as: the recognisers read that text, and a parsed
-// URL would already have normalised parts of it.
+// Where the links handed to the app go (the command line, a second launch).
+// Each is read once: a link of the service goes to the link handler (the
+// root model's), any other text to each further handler in the order it was
+// added until one takes it (sign-in redirects). Links travel as the text
+// they arrived as until then: a parsed URL would already have normalised
+// parts of it.
 class OpenedUrlRouter
 {
 public:
-    using Handler = std::function<bool(const QString& link)>;
+    using LinkHandler = std::function<void(const DeepLink::Link& link)>;
+    using Handler = std::function<bool(const QString& text)>;
 
+    void setLinkHandler(LinkHandler handler);
     void addHandler(Handler handler);
 
     // True when a handler took the link.
-    bool route(const QString& link) const;
+    bool route(const QString& text) const;
 
 private:
+    LinkHandler m_linkHandler;
     std::vector<Handler> m_handlers;
 };
 

@@ -77,7 +77,7 @@ QCoro::Task<> VoicePlayer::play(LocalNote note, PeopleModel* model)
     QString file;
     try {
         file = co_await model->voiceFile(std::move(note));
-    } catch (...) {
+    } catch (const std::exception&) {
         file.clear(); // any failure counts as no file
     }
     if (!self || m_loadingID != id)

@@ -1,6 +1,6 @@
 // Reading a people list of 10 000 entries into records, against parsing the
 // same bytes into a QJsonDocument alone: what the strict record decoding costs
-// on top of the JSON parse (goal: at most twice the raw parse).
+// on top of the JSON parse (goal: at most 1.2 times the raw parse).
 #include "AlternatingRatio.h"
 #include "KirunKit/api/PeopleEndpoints.h"
 
@@ -9,6 +9,8 @@
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
+
+#include <simdjson.h>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +86,20 @@ void BM_DecodePeopleRatio(benchmark::State& state)
         [] { benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<kirun::Person>>(answer())); });
 }
 BENCHMARK(BM_DecodePeopleRatio)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same decode against simdjson's own parse of the bytes (the parser the
+// codec reads with, its buffers kept as the codec keeps them): what reading
+// into records adds to the parse alone.
+void BM_DecodePeopleRatioSimdjson(benchmark::State& state)
+{
+    answer();
+    simdjson::dom::parser parser;
+    kirun::bench::alternatingRatio(
+        state, "decode_vs_simdjson_ratio",
+        [&] { benchmark::DoNotOptimize(parser.parse(answer().constData(), std::size_t(answer().size())).error()); },
+        [] { benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<kirun::Person>>(answer())); });
+}
+BENCHMARK(BM_DecodePeopleRatioSimdjson)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

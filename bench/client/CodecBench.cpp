@@ -1,6 +1,6 @@
 // The described-record codec reading a list of 10 000 person-sized records,
 // against QJsonDocument parsing the same bytes: what strict, key-converting
-// decoding costs on top of the JSON parse (goal: at most twice the parse).
+// decoding costs on top of the JSON parse (goal: at most 1.2 times the parse).
 #include "AlternatingRatio.h"
 #include "KirunKit/client/ApiCoding.h"
 
@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 #include <boost/describe/class.hpp>
+
+#include <simdjson.h>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +94,20 @@ void BM_DecodeVsParse(benchmark::State& state)
         [] { benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<bench_records::Entry>>(answer())); });
 }
 BENCHMARK(BM_DecodeVsParse)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same decode against simdjson's own parse of the bytes (the parser the
+// codec reads with, its buffers kept as the codec keeps them): what reading
+// into records adds to the parse alone.
+void BM_DecodeVsParseSimdjson(benchmark::State& state)
+{
+    answer();
+    simdjson::dom::parser parser;
+    kirun::bench::alternatingRatio(
+        state, "decode_vs_simdjson_ratio",
+        [&] { benchmark::DoNotOptimize(parser.parse(answer().constData(), std::size_t(answer().size())).error()); },
+        [] { benchmark::DoNotOptimize(kirun::apiDecoder.decode<QList<bench_records::Entry>>(answer())); });
+}
+BENCHMARK(BM_DecodeVsParseSimdjson)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

@@ -9,8 +9,6 @@
 #include "KirunKit/history/TextFold.h"
 
 #include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -69,8 +67,8 @@ DataSet& dataSet(int notes)
                          "tomorrow morning works for me let us meet at the station coffee after lunch maybe later")
               .split(u' ');
     QRandomGenerator random(7);
-    QSqlDatabase db = QSqlDatabase::database(set.history->connectionName(), false);
-    db.transaction();
+    sqlite3* db = set.history->sqliteHandle();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     const QDateTime start(QDate(2024, 1, 1), QTime(0, 0), QTimeZone::utc());
     for (int i = 0; i < notes; ++i) {
         kirun::LocalNote note;
@@ -89,10 +87,10 @@ DataSet& dataSet(int notes)
         note.read = true;
         (void)set.history->insertNote(note, i % 10 == 0 ? person(busy(i / 10)) : person(i % conversations));
     }
-    QSqlQuery(db).exec(QStringLiteral("UPDATE notes SET read = 0 WHERE mine = 0 AND id IN "
-                                      "(SELECT max(id) FROM notes GROUP BY person_id) AND "
-                                      "CAST(substr(person_id, 8) AS INTEGER) % 10 = 1"));
-    db.commit();
+    sqlite3_exec(db,
+        "UPDATE notes SET read = 0 WHERE mine = 0 AND id IN (SELECT max(id) FROM notes GROUP BY person_id) AND "
+        "CAST(substr(person_id, 8) AS INTEGER) % 10 = 1; COMMIT;",
+        nullptr, nullptr, nullptr);
     for (int c = 0; c < conversations; ++c) {
         QList<kirun::SavedLine> lines;
         for (int l = 0; l < 5; ++l)
@@ -140,7 +138,8 @@ struct RawStatement
 
 void bindText(sqlite3_stmt* stmt, int index, const QString& text)
 {
-    sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 // Times `ours` and `raw` alternately; reports our time per operation and the

@@ -11,6 +11,7 @@
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
+#include "KirunKit/history/HistoryStatements.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/people/ConversationList.h"
 #include "KirunKit/people/PeopleModel.h"
@@ -18,14 +19,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 using namespace kirun;
@@ -85,25 +86,30 @@ struct Fixture
     // the store writes a note.
     void fill(int notes)
     {
-        QSqlDatabase db = QSqlDatabase::database(model->history()->connectionName());
-        db.transaction();
-        QSqlQuery insert(db);
-        insert.prepare(u"INSERT INTO notes (note_id, person_id, mine, kind, text, other, room_url, at, read, voice, "
-                       "secs, edited, text_key, other_key) VALUES (?, ?, ?, 'text', ?, '', '', ?, ?, '', 0, 0, "
-                       "kirun_fold(?), '')"_s);
+        sqlite3* db = model->history()->sqliteHandle();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db,
+            "INSERT INTO notes (note_id, person_id, mine, kind, text, other, room_url, at, read, voice, secs, edited, "
+            "text_key, other_key) VALUES (?, ?, ?, 'text', ?, '', '', ?, ?, '', 0, 0, kirun_fold(?), '')",
+            -1, &insert, nullptr);
         const qint64 start = QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch();
         for (int i = 0; i < notes; ++i) {
-            const QString text = u"Note %1 about the plan for the week"_s.arg(i);
-            insert.addBindValue(u"n-%1"_s.arg(i));
-            insert.addBindValue(keys[i % keys.size()]);
-            insert.addBindValue(i % 3 == 0);
-            insert.addBindValue(text);
-            insert.addBindValue(start + qint64(i) * 60000);
-            insert.addBindValue(i % 50 != 1); // a few unread
-            insert.addBindValue(text);
-            insert.exec();
+            const QByteArray id = "n-" + QByteArray::number(i);
+            const QByteArray key = keys[i % keys.size()].toUtf8();
+            const QByteArray text = "Note " + QByteArray::number(i) + " about the plan for the week";
+            sqlite3_bind_text(insert, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 3, i % 3 == 0);
+            sqlite3_bind_text(insert, 4, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert, 5, start + qint64(i) * 60000);
+            sqlite3_bind_int(insert, 6, i % 50 != 1); // a few unread
+            sqlite3_bind_text(insert, 7, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
         }
-        db.commit();
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
 
     QTemporaryDir dir;
@@ -132,18 +138,20 @@ void floorRead(Fixture& f, const QByteArray& bytes)
     keys.reserve(people.size());
     for (const Person& person : people)
         keys.append(person.chatKey());
-    QSqlQuery query(QSqlDatabase::database(f.model->history()->connectionName()));
-    query.setForwardOnly(true);
-    query.prepare(u"SELECT keys.value, n.note_id, n.mine, n.kind, n.text, n.other, n.room_url, n.at, n.read, n.voice, "
-                  "n.secs, n.edited, EXISTS (SELECT 1 FROM notes u WHERE u.person_id = keys.value AND u.mine = 0 AND "
-                  "u.read = 0) FROM json_each(?) AS keys LEFT JOIN notes n ON n.id = (SELECT id FROM notes WHERE "
-                  "person_id = keys.value ORDER BY at DESC LIMIT 1)"_s);
-    query.addBindValue(
-        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(keys)).toJson(QJsonDocument::Compact)));
-    query.exec();
+    // The same statement the store runs, read raw: every column touched,
+    // no records made.
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(f.model->history()->sqliteHandle(),
+        history::statementSql[std::size_t(history::Statement::ChatSummaries)], -1, &query, nullptr);
+    const QByteArray json = QJsonDocument(QJsonArray::fromStringList(keys)).toJson(QJsonDocument::Compact);
+    sqlite3_bind_text(query, 1, json.constData(), int(json.size()), SQLITE_TRANSIENT);
     qint64 rows = 0;
-    while (query.next())
-        rows += query.value(1).isNull() ? 0 : 1;
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(query); ++c)
+            rows += sqlite3_column_type(query, c) == SQLITE_TEXT ? sqlite3_column_bytes(query, c)
+                                                                 : sqlite3_column_int64(query, c);
+    }
+    sqlite3_finalize(query);
     benchmark::DoNotOptimize(rows);
 }
 

@@ -9,6 +9,7 @@
 #include "KirunKit/api/PeopleEndpoints.h"
 #include "KirunKit/api/PeopleSearch.h"
 #include "KirunKit/api/Rooms.h"
+#include "KirunKit/api/Scheduling.h"
 
 #include <QDir>
 #include <QFile>
@@ -409,6 +410,11 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"GET"_s, u"/linkedin/contacts"_s }, decoder<LinkedInContacts>() },
         { { u"POST"_s, u"/rooms"_s }, decoder<RoomLink>() },
         { { u"GET"_s, u"/rooms/*"_s }, decoder<RoomInfo>() },
+        { { u"GET"_s, u"/me/calendar"_s }, decoder<CalendarState>() },
+        { { u"GET"_s, u"/call-proposals"_s }, decoder<std::optional<CallProposal>>() },
+        { { u"POST"_s, u"/call-proposals"_s }, decoder<CallProposal>() },
+        { { u"POST"_s, u"/call-proposals/prop-kenji-1/accept"_s }, decoder<RoomLink>() },
+        { { u"POST"_s, u"/rooms/standin-room/join"_s }, decoder<JoinResponse>() },
     };
     std::set<std::pair<QString, QString>> checked;
     for (const QJsonValue& value : routes) {

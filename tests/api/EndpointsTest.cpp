@@ -31,6 +31,7 @@ static_assert(std::is_same_v<decltype(E::room({}))::Answer, RoomInfo>);
 static_assert(std::is_same_v<decltype(E::createRoom())::Answer, RoomLink>);
 static_assert(std::is_same_v<decltype(E::joinRoom({}, {}))::Answer, JoinResponse>);
 static_assert(std::is_same_v<decltype(E::joinRoomAsGuest({}, {}, {}))::Answer, JoinResponse>);
+static_assert(std::is_same_v<decltype(E::endRoom({}))::Answer, Empty>);
 static_assert(std::is_same_v<decltype(E::calls(20))::Answer, Page<CallRecord>>);
 static_assert(std::is_same_v<decltype(E::linkedInContacts())::Answer, LinkedInContacts>);
 static_assert(std::is_same_v<decltype(E::importLinkedInContacts({}))::Answer, LinkedInImport>);
@@ -182,6 +183,8 @@ std::vector<Row> rows()
         { "identities", E::identities(), "GET", u"/me/identities"_s, true, {}, noBody() },
         { "link linkedin", E::linkLinkedIn(u"C"_s, u"https://r"_s), "POST", u"/me/linkedin"_s, true, {},
             json(R"({"code":"C","redirect_uri":"https://r"})") },
+        { "link linkedin with verifier", E::linkLinkedIn(u"C"_s, u"https://r"_s, u"V"_s), "POST", u"/me/linkedin"_s,
+            true, {}, json(R"({"code":"C","redirect_uri":"https://r","code_verifier":"V"})") },
         { "plain get", E::get<Empty>(u"/x/y"_s, false), "GET", u"/x/y"_s, false, {}, noBody() },
         { "authorized get", E::authorizedGet<Empty>(u"/x/y"_s), "GET", u"/x/y"_s, true, {}, noBody() },
 
@@ -208,6 +211,7 @@ std::vector<Row> rows()
                 R"({"cid":"a1","name":"Lea","lang":"fr","gender":"f","voice":"coral","password":"  ","keep":false})") },
         { "guest join without gender, voice or password", E::joinRoomAsGuest(u"abc"_s, u"a1"_s, bareGuest), "POST",
             u"/rooms/abc/join"_s, false, {}, json(R"({"cid":"a1","name":"Max","lang":"de","keep":true})") },
+        { "end a room for everyone", E::endRoom(u"abc"_s), "POST", u"/rooms/abc/end"_s, true, {}, noBody() },
 
         // Call history.
         { "first page", E::calls(20), "GET", u"/calls"_s, true, { { u"limit"_s, u"20"_s } }, noBody() },
@@ -381,6 +385,7 @@ TEST(Endpoints, HostileIdsStayInsideTheirOwnSegment)
         { E::room(hostile), u"/rooms/"_s + segment },
         { E::joinRoom(hostile, u"a1"_s), u"/rooms/"_s + segment + u"/join"_s },
         { E::joinRoomAsGuest(hostile, u"a1"_s, {}), u"/rooms/"_s + segment + u"/join"_s },
+        { E::endRoom(hostile), u"/rooms/"_s + segment + u"/end"_s },
         { E::pageByID(hostile), u"/me/pages/"_s + segment },
         { E::savePage(hostile, {}), u"/me/pages/"_s + segment },
         { E::uploadPageLogo(hostile, {}), u"/me/pages/"_s + segment + u"/logo"_s },
@@ -398,6 +403,7 @@ TEST(Endpoints, HostileIdsStayInsideTheirOwnSegment)
         EXPECT_THROW(E::room(dots), APIError);
         EXPECT_THROW(E::joinRoom(dots, u"a1"_s), APIError);
         EXPECT_THROW(E::joinRoomAsGuest(dots, u"a1"_s, {}), APIError);
+        EXPECT_THROW(E::endRoom(dots), APIError);
         EXPECT_THROW(E::pageByID(dots), APIError);
         EXPECT_THROW(E::savePage(dots, {}), APIError);
         EXPECT_THROW(E::uploadPageLogo(dots, {}), APIError);

@@ -4,6 +4,7 @@
 #include "KirunKit/app/LaunchTiming.h"
 #include "KirunKit/client/APIError.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/Keychain.h"
 #include "KirunKit/client/TokenStore.h"
 #include "Printers.h"
 #include "StandIn.h"
@@ -177,6 +178,46 @@ TEST_F(AppModelTest, UnreachableKeepsTheAccountAndTryAgainRecovers)
     EXPECT_EQ(model.phase(), Phase::Setup);
 }
 
+// A token store whose keychain cannot be read, as with no Secret Service.
+class UnreadableTokenStore : public MemoryTokenStore
+{
+public:
+    QCoro::Task<std::optional<TokenPair>> load() override
+    {
+        if (broken)
+            throw KeychainError(u"No secure storage (Secret Service) is running"_s);
+        co_return co_await MemoryTokenStore::load();
+    }
+    bool broken = true;
+};
+
+TEST_F(AppModelTest, AnUnreadableKeychainSaysSoAndNothingIsSent)
+{
+    auto tokens = std::make_shared<UnreadableTokenStore>();
+    test::run(tokens->save(TokenPair { u"a"_s, u"r"_s, 60 }));
+    AuthSession keychainSession(service.baseUrl(), tokens);
+    AppModel keychainModel(keychainSession);
+    service.answer("GET", "/me", Answer::json(userJson(accountA, true, deviceZone())));
+
+    test::run(keychainModel.start());
+    EXPECT_EQ(keychainModel.phase(), Phase::Unreachable);
+    EXPECT_EQ(keychainModel.unreachableReason(), APIError::keychainUnavailable({}).userMessage());
+    EXPECT_FALSE(keychainModel.unreachableReason().isEmpty());
+    EXPECT_EQ(service.count("GET", "/me"), 0);
+
+    // Unlocked, "Try again" restores the account and the reason goes.
+    tokens->broken = false;
+    test::run(keychainModel.start());
+    EXPECT_EQ(keychainModel.phase(), Phase::Home);
+    EXPECT_TRUE(keychainModel.unreachableReason().isEmpty());
+
+    // A service that does not answer is "no connection": no reason of its own.
+    service.answer("GET", "/me", Answer::error(503, u"maintenance"_s));
+    test::run(keychainModel.start());
+    EXPECT_EQ(keychainModel.phase(), Phase::Unreachable);
+    EXPECT_TRUE(keychainModel.unreachableReason().isEmpty());
+}
+
 TEST_F(AppModelTest, RefusedRenewalLaterSignsOutAndKeepsWhatLinksLeft)
 {
     storeTokens();
@@ -285,6 +326,23 @@ TEST_F(LaunchTest, SignedOutWaitsForTheRestOfTheMinimum)
         EXPECT_EQ(rowModel.phase(), Phase::SignedOut);
         EXPECT_EQ(rowModel.welcomeStage(), AppModel::WelcomeStage::SignIn);
     }
+}
+
+TEST_F(LaunchTest, TheWaitCountsFromTheStartOfTheLaunch)
+{
+    // The restore takes a second of the clock: the service refuses the stored
+    // tokens (so nobody is signed in) only after it has passed.
+    double now = 100;
+    storeTokens();
+    service.setHandler("GET", "/me", [&now](const standin::RecordedRequest&) {
+        now += 1;
+        return Answer::error(401, u"expired"_s);
+    });
+    service.answer("POST", "/auth/refresh", Answer::error(401, u"revoked"_s));
+    test::run(model.launch(countingHook(), recordingSleep(), [&now] { return now; }));
+    EXPECT_EQ(model.phase(), Phase::SignedOut);
+    EXPECT_EQ(sleeps, std::vector<double> { 2.5 });
+    EXPECT_TRUE(model.loadingShown());
 }
 
 TEST_F(LaunchTest, SignedInShowsAtOnceAndASecondLaunchDoesNotRestoreAgain)

@@ -61,9 +61,16 @@ struct LinkCase
     std::optional<QString> room;
 };
 
+// Every table row through the typed value, then through each reader.
 void check(const LinkCase& c)
 {
     SCOPED_TRACE(c.link.toStdString());
+    std::optional<DeepLink::Link> expected;
+    if (c.nick)
+        expected = DeepLink::ProfileLink { *c.nick, c.message };
+    else if (c.room)
+        expected = DeepLink::CallRoomLink { *c.room };
+    EXPECT_EQ(DeepLink::parse(c.link), expected);
     EXPECT_EQ(DeepLink::nick(c.link), c.nick);
     EXPECT_EQ(DeepLink::messageText(c.link), c.message);
     EXPECT_EQ(DeepLink::roomCode(c.link), c.room);
@@ -176,7 +183,14 @@ TEST(DeepLink, HostileLinksGiveNothingOrOnlyTheirValidPart)
         { web + u"/c/abcdefghjk%2F"_s, none, none, none },
         { web + u"/@ann_lee%2Fwrite?text=hi"_s, none, none, none },
         { u"kirun://c/abcdefghjk%2F"_s, none, none, none },
-        // A host made to look like one of ours.
+        // A host made to look like one of ours: one that only ends or begins
+        // like ours is another host.
+        { u"https://evil"_s + host + u"/c/abcdefghjk"_s, none, none, none },
+        { u"https://evil."_s + host + u"/c/abcdefghjk"_s, none, none, none },
+        { u"https://"_s + host + u".evil.example/c/abcdefghjk"_s, none, none, none },
+        { u"https://evil"_s + host + u"/@ann_lee"_s, none, none, none },
+        { u"https://evil."_s + host + u"/@ann_lee/write?text=hi"_s, none, none, none },
+        { u"https://"_s + host + u".evil.example/@ann_lee"_s, none, none, none },
         { u"https://"_s + host + u".elsewhere.test/c/abcdefghjk"_s, none, none, none },
         { u"https://elsewhere.test/"_s + host + u"/c/abcdefghjk"_s, none, none, none },
         { u"https://"_s + host + u"@elsewhere.test/c/abcdefghjk"_s, none, none, none },

@@ -3,9 +3,9 @@
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/app/DeepLink.h"
 #include "KirunKit/app/PushRoute.h"
-#include "KirunKit/client/AppNotifier.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
+#include "KirunKit/events/AppNotifier.h"
 #include "Printers.h"
 
 #include <QJsonDocument>
@@ -69,46 +69,53 @@ TEST(NotificationRoutes, TokenTextIsLowerCaseHex)
     EXPECT_EQ(Routes::tokenText(QByteArray()), QString());
 }
 
+QStringList names(const QList<AppNotification>& notifications)
+{
+    QStringList list;
+    for (AppNotification notification : notifications)
+        list << notificationName(notification);
+    return list;
+}
+
 TEST(NotificationRoutes, InFrontAndTapped)
 {
-    const QString roomLink = *DeepLink::roomLink(u"abcdefghjk");
+    const DeepLink::CallRoomLink roomLink { u"abcdefghjk"_s };
     const struct
     {
         PushRoute route;
         QString front;
-        Routes::TapAction tap;
+        QStringList tapped;
+        std::optional<DeepLink::CallRoomLink> link;
     } cases[] = {
-        { PushRoute::notes(), u"kirunNotesWaiting"_s, { { u"kirunNotesWaiting"_s }, std::nullopt } },
-        { PushRoute::calls(), u"kirunCallsChanged"_s,
-            { { u"kirunShowCalls"_s, u"kirunCallsChanged"_s }, std::nullopt } },
-        { PushRoute::requests(), u"kirunRequestsChanged"_s,
-            { { u"kirunShowRequests"_s, u"kirunRequestsChanged"_s }, std::nullopt } },
-        { PushRoute::call(u"abcdefghjk"_s), u"kirunNotesWaiting"_s, { {}, roomLink } },
+        { PushRoute::notes(), u"kirunNotesWaiting"_s, { u"kirunNotesWaiting"_s }, std::nullopt },
+        { PushRoute::calls(), u"kirunCallsChanged"_s, { u"kirunShowCalls"_s, u"kirunCallsChanged"_s }, std::nullopt },
+        { PushRoute::requests(), u"kirunRequestsChanged"_s, { u"kirunShowRequests"_s, u"kirunRequestsChanged"_s },
+            std::nullopt },
+        { PushRoute::call(u"abcdefghjk"_s), u"kirunNotesWaiting"_s, {}, roomLink },
         // A room that is no room code leads nowhere, whatever it holds.
-        { PushRoute::call(u"abc"_s), u"kirunNotesWaiting"_s, { {}, std::nullopt } },
-        { PushRoute::call(u"../@annabel/write?text=x"_s), u"kirunNotesWaiting"_s, { {}, std::nullopt } },
+        { PushRoute::call(u"abc"_s), u"kirunNotesWaiting"_s, {}, std::nullopt },
+        { PushRoute::call(u"../@annabel/write?text=x"_s), u"kirunNotesWaiting"_s, {}, std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.route));
-        EXPECT_EQ(Routes::frontNotification(c.route), c.front);
+        EXPECT_EQ(notificationName(Routes::frontNotification(c.route)), c.front);
         const Routes::TapAction tap = Routes::tapAction(c.route);
-        EXPECT_EQ(tap.notifications, c.tap.notifications);
-        EXPECT_EQ(tap.link, c.tap.link);
+        EXPECT_EQ(names(tap.notifications), c.tapped);
+        EXPECT_EQ(tap.link, c.link);
     }
 }
 
-// Records the notifier's signals in the order they come.
+// Records the notifier's signals in the order they come, by the names of
+// the notifications they stand for.
 class Posted
 {
 public:
     explicit Posted(AppNotifier& notifier)
     {
-        const auto record = [this](const char* name) { return [this, name] { names << QString::fromLatin1(name); }; };
-        QObject::connect(&notifier, &AppNotifier::kirunNotesWaiting, &m_context, record("kirunNotesWaiting"));
-        QObject::connect(&notifier, &AppNotifier::kirunCallsChanged, &m_context, record("kirunCallsChanged"));
-        QObject::connect(&notifier, &AppNotifier::kirunRequestsChanged, &m_context, record("kirunRequestsChanged"));
-        QObject::connect(&notifier, &AppNotifier::kirunShowCalls, &m_context, record("kirunShowCalls"));
-        QObject::connect(&notifier, &AppNotifier::kirunShowRequests, &m_context, record("kirunShowRequests"));
+        QObject::connect(&notifier, &AppNotifier::changed, &m_context,
+            [this](Topic topic) { names << notificationName(changeNotification(topic)); });
+        QObject::connect(&notifier, &AppNotifier::show, &m_context,
+            [this](HomeTab tab) { names << (tab == HomeTab::Calls ? u"kirunShowCalls"_s : u"kirunShowRequests"_s); });
     }
     QStringList names;
 

@@ -279,3 +279,173 @@ TEST(ApiCoding, JsonBodyLeavesAbsentEntriesOut)
 }
 
 } // namespace
+
+namespace {
+
+// What a body reads as: the record written back, or the error with its path.
+template<typename T> QString outcome(const QByteArray& body)
+{
+    try {
+        return u"ok "_s + QString::fromUtf8(apiEncoder.encode(apiDecoder.decode<T>(body)));
+    } catch (const DecodingError& error) {
+        return u"error "_s + error.description();
+    }
+}
+
+QByteArray nested(int depth, const QByteArray& inner = "1")
+{
+    return QByteArray(depth, '[') + inner + QByteArray(depth, ']');
+}
+
+struct MalformedCase
+{
+    const char* name;
+    QByteArray body;
+    QString (*read)(const QByteArray&);
+    QString expected;
+};
+
+// Answers a broken or hostile service might send, each with what it reads
+// as. Whatever parses the bytes underneath, these stay as they are.
+TEST(ApiCoding, MalformedAnswersReadTheSameWhateverTheParser)
+{
+    const QString invalid = u"error The data is not valid JSON: "_s;
+    const auto profile = &outcome<Profile>;
+    const auto links = &outcome<QList<test_records::Link>>;
+    const auto empty = &outcome<kirun::Empty>;
+    const auto flags = &outcome<QMap<QString, bool>>;
+    const QString minimalOut
+        = u"ok {\"duration_seconds\":5,\"extra\":null,\"id\":\"u1\",\"keep_transcripts\":true,\"kind\":\"person\","
+          "\"linkedin_linked\":false,\"links\":[],\"onboarded\":true,\"score\":1.5,\"translations\":{}}"_s;
+    const auto withId = [&](const char* id) { return QString(minimalOut).replace(u"\"u1\""_s, QString::fromUtf8(id)); };
+    const auto withSeconds = [&](const char* seconds) {
+        return QString(minimalOut)
+            .replace(u"\"duration_seconds\":5"_s, u"\"duration_seconds\":"_s + QLatin1String(seconds));
+    };
+    const auto withScore = [&](const char* score) {
+        return QString(minimalOut).replace(u"\"score\":1.5"_s, u"\"score\":"_s + QLatin1String(score));
+    };
+    const auto seconds = [](const char* number) {
+        return minimalProfile().replace("\"duration_seconds\":5", QByteArray("\"duration_seconds\":").append(number));
+    };
+    const auto score = [](const char* number) {
+        return minimalProfile().replace("\"score\":1.5", QByteArray("\"score\":").append(number));
+    };
+    const auto id = [](const QByteArray& text) { return minimalProfile().replace("\"u1\"", text); };
+
+    const std::vector<MalformedCase> cases = {
+        // Cut off anywhere.
+        { "empty", "", profile, u"error The data is empty"_s },
+        { "blank", " \n\t ", profile, u"error The data is empty"_s },
+        { "cut in a key", R"({"id":"u1","dur)", profile, invalid + u"unterminated string"_s },
+        { "cut after a key", R"({"id":"u1","duration_seconds")", profile, invalid + u"unterminated string"_s },
+        { "cut in a literal", minimalProfile().chopped(3), profile, invalid + u"illegal value"_s },
+        { "cut in a number", R"({"id":"u1","duration_seconds":5,"score":1.)", profile,
+            invalid + u"invalid termination by number"_s },
+        { "cut in a list", R"([{"title":"a"},)", links, invalid + u"unterminated array"_s },
+        { "cut scalar string", "\"abc", empty, invalid + u"unterminated string"_s },
+        { "lone brace", "{", empty, invalid + u"unterminated object"_s },
+        // Not JSON at all, or more than one value.
+        { "trailing garbage", "{}x", empty, invalid + u"garbage at the end of the document"_s },
+        { "two documents", "{} {}", empty, invalid + u"garbage at the end of the document"_s },
+        { "two scalars", "3 4", empty, invalid + u"missing value separator"_s },
+        { "trailing NUL", QByteArray("{}\0", 3), empty, invalid + u"garbage at the end of the document"_s },
+        { "trailing comma", R"([{"title":"a"},])", links, invalid + u"object is missing after a comma"_s },
+        { "comment", "/* x */ {}", empty, invalid + u"illegal number"_s },
+        { "single quotes", "{'title':'a'}", empty, invalid + u"unterminated object"_s },
+        { "NaN", "[NaN]", empty, invalid + u"illegal number"_s },
+        { "upper-case literal", "[TRUE]", empty, invalid + u"illegal number"_s },
+        { "byte-order mark", "\xEF\xBB\xBF{}", empty, invalid + u"illegal number"_s },
+        // Wrong types, at the top and inside.
+        { "list for a record", "[]", profile, u"error Expected an object but found an array"_s },
+        { "record for a list", R"({"title":"a"})", links, u"error Expected an array but found an object"_s },
+        { "scalar for a record", "3", profile, u"error Expected an object but found the number 3"_s },
+        { "string for a record", "\"x\"", profile, u"error Expected an object but found a string"_s },
+        { "null for a record", "null", profile, u"error Expected an object but found null"_s },
+        { "number for a text", id("7"), profile, u"error Expected a string but found the number 7 (at \"id\")"_s },
+        { "object for a text", id("{}"), profile, u"error Expected a string but found an object (at \"id\")"_s },
+        { "text for a flag", minimalProfile().replace("true", "\"true\""), profile,
+            u"error Expected a boolean but found a string (at \"onboarded\")"_s },
+        { "text for a number", score("\"1.5\""), profile,
+            u"error Expected a number but found a string (at \"score\")"_s },
+        { "false for a list", minimalProfile(R"(,"links":false)"), profile,
+            u"error Expected an array but found false (at \"links\")"_s },
+        { "number for an enum", minimalProfile(R"(,"kind":0)"), profile,
+            u"error Expected a string but found the number 0 (at \"kind\")"_s },
+        { "list for a map", minimalProfile(R"(,"translations":["de"])"), profile,
+            u"error Expected an object but found an array (at \"translations\")"_s },
+        { "first bad map value in key order", R"({"zz":1,"aa":"x","mm":true})", flags,
+            u"error Expected a boolean but found a string (at \"aa\")"_s },
+        { "nested bad element", minimalProfile(R"(,"links":[{"title":"a"},{"title":["b"]}])"), profile,
+            u"error Expected a string but found an array (at \"links[1].title\")"_s },
+        // Deep nesting: read as far as the parser allows, refused beyond.
+        { "deep pass-through value", minimalProfile(",\"extra\":" + nested(200)), profile,
+            QString(minimalOut).replace(u"\"extra\":null"_s, u"\"extra\":"_s + QString::fromLatin1(nested(200))) },
+        { "nesting at the limit", nested(1024), empty, u"ok {}"_s },
+        { "nesting past the limit", nested(1025), empty, invalid + u"too deeply nested document"_s },
+        { "very deep nesting", nested(100000), empty, invalid + u"too deeply nested document"_s },
+        { "deep objects",
+            QByteArray().fill('{', 0) + QByteArray("{\"a\":").repeated(2000) + "1" + QByteArray(2000, '}'), empty,
+            invalid + u"too deeply nested document"_s },
+        // Text that is not valid UTF-8, or escapes of lone surrogates.
+        { "invalid byte", id("\"\xff\""), profile, invalid + u"invalid UTF8 string"_s },
+        { "overlong encoding", id("\"\xc0\xaf\""), profile, invalid + u"invalid UTF8 string"_s },
+        { "encoded surrogate", id("\"\xed\xa0\x80\""), profile, invalid + u"invalid UTF8 string"_s },
+        { "cut sequence", id("\"a\xe2\x82\""), profile, invalid + u"invalid UTF8 string"_s },
+        { "invalid byte in a key", minimalProfile(",\"\xfe\":1"), profile, invalid + u"invalid UTF8 string"_s },
+        { "escaped lone high surrogate", id(R"("a\ud800b")"), profile, withId("\"a\\ud800b\"") },
+        { "escaped lone low surrogate", id(R"("\udc00")"), profile, withId("\"\\udc00\"") },
+        { "escaped pair", id(R"("\ud83d\ude00")"), profile, withId("\"\xf0\x9f\x98\x80\"") },
+        { "escaped NUL", id(R"("a\u0000b")"), profile, withId("\"a\\u0000b\"") },
+        { "raw control character", id("\"a\x01\""), profile, withId("\"a\\u0001\"") },
+        { "raw NUL in a string", id(QByteArray("\"a\0b\"", 5)), profile, withId("\"a\\u0000b\"") },
+        { "unknown escape", id(R"("\x41")"), profile, withId("\"x41\"") },
+        { "short escape", id(R"("\u12")"), profile, invalid + u"invalid escape sequence"_s },
+        // Numbers at and past the edges.
+        { "largest integer", seconds("9223372036854775807"), profile, withSeconds("9223372036854775807") },
+        { "smallest integer", seconds("-9223372036854775808"), profile, withSeconds("-9223372036854775808") },
+        { "just past the largest", seconds("9223372036854775808"), profile,
+            u"error Expected an integer but found the number 9.2233720368547758e+18 (at \"duration_seconds\")"_s },
+        { "just past the smallest", seconds("-9223372036854775809"), profile, withSeconds("-9223372036854775808") },
+        { "past 64 bits", seconds("18446744073709551616"), profile,
+            u"error Expected an integer but found the number 1.8446744073709552e+19 (at \"duration_seconds\")"_s },
+        { "thirty digits", seconds("123456789012345678901234567890"), profile,
+            u"error Expected an integer but found the number 1.2345678901234568e+29 (at \"duration_seconds\")"_s },
+        { "whole number with exponent", seconds("1e17"), profile, withSeconds("100000000000000000") },
+        { "whole number with fraction", seconds("42.0"), profile, withSeconds("42") },
+        { "negative zero integer", seconds("-0"), profile, withSeconds("0") },
+        { "too large for 32 bits", minimalProfile(R"(,"count":2147483648)"), profile,
+            u"error Expected an integer but found the number 2147483648 (at \"count\")"_s },
+        { "out of double range", score("1e400"), profile, invalid + u"illegal number"_s },
+        { "below double range", score("1e-400"), profile, invalid + u"illegal number"_s },
+        { "denormal", score("4e-320"), profile, withScore("4e-320") },
+        { "rounds to zero", score("2e-324"), profile, invalid + u"illegal number"_s },
+        { "rounds to zero without exponent", score(QByteArray("0." + QByteArray(330, '0') + "1")), profile,
+            invalid + u"illegal number"_s },
+        { "zero with a large exponent", score("0e-400"), profile, withScore("0") },
+        { "zero with a fraction", score("0.0"), profile, withScore("0") },
+        { "largest double", score("1.7976931348623157e308"), profile, withScore("1.7976931348623157e+308") },
+        { "huge integer as a double", score("99999999999999999999"), profile, withScore("1e+20") },
+        { "negative zero double", score("-0.0"), profile, withScore("0") },
+        { "leading zero", score("01"), profile, invalid + u"unterminated object"_s },
+        { "bare minus", score("-"), profile, invalid + u"illegal number"_s },
+        { "plus sign", score("+1"), profile, invalid + u"illegal number"_s },
+        // Duplicate keys: the last one counts.
+        { "duplicate text", id(R"("a","id":"b")"), profile, withId("\"b\"") },
+        { "duplicate ending in null", id(R"("a","id":null)"), profile,
+            u"error Expected a value but found null (at \"id\")"_s },
+        { "duplicate after null", R"({"id":null,"id":"u1","duration_seconds":5,"score":1.5,"onboarded":true})", profile,
+            minimalOut },
+        { "duplicate of a bad value", minimalProfile(R"(,"onboarded":true)").replace("true,", "1,"), profile,
+            minimalOut },
+        { "wire key beats the field name", minimalProfile(R"(,"jobTitle":"b","job_title":"a","jobTitle":"c")"), profile,
+            QString(minimalOut).replace(u"\"keep"_s, u"\"job_title\":\"a\",\"keep"_s) },
+        { "converted keys in key order", minimalProfile(R"(,"Job_Title":"y","JOB_TITLE":"x")"), profile,
+            QString(minimalOut).replace(u"\"keep"_s, u"\"job_title\":\"x\",\"keep"_s) },
+        { "duplicate map key", R"({"de":false,"de":true})", flags, u"ok {\"de\":true}"_s },
+    };
+    for (const MalformedCase& c : cases)
+        EXPECT_EQ(c.read(c.body).toStdString(), c.expected.toStdString()) << c.name;
+}
+
+} // namespace

@@ -6,8 +6,12 @@
 #include "Wait.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -132,6 +136,56 @@ TEST(KeychainUnavailable, ReportedNotEmpty)
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitCode(), 0) << output.constData();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+}
+
+// A Secret Service the bus can start in name only (its program never takes
+// the name): the keychain gives up after its own short start limit instead of
+// holding the caller until the bus's activation limit.
+TEST(KeychainUnavailable, AProviderThatNeverStartsIsReportedSoon)
+{
+    if (QStandardPaths::findExecutable(u"dbus-run-session"_s).isEmpty())
+        FAIL() << "dbus-run-session is missing (run scripts/setup)";
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    dir.mkpath(u"services"_s);
+    QFile service(dir.filePath(u"services/org.freedesktop.secrets.service"_s));
+    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+    service.write("[D-BUS Service]\nName=org.freedesktop.secrets\nExec=/bin/sleep 120\n");
+    service.close();
+    QFile config(dir.filePath(u"bus.conf"_s));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>%2</servicedir>
+  <limit name="service_start_timeout">120000</limit>
+  <policy context="default"><allow send_destination="*"/><allow own="*"/></policy>
+</busconfig>
+)")
+                     .arg(folder.path(), dir.filePath(u"services"_s))
+                     .toUtf8());
+    config.close();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"KIRUN_KEYCHAIN_CHILD"_s, u"1"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(u"dbus-run-session"_s,
+        { u"--config-file"_s, config.fileName(), u"--"_s, QCoreApplication::applicationFilePath(),
+            u"--gtest_filter=KeychainUnavailable.ChildReportsEveryOperation"_s });
+    ASSERT_TRUE(child.waitForFinished(180000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    // Four keychain operations, each giving up at its start limit, well
+    // before the bus's two minutes would have run out for the first one.
+    EXPECT_LT(clock.elapsed(), 100000);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The realtime line against the stand-in's "/live", with a fast clock.
 #include "KirunKit/client/LiveLine.h"
 
-#include "KirunKit/client/AppNotifier.h"
 #include "SessionFixture.h"
 #include "Unreachable.h"
 
@@ -169,6 +168,24 @@ TEST_F(Line, ARepeated4001KeepsTheBackOff)
     EXPECT_EQ(server.count("GET", "/me"), server.liveConnectionsOpened());
 }
 
+TEST_F(Line, A4001AfterALiveConnectionAlwaysReconnectsAtOnce)
+{
+    // Each token expiry: the line was live, then the service asks for a renewal.
+    auto line = makeLine(*session);
+    server.setLiveCloseAfterHello(4001);
+    line->start();
+    ASSERT_TRUE(waitUntil([&] { return server.liveConnectionsOpened() >= 8; }));
+    EXPECT_EQ(waits, std::vector<ms> {});
+    EXPECT_GE(server.count("GET", "/me"), 7);
+
+    // After such a line, refusals before "hello" back off from the start.
+    server.setLiveCloseAfterHello(0);
+    server.setLiveCloseOnHello(4001);
+    ASSERT_TRUE(waitUntil([&] { return waits.size() >= 3; }));
+    line->stop();
+    EXPECT_EQ(std::vector<ms>(waits.begin(), waits.begin() + 3), (std::vector<ms> { 1s, 2s, 4s }));
+}
+
 TEST_F(Line, OneLinePerSignedInAccount)
 {
     server.answer("POST", "/dev/login",
@@ -191,36 +208,6 @@ TEST_F(Line, OneLinePerSignedInAccount)
     EXPECT_EQ(server.liveConnectionCount(), 1);
     EXPECT_EQ(server.liveConnectionsOpened(), 2);
     EXPECT_EQ(server.liveTextReceived().last(), uR"({"token":"new-access"})"_s);
-}
-
-TEST(LiveSignal, PostsTheNotificationsOfEachEventType)
-{
-    AppNotifier& notifier = AppNotifier::instance();
-    QStringList posted;
-    const QList<QMetaObject::Connection> connections = {
-        QObject::connect(&notifier, &AppNotifier::kirunNotesWaiting, [&] { posted.append(u"notes"_s); }),
-        QObject::connect(&notifier, &AppNotifier::kirunCallsChanged, [&] { posted.append(u"calls"_s); }),
-        QObject::connect(&notifier, &AppNotifier::kirunRequestsChanged, [&] { posted.append(u"requests"_s); }),
-    };
-    const std::vector<std::pair<QString, QStringList>> cases = {
-        { u"request"_s, { u"requests"_s, u"notes"_s } },
-        { u"proposal"_s, { u"requests"_s, u"notes"_s } },
-        { u"proposal_accepted"_s, { u"requests"_s, u"notes"_s, u"calls"_s } },
-        { u"note"_s, { u"notes"_s } },
-        { u"voice"_s, { u"notes"_s } },
-        { u"text"_s, { u"notes"_s } },
-        { u"call"_s, { u"notes"_s } },
-        { u"read"_s, { u"notes"_s } },
-        { u"room"_s, { u"calls"_s } },
-        { u"Note"_s, { u"calls"_s } },
-    };
-    for (const auto& [type, expected] : cases) {
-        posted.clear();
-        liveSignal(type);
-        EXPECT_EQ(posted, expected) << type.toStdString();
-    }
-    for (const auto& connection : connections)
-        QObject::disconnect(connection);
 }
 
 } // namespace

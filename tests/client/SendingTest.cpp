@@ -33,10 +33,13 @@ TEST_F(Sending, ExactlyTwoHeadersOfOurOwn)
     server.answer("POST", "/notes", standin::Answer::json("{}"));
     server.answer("POST", "/open", standin::Answer::json("{}"));
 
+    const APIRequest<Empty> emptyBody { .method = "POST", .path = u"/notes"_s, .body = QByteArray() };
+    const APIRequest<Empty> unauthorized {
+        .method = "POST", .path = u"/open"_s, .body = "{}", .authorized = false, .contentType = u"audio/mp4"_s
+    };
     run(session->send(get<Empty>("/me")));
-    run(session->send(APIRequest<Empty> { .method = "POST", .path = u"/notes"_s, .body = QByteArray() }));
-    run(session->send(APIRequest<Empty> {
-        .method = "POST", .path = u"/open"_s, .body = "{}", .authorized = false, .contentType = u"audio/mp4"_s }));
+    run(session->send(emptyBody));
+    run(session->send(unauthorized));
 
     const auto& requests = server.requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -88,7 +91,8 @@ TEST_F(Sending, QueryKeepsOrderAndSendsPlusEncoded)
         { u"name"_s, u"\u00e9\U0001F600"_s },
     };
     server.answer("GET", "/calls", standin::Answer::noContent());
-    run(session->perform(APIRequest<Empty> { .method = "GET", .path = u"/calls"_s, .query = items }, std::nullopt));
+    const APIRequest<Empty> calls { .method = "GET", .path = u"/calls"_s, .query = items };
+    run(session->perform(calls, std::nullopt));
     const QByteArray query = server.requests().back().query;
     EXPECT_EQ(query, "before=2024-05-01T10:00:00%2B02:00&flag&q=a%26b%3Dc%20%23%25&name=%C3%A9%F0%9F%98%80");
 
@@ -166,30 +170,60 @@ TEST_F(Sending, AGivenUpRequestIsCancelledNotANetworkFailure)
 {
     server.answer("GET", "/slow", standin::Answer::noContent().hold());
     auto owner = std::make_unique<QObject>();
-    std::optional<APIError> error;
-    bool done = false;
-    auto task = [&]() -> QCoro::Task<> {
-        try {
-            co_await session->send(get<Empty>("/slow", false), owner.get());
-        } catch (const APIError& e) {
-            error = e;
-        }
-        done = true;
-    }();
+    Outcome outcome;
+    auto task = sendInBackground(*session, get<Empty>("/slow", false), owner.get(), outcome);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     owner.reset();
-    ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(error, APIError::cancelled());
-    EXPECT_TRUE(error->userMessage().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return outcome.done; }));
+    EXPECT_EQ(outcome.error, APIError::cancelled());
+    EXPECT_TRUE(outcome.error->userMessage().isEmpty());
     server.releaseAll();
+}
+
+standin::Answer redirectTo(const QString& location)
+{
+    return standin::Answer { 302, {}, { { "Location", location.toUtf8() } }, false };
+}
+
+TEST_F(Sending, RedirectsAreFollowedOnlyWithinTheServicesOrigin)
+{
+    storePair(oldPair);
+    standin::StandIn elsewhere;
+    ASSERT_TRUE(elsewhere.start());
+    elsewhere.answer("GET", "/*", standin::Answer::noContent());
+    server.answer("GET", "/landing", standin::Answer::noContent());
+
+    // Within the origin the redirect is followed, token and all.
+    server.answer("GET", "/moved", redirectTo(u"/landing"_s));
+    EXPECT_NO_THROW(run(session->send(get<Empty>("/moved"))));
+    EXPECT_EQ(countWithToken("/landing", oldPair.accessToken), 1);
+
+    // Another port, another host name for the same machine: never followed,
+    // with or without a token.
+    const QUrl otherPort = elsewhere.baseUrl().resolved(QUrl(u"/landing"_s));
+    QUrl otherHost = server.baseUrl().resolved(QUrl(u"/landing"_s));
+    otherHost.setHost(u"localhost"_s);
+    for (const QUrl& target : { otherPort, otherHost }) {
+        SCOPED_TRACE(target.toString().toStdString());
+        server.clearRequests();
+        server.answer("GET", "/away", redirectTo(target.toString()));
+        for (bool authorized : { true, false }) {
+            const auto error = errorOf(session->send(get<Empty>("/away", authorized)));
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->status(), 302) << error->what();
+        }
+        EXPECT_EQ(server.count("GET", "/landing"), 0);
+        EXPECT_TRUE(elsewhere.requests().empty());
+    }
 }
 
 TEST_F(Sending, AnAddressThatCannotBeFormedFailsAndSendsNothing)
 {
     AuthSession broken(QUrl(u"http://[::1"_s), store);
-    const auto error = errorOf(broken.perform(
-        APIRequest<Empty> { .method = "DELETE", .path = u"/notes/history"_s, .query = { { u"person"_s, u"p1"_s } } },
-        std::nullopt));
+    const APIRequest<Empty> clearHistory {
+        .method = "DELETE", .path = u"/notes/history"_s, .query = { { u"person"_s, u"p1"_s } }
+    };
+    const auto error = errorOf(broken.perform(clearHistory, std::nullopt));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind(), APIError::Kind::http);
     EXPECT_EQ(error->status(), 0);

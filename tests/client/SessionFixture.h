@@ -6,7 +6,16 @@
 #include "StandIn.h"
 #include "Wait.h"
 
+#include <QUuid>
+
 #include <gtest/gtest.h>
+
+namespace kirun {
+inline void PrintTo(const APIError& error, std::ostream* out)
+{
+    *out << error.debugDescription().toStdString();
+}
+} // namespace kirun
 
 namespace kirun::test {
 
@@ -29,6 +38,14 @@ inline QByteArray pairJson(const TokenPair& pair)
 template<typename T> APIRequest<T> get(const char* path, bool authorized = true)
 {
     return { .method = "GET", .path = QString::fromUtf8(path), .authorized = authorized };
+}
+
+// A store in the real keychain, under a service name of its own (tests run
+// in parallel against one keyring). Reading it suspends, as in the app.
+inline std::shared_ptr<KeychainTokenStore> freshKeychainStore()
+{
+    return std::make_shared<KeychainTokenStore>(
+        QStringLiteral("kirun-tests-") + QUuid::createUuid().toString(QUuid::Id128));
 }
 
 class SessionTest : public testing::Test
@@ -56,6 +73,27 @@ protected:
     std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
     std::unique_ptr<AuthSession> session;
 };
+
+// How a request sent in the background ended.
+struct Outcome
+{
+    bool done = false;
+    std::optional<APIError> error;
+};
+
+// Sends a request without waiting for it; `outcome` is filled in when it
+// ends and must outlive it. Everything the coroutine touches is a parameter:
+// a coroutine lambda's captures die with the lambda, before it resumes.
+template<typename T>
+QCoro::Task<> sendInBackground(AuthSession& session, APIRequest<T> request, QObject* context, Outcome& outcome)
+{
+    try {
+        co_await session.send(std::move(request), context);
+    } catch (const APIError& error) {
+        outcome.error = error;
+    }
+    outcome.done = true;
+}
 
 // Runs a task to its end and hands back the APIError it raised, if any.
 template<typename T> std::optional<APIError> errorOf(QCoro::Task<T>&& task)

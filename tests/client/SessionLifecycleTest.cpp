@@ -1,4 +1,5 @@
 // Renewal of the token pair, the signed-in state and its races.
+#include "KirunKit/client/LiveLine.h"
 #include "SessionFixture.h"
 
 namespace {
@@ -243,6 +244,52 @@ TEST_F(Lifecycle, SignOutAlwaysForgetsAndNeverCallsHandlers)
     EXPECT_EQ(storedPair(), std::nullopt);
     EXPECT_EQ(session->currentUser(), std::nullopt);
     EXPECT_FALSE(called);
+}
+
+QCoro::Task<> signOutInBackground(AuthSession& session, bool& done)
+{
+    co_await session.signOut();
+    done = true;
+}
+
+TEST_F(Lifecycle, ARequestDuringSignOutDoesNotBringTheAccountBack)
+{
+    const struct
+    {
+        const char* name;
+        std::shared_ptr<TokenStore> store;
+    } rows[] = { { "in memory", std::make_shared<MemoryTokenStore>() }, { "keychain", freshKeychainStore() } };
+    server.answer("GET", "/me", standin::Answer::json(userJson()));
+    server.answer("POST", "/auth/logout", standin::Answer::noContent().hold());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.clearRequests();
+        run(row.store->save(oldPair));
+        AuthSession s(server.baseUrl(), row.store);
+        ASSERT_TRUE(run(s.restore()).has_value());
+        AccountLiveLine live(s, [](const QString&) {});
+        ASSERT_TRUE(live.line().isRunning());
+
+        bool signedOut = false;
+        auto signingOut = signOutInBackground(s, signedOut);
+        // One request while the tokens are read, one while the service is told.
+        Outcome early, late;
+        auto first = sendInBackground(s, Endpoints::me(), nullptr, early);
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+        auto second = sendInBackground(s, Endpoints::me(), nullptr, late);
+        ASSERT_TRUE(waitUntil([&] { return early.done && late.done; }));
+        server.releaseAll();
+        ASSERT_TRUE(waitUntil([&] { return signedOut; }));
+
+        EXPECT_EQ(early.error, APIError::signedOut());
+        EXPECT_EQ(late.error, APIError::signedOut());
+        EXPECT_EQ(server.count("GET", "/me"), 1); // the restore's alone
+        EXPECT_EQ(s.currentUser(), std::nullopt);
+        EXPECT_EQ(run(row.store->load()), std::nullopt);
+        EXPECT_FALSE(live.line().isRunning());
+        // The service heard of it with the signed-out pair.
+        EXPECT_EQ(server.requests().back().json().object().value(u"refresh_token"_s).toString(), u"old-refresh"_s);
+    }
 }
 
 TEST_F(Lifecycle, DeleteAccountForgetsOnlyOnSuccess)

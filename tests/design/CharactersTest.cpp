@@ -54,8 +54,8 @@ TEST(Characters, CountsGraphemeClusters)
 TEST(Characters, AgreeWithNodesIntlSegmenter)
 {
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty())
-        GTEST_SKIP() << "node is not installed";
+    // The independent peer is part of the check: without it the test fails.
+    ASSERT_FALSE(node.isEmpty()) << "node is not installed (scripts/setup installs nodejs)";
     QJsonArray texts;
     for (const char* sample : samples)
         texts.append(u(sample));

@@ -134,16 +134,12 @@ TEST_F(LocalHistoryCalls, DeletingSweepsLinesWithoutACall)
 {
     LocalHistory* history = store();
     ASSERT_TRUE(history->saveCall(callWith(u"p"_s, u"Ana"_s, 1, { line(u"kept"_s, 1) })));
-    QSqlQuery orphan(QSqlDatabase::database(history->connectionName(), false));
-    ASSERT_TRUE(orphan.exec(u"INSERT INTO lines (line_id, call, text) VALUES ('orphan', NULL, 'x')"_s));
-    orphan.finish();
+    ASSERT_TRUE(execSql(history, "INSERT INTO lines (line_id, call, text) VALUES ('orphan', NULL, 'x')"));
 
     const int revision = history->revision();
     ASSERT_TRUE(history->deleteCall(QUuid::createUuid())) << "an unknown id still sweeps";
     EXPECT_EQ(history->revision(), revision + 1);
-    QSqlQuery count(QSqlDatabase::database(history->connectionName(), false));
-    ASSERT_TRUE(count.exec(u"SELECT count(*) FROM lines"_s) && count.next());
-    EXPECT_EQ(count.value(0).toInt(), 1);
+    EXPECT_EQ(rowsOf(history, "SELECT count(*) FROM lines"), QStringList { u"1"_s });
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include <QProcess>
 #include <QSet>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -46,13 +45,8 @@ TEST_F(LocalHistoryCrash, SurvivesAKillInTheMiddleOfWrites)
 
     LocalHistory* history = store();
     ASSERT_NE(history, nullptr) << "the store opens after the crashes";
-    QSqlQuery check(QSqlDatabase::database(history->connectionName(), false));
-    ASSERT_TRUE(check.exec(u"PRAGMA integrity_check"_s) && check.next());
-    EXPECT_EQ(check.value(0).toString(), u"ok"_s);
-    check.finish();
-    ASSERT_TRUE(check.exec(u"PRAGMA foreign_key_check"_s));
-    EXPECT_FALSE(check.next()) << "no line points at a missing call";
-    check.finish();
+    EXPECT_EQ(rowsOf(history, "PRAGMA integrity_check"), QStringList { u"ok"_s });
+    EXPECT_EQ(rowsOf(history, "PRAGMA foreign_key_check"), QStringList {}) << "no line points at a missing call";
 
     QSet<QString> storedNotes;
     for (const auto& [person, n] : history->allNotes())
@@ -64,8 +58,8 @@ TEST_F(LocalHistoryCrash, SurvivesAKillInTheMiddleOfWrites)
         EXPECT_EQ(history->lines(id).size(), 1) << "a call is kept whole";
     }
     // Nothing half-written: every stored call has its one line.
-    ASSERT_TRUE(check.exec(u"SELECT count(*) FROM calls WHERE id NOT IN (SELECT call FROM lines)"_s) && check.next());
-    EXPECT_EQ(check.value(0).toInt(), 0);
+    EXPECT_EQ(
+        rowsOf(history, "SELECT count(*) FROM calls WHERE id NOT IN (SELECT call FROM lines)"), QStringList { u"0"_s });
 }
 
 } // namespace

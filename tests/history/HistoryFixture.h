@@ -2,9 +2,7 @@
 
 #include "KirunKit/history/LocalHistory.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlQuery>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -29,10 +27,29 @@ protected:
     }
 
     // The store's own SQLite handle, for injecting faults.
-    static sqlite3* handleOf(LocalHistory* history)
+    static sqlite3* handleOf(LocalHistory* history) { return history->sqliteHandle(); }
+
+    // Runs SQL on the store's own connection; false when it fails.
+    static bool execSql(LocalHistory* history, const char* sql)
     {
-        const QVariant handle = QSqlDatabase::database(history->connectionName(), false).driver()->handle();
-        return *static_cast<sqlite3* const*>(handle.constData());
+        return sqlite3_exec(handleOf(history), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    // The first column of every row `sql` gives on the store's connection,
+    // as text; none when it fails.
+    static std::optional<QStringList> rowsOf(LocalHistory* history, const char* sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handleOf(history), sql, -1, &statement, nullptr) != SQLITE_OK)
+            return std::nullopt;
+        QStringList rows;
+        int stepped = SQLITE_ROW;
+        while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
+            rows.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+        sqlite3_finalize(statement);
+        if (stepped != SQLITE_DONE)
+            return std::nullopt;
+        return rows;
     }
 };
 

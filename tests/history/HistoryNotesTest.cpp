@@ -217,10 +217,9 @@ TEST_F(LocalHistoryNotes, ADuplicatedIdChangesTheFirstRowAndDeletesBoth)
 {
     LocalHistory* history = store();
     ASSERT_TRUE(history->insertNote(note(u"dup"_s, 1), u"p"_s));
-    QSqlQuery copy(QSqlDatabase::database(history->connectionName(), false));
-    ASSERT_TRUE(copy.exec(u"INSERT INTO notes (note_id, person_id, text, at) "
-                          "SELECT note_id, 'q', text, at FROM notes WHERE note_id = 'dup'"_s));
-    copy.finish();
+    ASSERT_TRUE(execSql(history,
+        "INSERT INTO notes (note_id, person_id, text, at) SELECT note_id, 'q', text, at FROM notes WHERE note_id = "
+        "'dup'"));
 
     LocalNote changed = note(u"dup"_s, 2);
     changed.text = u"changed"_s;

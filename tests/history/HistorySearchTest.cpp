@@ -150,10 +150,9 @@ TEST_F(LocalHistorySearch, NamesAndPlacesHits)
     ASSERT_TRUE(history->saveCall(call));
     addNote(u"known"_s, u"p"_s, 4, u"Berlin again"_s);
     addNote(u"page"_s, u"p#page1"_s, 5, u"Berlin by page"_s);
-    QSqlQuery orphan(QSqlDatabase::database(history->connectionName(), false));
-    ASSERT_TRUE(orphan.exec(u"INSERT INTO lines (line_id, call, text, text_key, at) "
-                            "VALUES ('11111111-1111-1111-1111-111111111111', NULL, 'berlin', 'berlin', 0)"_s));
-    orphan.finish();
+    ASSERT_TRUE(execSql(history,
+        "INSERT INTO lines (line_id, call, text, text_key, at) "
+        "VALUES ('11111111-1111-1111-1111-111111111111', NULL, 'berlin', 'berlin', 0)"));
 
     const auto hits = history->search(u"berlin"_s, 10);
     ASSERT_EQ(hits.size(), 4) << "the line without a call is skipped";
@@ -201,8 +200,7 @@ TEST_F(LocalHistorySearch, FetchesByTheLongestWordWithinTheLimit)
 // index must give exactly what reading the whole history would.
 TEST_F(LocalHistorySearch, AgreesWithReadingTheWholeHistory)
 {
-    QSqlDatabase db = QSqlDatabase::database(history->connectionName(), false);
-    ASSERT_TRUE(db.transaction());
+    ASSERT_TRUE(execSql(history, "BEGIN"));
     for (int i = 0; i < 1500; ++i) {
         QString text = u"note number %1"_s.arg(i);
         if (i % 3 == 0)
@@ -218,7 +216,7 @@ TEST_F(LocalHistorySearch, AgreesWithReadingTheWholeHistory)
         n.at = at(0).addSecs(i);
         ASSERT_TRUE(history->insertNote(n, u"p%1"_s.arg(i % 10)));
     }
-    ASSERT_TRUE(db.commit());
+    ASSERT_TRUE(execSql(history, "COMMIT"));
     // Edits and deletions reach the index too.
     LocalNote edited = note(u"n1"_s, 0);
     edited.text = u"now rarísimo"_s;

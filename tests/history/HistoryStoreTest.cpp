@@ -10,8 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <functional>
@@ -290,8 +288,7 @@ TEST_F(LocalHistoryStore, WritesReportFailure)
 {
     LocalHistory* history = store();
     ASSERT_NE(history, nullptr);
-    QSqlDatabase db = QSqlDatabase::database(history->connectionName(), false);
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = ON"));
+    ASSERT_TRUE(execSql(history, "PRAGMA query_only = ON"));
 
     const QUuid callID = QUuid::createUuid();
     SavedCall call(callID, QStringLiteral("room"), QStringLiteral("p1"), QStringLiteral("Ana"), std::nullopt, at(1), 30,
@@ -312,7 +309,7 @@ TEST_F(LocalHistoryStore, WritesReportFailure)
     };
     for (const Write& write : writes)
         EXPECT_FALSE(write.run()) << write.name;
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA query_only = OFF"));
+    ASSERT_TRUE(execSql(history, "PRAGMA query_only = OFF"));
 
     EXPECT_FALSE(history->call(callID).has_value());
     EXPECT_TRUE(history->allNotes().isEmpty());
@@ -325,9 +322,9 @@ TEST_F(LocalHistoryStore, ACallIsStoredWithAllItsLinesOrNotAtAll)
     LocalHistory* history = store();
     ASSERT_NE(history, nullptr);
     // The second line's insert fails: the call and its first line go too.
-    ASSERT_TRUE(QSqlQuery(QSqlDatabase::database(history->connectionName(), false))
-                    .exec(QStringLiteral("CREATE TRIGGER no_bad BEFORE INSERT ON lines WHEN NEW.text = 'bad' "
-                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(execSql(history,
+        "CREATE TRIGGER no_bad BEFORE INSERT ON lines WHEN NEW.text = 'bad' BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END"));
     const QUuid callID = QUuid::createUuid();
     SavedCall call(callID, QStringLiteral("room"), QStringLiteral("p1"), QStringLiteral("Ana"), std::nullopt, at(1), 30,
         { SavedLine { QUuid::createUuid(), false, QStringLiteral("Ana"), QStringLiteral("good"), at(1) },

@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Kirun
+import Kirun.History
+import HistoryTest
 
 Item {
     id: stage
@@ -16,16 +18,11 @@ Item {
             localeId: "en"
         }
     }
-
-    function makeCalls(count) {
-        const previews = ["Hallo, kannst du mich hören? Ja, sehr gut.", "",
-                          "A very long preview that goes on and on about the plans for the week, the trip to Berlin, the café by the river and everything else that was said",
-                          "Short one"]
-        const calls = []
-        for (let i = 0; i < count; ++i)
-            calls.push({ startedAt: new Date(Date.UTC(2026, 2, 14 - i, 15, 5)), seconds: [59, 60, 3599, 754][i % 4],
-                         preview: previews[i % previews.length] })
-        return calls
+    Component {
+        id: callList
+        CallListModel {
+            personId: "p-1"
+        }
     }
 
     function visibleByName(item, name) {
@@ -40,6 +37,11 @@ Item {
     TestCase {
         name: "PersonCalls"
         when: windowShown
+
+        // The calls with one person in a fresh store (see CallsFixture.cpp).
+        function makeCalls(count) {
+            return createTemporaryObject(callList, stage, { history: CallsFixture.storeWithCalls(count) })
+        }
 
         function test_fourCallsShowThreeAndShowAll() {
             const view = createTemporaryObject(personCalls, stage, { calls: makeCalls(4) })
@@ -78,6 +80,24 @@ Item {
             waitForRendering(view)
             compare(visibleByName(view, "callRow").length, data.count)
             verify(!findChild(view, "showAllCalls").visible)
+        }
+
+        function test_theListFollowsTheStore() {
+            const calls = makeCalls(2)
+            compare(calls.state, LoadState.Ready)
+            const view = createTemporaryObject(personCalls, stage, { calls: calls })
+            waitForRendering(view)
+            compare(visibleByName(view, "callRow").length, 2)
+            // A call saved meanwhile shows at once.
+            CallsFixture.addOlderCall(calls.history)
+            tryCompare(calls, "count", 3)
+            waitForRendering(view)
+            compare(visibleByName(view, "callRow").length, 3)
+            // Another store: the list is drawn from it at once.
+            calls.history = CallsFixture.storeWithCalls(5)
+            tryCompare(calls, "count", 5)
+            verify(findChild(view, "showAllCalls").visible)
+            compare(visibleByName(view, "callRow").length, 3)
         }
 
         function test_rowsFollowTheInterfaceLocale() {

@@ -1,10 +1,10 @@
 // Desktop notifications and the launcher badge, against listeners and a fake
 // notification service on the test's private session bus.
 #include "KirunKit/app/NotificationRoutes.h"
+#include "KirunKit/events/LiveEvents.h"
 #include "KirunKit/shell/DesktopNoticeBridge.h"
 #include "KirunKit/shell/DesktopNotifications.h"
 #include "KirunKit/shell/LauncherBadge.h"
-#include "KirunKit/shell/LiveNotices.h"
 #include "Wait.h"
 
 #include <QDBusConnection>
@@ -194,13 +194,13 @@ TEST(LiveNotices, WhichEventsRaiseANoticeAndOfWhatKind)
         { "", nullptr },
     };
     for (const auto& c : cases) {
-        const auto notice = kirun::liveNotice(QString::fromUtf8(c.event));
+        const auto notice = kirun::liveNotice(kirun::liveEventKind(QString::fromUtf8(c.event)));
         if (!c.kind) {
             EXPECT_FALSE(notice.has_value()) << c.event;
             continue;
         }
         ASSERT_TRUE(notice.has_value()) << c.event;
-        EXPECT_EQ(notice->kind, QString::fromUtf8(c.kind)) << c.event;
+        EXPECT_EQ(kirun::liveEventName(notice->kind), QString::fromUtf8(c.kind)) << c.event;
         EXPECT_FALSE(notice->body.isEmpty()) << c.event;
     }
 }
@@ -214,28 +214,29 @@ TEST_F(DesktopBusTest, ALiveEventWhileInactiveRaisesANoticeWhoseClickRoutesLikeA
     ASSERT_TRUE(claimNotificationService(daemonBus));
 
     bool active = true;
-    QStringList posted;
-    QList<QUrl> opened;
+    QList<kirun::AppNotification> posted;
+    QList<kirun::DeepLink::Link> opened;
     int raised = 0;
     kirun::DesktopNotifications notifications;
     kirun::DesktopNoticeBridge bridge(notifications,
-        { [&] { return active; }, [&](const QString& name) { posted << name; },
-            [&](const QUrl& link) { opened << link; }, [&] { ++raised; } });
+        { [&] { return active; }, [&](kirun::AppNotification notification) { posted << notification; },
+            [&](const kirun::DeepLink::Link& link) { opened << link; }, [&] { ++raised; } });
 
-    bridge.liveEvent(QStringLiteral("note")); // in front: the window shows it
+    using Kind = kirun::LiveEventKind;
+    bridge.liveEvent(Kind::note); // in front: the window shows it
     active = false;
-    bridge.liveEvent(QStringLiteral("read")); // nothing anyone waits for
-    bridge.liveEvent(QStringLiteral("proposal_accepted"));
+    bridge.liveEvent(Kind::read); // nothing anyone waits for
+    bridge.liveEvent(Kind::proposal_accepted);
     ASSERT_TRUE(kirun::test::waitUntil([&] { return !daemon.received.isEmpty(); }));
     kirun::test::spin(std::chrono::milliseconds(200));
     ASSERT_EQ(daemon.received.size(), 1);
-    EXPECT_EQ(daemon.received[0].body, kirun::liveNotice(u"proposal_accepted")->body);
+    EXPECT_EQ(daemon.received[0].body, kirun::liveNotice(Kind::proposal_accepted)->body);
 
     emit daemon.ActionInvoked(daemon.lastId + 40, QStringLiteral("default"));
     ASSERT_TRUE(kirun::test::waitUntil([&] { return raised == 1; }));
     EXPECT_EQ(posted,
-        (QStringList {
-            kirun::NotificationRoutes::showCalls.toString(), kirun::NotificationRoutes::callsChanged.toString() }));
+        (QList<kirun::AppNotification> {
+            kirun::AppNotification::kirunShowCalls, kirun::AppNotification::kirunCallsChanged }));
     EXPECT_TRUE(opened.isEmpty());
 
     daemonBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));

@@ -1,8 +1,12 @@
 // The signed-in window's rhythm against the stand-in service: which requests
-// its models send, in which order, and when the realtime line runs.
+// its models send, in which order, when the realtime line runs, and how
+// notifications and links switch its section.
 #include "KirunKit/shell/HomeSession.h"
 
-#include "KirunKit/app/NotificationRoutes.h"
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/TokenStore.h"
+#include "KirunKit/events/AppNotifier.h"
 #include "StandIn.h"
 #include "Wait.h"
 
@@ -16,61 +20,58 @@
 
 namespace {
 
-using kirun::HomeModels;
+using namespace Qt::StringLiterals;
+using kirun::AppNotification;
 using kirun::HomeSession;
-using Kind = HomeModels::Kind;
-namespace Names = kirun::NotificationRoutes;
+using kirun::HomeTab;
+using kirun::SectionModelEntry;
+using kirun::Topic;
+using Start = SectionModelEntry::Start;
 
-// Models that do what the real ones do on the wire, one request each.
-class ServiceModels : public HomeModels
+// A model that does what a real one does on the wire: one request per load,
+// and fetching only the inbox when notes are waiting.
+class ServiceModel : public QObject, public kirun::SectionModel
 {
 public:
-    explicit ServiceModels(kirun::standin::StandIn& service)
-        : m_service(service)
+    ServiceModel(kirun::standin::StandIn& service, QString path, QList<Topic> topics, QObject* parent)
+        : QObject(parent)
+        , m_service(service)
+        , m_path(std::move(path))
+        , m_topics(std::move(topics))
     { }
 
-    QStringList made;
-    bool available = true;
-    int unread = 0;
+    std::optional<int> unreadCount;
     int badgeSyncs = 0;
 
-    QObject* make(Kind kind, QObject* owner) override
+    QCoro::Task<void> reload() override { return get(m_service.baseUrl(), m_path); }
+    QList<Topic> topics() const override { return m_topics; }
+    QCoro::Task<void> refresh(Topic topic) override
     {
-        if (!available)
-            return nullptr;
-        auto* model = new QObject(owner);
-        model->setObjectName(name(kind));
-        made << name(kind);
-        return model;
+        return topic == Topic::notes ? get(m_service.baseUrl(), u"/notes/inbox"_s) : reload();
     }
-    QCoro::Task<void> load(Kind kind, QObject*) override
-    {
-        const char* paths[] = { "/calls/upcoming", "/people", "/me/calendar", "/requests" };
-        co_await get(paths[static_cast<int>(kind)]);
-    }
-    QCoro::Task<void> receiveNotes(QObject*) override { co_await get("/notes/inbox"); }
-    QCoro::Task<void> syncBadge(QObject*) override
+    std::optional<int> unread() const override { return unreadCount; }
+    QCoro::Task<void> syncBadge() override
     {
         ++badgeSyncs;
         co_return;
     }
-    int unreadTotal(QObject*) override { return unread; }
+    void setUnread(int count)
+    {
+        unreadCount = count;
+        unreadMayHaveChanged();
+    }
 
 private:
-    static QString name(Kind kind)
+    static QCoro::Task<void> get(QUrl url, QString path)
     {
-        const char* names[] = { "calls", "people", "busy", "requests" };
-        return QString::fromLatin1(names[static_cast<int>(kind)]);
-    }
-    QCoro::Task<void> get(const char* path)
-    {
-        QUrl url = m_service.baseUrl();
-        url.setPath(QString::fromLatin1(path));
-        std::unique_ptr<QNetworkReply> reply(co_await m_network.get(QNetworkRequest(url)));
+        QNetworkAccessManager network;
+        url.setPath(path);
+        std::unique_ptr<QNetworkReply> reply(co_await network.get(QNetworkRequest(url)));
     }
 
     kirun::standin::StandIn& m_service;
-    QNetworkAccessManager m_network;
+    QString m_path;
+    QList<Topic> m_topics;
 };
 
 class HomeSessionTest : public ::testing::Test
@@ -86,12 +87,42 @@ protected:
         return seen;
     }
 
-    HomeSession::Hooks hooks()
+    // The account's four models as the app lists them, registered here.
+    QList<SectionModelEntry> entries()
+    {
+        const auto entry = [this](QString name, Start start, QString path, QList<Topic> topics) {
+            return SectionModelEntry { name, start,
+                [this, name, path, topics](
+                    kirun::AppModel&, QObject* owner) -> std::pair<QObject*, kirun::SectionModel*> {
+                    if (!available)
+                        return { nullptr, nullptr };
+                    made << name;
+                    auto* model = new ServiceModel(service, path, topics, owner);
+                    return { model, model };
+                } };
+        };
+        return {
+            entry(u"calls"_s, Start::onShow, u"/calls/upcoming"_s, { Topic::calls }),
+            entry(u"people"_s, Start::inTurn, u"/people"_s, { Topic::notes }),
+            entry(u"busy"_s, Start::alongside, u"/me/calendar"_s, {}),
+            entry(u"requests"_s, Start::inTurn, u"/requests"_s, { Topic::requests }),
+        };
+    }
+
+    HomeSession::Seams seams()
     {
         return { [this] { ++liveStarts; }, [this] { ++liveStops; }, [this](int count) { badges << count; } };
     }
 
+    std::unique_ptr<HomeSession> makeSession() { return std::make_unique<HomeSession>(app, entries(), seams()); }
+
+    ServiceModel* people(HomeSession& session) { return static_cast<ServiceModel*>(session.model(u"people"_s)); }
+
     kirun::standin::StandIn service;
+    kirun::AuthSession auth { QUrl(u"http://127.0.0.1:9"_s), std::make_shared<kirun::MemoryTokenStore>() };
+    kirun::AppModel app { auth };
+    QStringList made;
+    bool available = true;
     int liveStarts = 0;
     int liveStops = 0;
     QList<int> badges;
@@ -99,9 +130,8 @@ protected:
 
 TEST_F(HomeSessionTest, StartCreatesTheModelsInOrderLoadsThenStartsTheLineAfterBothLoads)
 {
-    ServiceModels models(service);
     service.answerOnce("GET", "/people", kirun::standin::Answer::json("[]").hold());
-    auto session = std::make_unique<HomeSession>(models, hooks());
+    auto session = makeSession();
 
     bool started = false;
     [](HomeSession& s, bool& done) -> QCoro::Task<void> {
@@ -109,9 +139,7 @@ TEST_F(HomeSessionTest, StartCreatesTheModelsInOrderLoadsThenStartsTheLineAfterB
         done = true;
     }(*session, started);
 
-    EXPECT_EQ(models.made,
-        (QStringList {
-            QStringLiteral("calls"), QStringLiteral("people"), QStringLiteral("busy"), QStringLiteral("requests") }));
+    EXPECT_EQ(made, (QStringList { u"calls"_s, u"people"_s, u"busy"_s, u"requests"_s }));
     ASSERT_TRUE(kirun::test::waitUntil([&] { return service.heldCount() == 1; }));
     kirun::test::spin(std::chrono::milliseconds(100));
     // The calendar goes alongside; requests wait for the people.
@@ -128,7 +156,7 @@ TEST_F(HomeSessionTest, StartCreatesTheModelsInOrderLoadsThenStartsTheLineAfterB
 
     // A later showing keeps the models and the running line.
     kirun::test::run(session->start());
-    EXPECT_EQ(models.made.size(), 4);
+    EXPECT_EQ(made.size(), 4);
     EXPECT_EQ(liveStarts, 1);
     EXPECT_EQ(liveStops, 0);
 
@@ -139,14 +167,13 @@ TEST_F(HomeSessionTest, StartCreatesTheModelsInOrderLoadsThenStartsTheLineAfterB
 
 TEST_F(HomeSessionTest, ActivationReloadsEverythingOneAfterAnother)
 {
-    ServiceModels models(service);
-    HomeSession session(models, hooks());
-    kirun::test::run(session.start());
+    auto session = makeSession();
+    kirun::test::run(session->start());
     ASSERT_TRUE(kirun::test::waitUntil([&] { return service.count("GET", "/me/calendar") == 1; }));
     service.clearRequests();
 
     service.answer("GET", "*", kirun::standin::Answer::json("{}").hold());
-    session.activated();
+    session->activated();
     const QList<QByteArray> order { "/people", "/requests", "/calls/upcoming", "/me/calendar" };
     for (qsizetype i = 0; i < order.size(); ++i) {
         ASSERT_TRUE(kirun::test::waitUntil([&] { return service.heldCount() == 1; })) << i;
@@ -159,72 +186,112 @@ TEST_F(HomeSessionTest, ActivationReloadsEverythingOneAfterAnother)
     EXPECT_EQ(paths().size(), order.size());
 }
 
-TEST_F(HomeSessionTest, NotificationsReloadTheirModelOrSwitchTheSection)
+// Every model registered above gets the reloads of its topics.
+TEST_F(HomeSessionTest, NotificationsReloadTheirModelsOrSwitchTheSection)
 {
-    ServiceModels models(service);
-    HomeSession session(models, hooks());
-    kirun::test::run(session.start());
+    auto session = makeSession();
+    kirun::test::run(session->start());
     ASSERT_TRUE(kirun::test::waitUntil([&] { return service.count("GET", "/me/calendar") == 1; }));
 
     const struct
     {
-        QStringView name;
+        AppNotification notification;
         const char* path; // nullptr: no request
-        const char* tab;
+        HomeTab tab;
     } cases[] = {
-        { Names::notesWaiting, "/notes/inbox", "calls" },
-        { Names::requestsChanged, "/requests", "calls" },
-        { Names::callsChanged, "/calls/upcoming", "calls" },
-        { Names::showRequests, nullptr, "conversations" },
-        { Names::showCalls, nullptr, "calls" },
+        { AppNotification::kirunNotesWaiting, "/notes/inbox", HomeTab::Calls },
+        { AppNotification::kirunRequestsChanged, "/requests", HomeTab::Calls },
+        { AppNotification::kirunCallsChanged, "/calls/upcoming", HomeTab::Calls },
+        { AppNotification::kirunShowRequests, nullptr, HomeTab::Conversations },
+        { AppNotification::kirunShowCalls, nullptr, HomeTab::Calls },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(kirun::notificationName(c.notification).toStdString());
         service.clearRequests();
-        session.notify(c.name.toString());
+        kirun::AppNotifier::instance().post(c.notification);
         if (c.path) {
-            ASSERT_TRUE(kirun::test::waitUntil([&] { return !service.requests().empty(); })) << c.path;
+            ASSERT_TRUE(kirun::test::waitUntil([&] { return !service.requests().empty(); }));
             kirun::test::spin(std::chrono::milliseconds(50));
             EXPECT_EQ(paths(), QList<QByteArray> { c.path });
         } else {
             kirun::test::spin(std::chrono::milliseconds(100));
             EXPECT_TRUE(service.requests().empty());
         }
-        EXPECT_EQ(session.tab(), QString::fromLatin1(c.tab));
+        EXPECT_EQ(session->tab(), c.tab);
     }
+
+    // A live event reloads every model of its topics (each on its own, so
+    // they may reach the service in any order).
+    service.clearRequests();
+    kirun::liveSignal(u"proposal_accepted"_s);
+    ASSERT_TRUE(kirun::test::waitUntil([&] { return service.requests().size() == 3; }));
+    QList<QByteArray> seen = paths();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (QList<QByteArray> { "/calls/upcoming", "/notes/inbox", "/requests" }));
+
+    // Once the content is gone, nothing listens.
+    session.reset();
+    service.clearRequests();
+    kirun::AppNotifier::instance().post(AppNotification::kirunCallsChanged);
+    kirun::test::spin(std::chrono::milliseconds(100));
+    EXPECT_TRUE(service.requests().empty());
 }
 
 TEST_F(HomeSessionTest, WithoutModelsNothingIsRequestedAndTheLineStillStarts)
 {
-    ServiceModels models(service);
-    models.available = false;
-    HomeSession session(models, hooks());
-    kirun::test::run(session.start());
-    session.notify(Names::notesWaiting.toString());
-    session.activated();
-    session.notify(Names::showRequests.toString());
+    available = false;
+    auto session = makeSession();
+    kirun::test::run(session->start());
+    kirun::AppNotifier::instance().post(AppNotification::kirunNotesWaiting);
+    session->activated();
+    kirun::AppNotifier::instance().post(AppNotification::kirunShowRequests);
     kirun::test::spin(std::chrono::milliseconds(200));
     EXPECT_TRUE(service.requests().empty());
     EXPECT_EQ(liveStarts, 1);
-    EXPECT_EQ(session.tab(), QStringLiteral("conversations"));
-    EXPECT_TRUE(badges.isEmpty()); // no people model, no badge
+    EXPECT_EQ(session->tab(), HomeTab::Conversations);
+    EXPECT_EQ(session->model(u"people"_s), nullptr);
+    EXPECT_TRUE(badges.isEmpty()); // no model counts anything, no badge
 }
 
 TEST_F(HomeSessionTest, TheBadgeFollowsTheUnreadTotalOnlyWhenItChanges)
 {
-    ServiceModels models(service);
-    models.unread = 3;
-    HomeSession session(models, hooks());
-    kirun::test::run(session.start());
-    EXPECT_EQ(badges, QList<int> { 3 });
-    EXPECT_EQ(session.unread(), 3);
+    auto session = makeSession();
+    ServiceModel* peopleModel = nullptr;
+    kirun::test::run(session->start());
+    peopleModel = people(*session);
+    ASSERT_NE(peopleModel, nullptr);
+    EXPECT_TRUE(badges.isEmpty()); // nothing counted yet
 
-    session.refreshBadge(); // saved, but the total is the same
-    models.unread = 0;
-    session.refreshBadge();
-    session.refreshBadge();
+    peopleModel->setUnread(3);
+    EXPECT_EQ(badges, QList<int> { 3 });
+    EXPECT_EQ(session->unread(), 3);
+    EXPECT_EQ(session->windowTitle(), u"KIRUN (3)"_s);
+
+    peopleModel->setUnread(3); // saved, but the total is the same
+    peopleModel->setUnread(0);
+    peopleModel->setUnread(0);
     EXPECT_EQ(badges, (QList<int> { 3, 0 }));
-    EXPECT_EQ(models.badgeSyncs, 2);
-    EXPECT_EQ(session.unread(), 0);
+    EXPECT_EQ(peopleModel->badgeSyncs, 2);
+    EXPECT_EQ(session->unread(), 0);
+}
+
+TEST_F(HomeSessionTest, LinksSwitchTheSectionOnlyWhenTheyArriveWhileShown)
+{
+    kirun::User user;
+    user.onboarded = true;
+    app.apply(user);
+    // A nickname already waiting when the content first shows switches nothing.
+    app.open(u"kirun://@annabel"_s);
+    auto session = makeSession();
+    EXPECT_EQ(session->tab(), HomeTab::Calls);
+
+    app.open(u"kirun://@benjamin"_s);
+    EXPECT_EQ(session->tab(), HomeTab::Conversations);
+    EXPECT_EQ(app.pendingNick(), u"benjamin"_s); // left for the conversations screen
+
+    app.setWantsNewLink(true);
+    EXPECT_EQ(session->tab(), HomeTab::Calls);
+    EXPECT_TRUE(app.wantsNewLink());
 }
 
 } // namespace

@@ -7,15 +7,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(OpenedUrlRouter, TriesHandlersInOrderUntilOneTakesTheURL)
+TEST(OpenedUrlRouter, ReadsEachURLOnceThenTriesTheOtherHandlersInOrder)
 {
     QStringList seen;
     kirun::OpenedUrlRouter router;
-    // Stand-ins with the rules' shapes: the link handler takes room links, the
+    // The link handler gets the service's links already read; the stand-in
     // redirect handler takes what comes back from a browser sign-in.
+    router.setLinkHandler([&](const kirun::DeepLink::Link& link) {
+        const auto* room = std::get_if<kirun::DeepLink::CallRoomLink>(&link);
+        seen << u"link:"_s + (room ? room->code : std::get<kirun::DeepLink::ProfileLink>(link).nick);
+    });
     router.addHandler([&](const QString& link) {
-        seen << u"link:"_s + link;
-        return link.startsWith(u"kirun://c/");
+        seen << u"other:"_s + link;
+        return false;
     });
     router.addHandler([&](const QString& link) {
         seen << u"redirect:"_s + link;
@@ -28,10 +32,11 @@ TEST(OpenedUrlRouter, TriesHandlersInOrderUntilOneTakesTheURL)
         bool taken;
         QStringList order;
     } cases[] = {
-        { "kirun://c/abcdefghjk", true, { u"link:kirun://c/abcdefghjk"_s } },
+        { "kirun://c/abcdefghjk", true, { u"link:abcdefghjk"_s } },
+        { "kirun://@annabel/write?text=hi", true, { u"link:annabel"_s } },
         { "kirun://auth/oauth?code=1", true,
-            { u"link:kirun://auth/oauth?code=1"_s, u"redirect:kirun://auth/oauth?code=1"_s } },
-        { "kirun://other", false, { u"link:kirun://other"_s, u"redirect:kirun://other"_s } },
+            { u"other:kirun://auth/oauth?code=1"_s, u"redirect:kirun://auth/oauth?code=1"_s } },
+        { "kirun://other", false, { u"other:kirun://other"_s, u"redirect:kirun://other"_s } },
     };
     for (const auto& c : cases) {
         seen.clear();

@@ -77,6 +77,12 @@ TEST_F(SingleInstanceTest, StrangersAndFloodsAreDroppedWithoutActivation)
 
     EXPECT_EQ(exchange("GET / HTTP/1.1\n\n"), QByteArray());
     EXPECT_EQ(exchange("kirun-instance 1\n" + QByteArray(70 * 1024, 'a')), QByteArray());
+    // A message that ends as it should but is just over the 64 KiB cap.
+    const QByteArray head = "kirun-instance 1\nkirun://c/abcdefghjk?pad=";
+    const QByteArray end = "\n\n";
+    const QByteArray padding(64 * 1024 + 1 - head.size() - end.size(), 'a');
+    ASSERT_EQ(head.size() + padding.size() + end.size(), 64 * 1024 + 1);
+    EXPECT_EQ(exchange(head + padding + end), QByteArray());
     EXPECT_TRUE(activated.isEmpty());
     // Still serving afterwards.
     EXPECT_EQ(exchange("kirun-instance 1\n\n"), "ok\n");

@@ -1,5 +1,6 @@
 // A second launch of the real app hands its link to the running one, which
-// shows its window again.
+// shows its window again; so does a link the desktop opens through the
+// registered kirun:// handler.
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
 #include "Wait.h"
@@ -14,14 +15,65 @@
 
 namespace {
 
+// Points XDG_RUNTIME_DIR at a private folder for one test: its app is the
+// only one there.
+class PrivateRuntime
+{
+public:
+    PrivateRuntime()
+        : m_old(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder.path()));
+    }
+    ~PrivateRuntime() { qputenv("XDG_RUNTIME_DIR", m_old); }
+    PrivateRuntime(const PrivateRuntime&) = delete;
+    PrivateRuntime& operator=(const PrivateRuntime&) = delete;
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_old;
+};
+
+// Runs a program to its end with the test's environment (its private XDG
+// folders included); true when it exits 0.
+bool runToEnd(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        return false;
+    if (!kirun::test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(30)))
+        return false;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+TEST(TwoInstances, ALinkOpenedByTheDesktopReachesTheRunningApp)
+{
+    PrivateRuntime runtime;
+    kirun::app::DesktopApp running;
+    ASSERT_EQ(running.launch({}), kirun::app::DesktopApp::Launch::Running);
+
+    // The registration a newcomer's scripts/run makes, into this test's own
+    // XDG folders; then the desktop's own opener, as a browser would use it.
+    QProcess registration;
+    ASSERT_TRUE(runToEnd(registration, QStringLiteral(KIRUN_TEST_SOURCE_DIR "/scripts/install-desktop-entry"),
+        { QStringLiteral(KIRUN_APP_PATH) }))
+        << registration.readAllStandardError().constData();
+    QProcess opener;
+    ASSERT_TRUE(
+        runToEnd(opener, QStringLiteral("gio"), { QStringLiteral("open"), QStringLiteral("kirun://c/kmnpqrstuv") }))
+        << opener.readAllStandardError().constData();
+
+    EXPECT_TRUE(kirun::test::waitUntil(
+        [] { return kirun::appModel().pendingRoom() == QStringLiteral("kmnpqrstuv"); }, std::chrono::seconds(30)));
+}
+
 TEST(TwoInstances, ASecondLaunchHandsItsLinkToTheRunningAppAndEnds)
 {
-    // A private runtime folder: this test's app is the only one there.
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-
+    PrivateRuntime runtime;
     kirun::app::DesktopApp running;
     ASSERT_EQ(running.launch({}), kirun::app::DesktopApp::Launch::Running);
     // After the root model's handler: sees only what that one leaves.
@@ -38,24 +90,14 @@ TEST(TwoInstances, ASecondLaunchHandsItsLinkToTheRunningAppAndEnds)
     ASSERT_FALSE(running.window()->isVisible());
 
     QProcess second;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(KIRUN_APP_PATH), { QStringLiteral("kirun://c/abcdefghjk") });
-    ASSERT_TRUE(second.waitForStarted());
-    ASSERT_TRUE(
-        kirun::test::waitUntil([&] { return second.state() == QProcess::NotRunning; }, std::chrono::seconds(30)));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().constData();
+    EXPECT_TRUE(runToEnd(second, QStringLiteral(KIRUN_APP_PATH), { QStringLiteral("kirun://c/abcdefghjk") }))
+        << second.readAllStandardError().constData();
 
     EXPECT_TRUE(running.window()->isVisible());
     // The root model's link handler took the room (so the recorder, added
     // after it, saw nothing); signed in, the window shows that room.
     EXPECT_TRUE(routed.isEmpty());
     EXPECT_EQ(kirun::appModel().pendingRoom(), QStringLiteral("abcdefghjk"));
-
-    qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }
 
 } // namespace

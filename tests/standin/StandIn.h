@@ -98,6 +98,9 @@ public:
     void closeLive(quint16 code, const QString& reason = {});
     // Closes each new line with this code right after its first frame (0 = never).
     void setLiveCloseOnHello(quint16 code) { m_closeOnHello = code; }
+    // Greets each new line with "hello" after its first frame, then closes it
+    // with this code (0 = never), as the service does when a token expires.
+    void setLiveCloseAfterHello(quint16 code) { m_closeAfterHello = code; }
 
 Q_SIGNALS:
     void requestRecorded(const kirun::standin::RecordedRequest& request);
@@ -140,6 +143,7 @@ private:
     QList<quint16> m_liveCloseCodes;
     qsizetype m_liveOpened = 0;
     quint16 m_closeOnHello = 0;
+    quint16 m_closeAfterHello = 0;
 };
 
 } // namespace kirun::standin

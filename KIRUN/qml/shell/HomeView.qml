@@ -3,15 +3,18 @@ import Kirun
 
 // The signed-in window's content: the shell with the selected section, and a
 // call link opened by the person covering the whole window on the stage.
+// Everything apart from drawing (the account's models, its realtime line,
+// the badge, section switches) is the session's, made and ended with this
+// content.
 Item {
     id: home
 
-    // The root model (the account, homeRoom, homeNick, requestSignOut()).
+    // The root model (the account, homeRoom, requestSignOut()).
     required property var app
     property var languages: []
     property var saves
-    property alias tab: content.tab
-    readonly property alias windowTitle: content.windowTitle
+    readonly property HomeSession session: content.session
+    readonly property string windowTitle: content.session.windowTitle
     readonly property alias shell: shell
     // The account as the shell shows it.
     readonly property var user: app.hasUser ? {
@@ -27,30 +30,14 @@ Item {
     HomeContent {
         id: content
     }
-    onLinkRoomClosed: content.notify("kirunCallsChanged")
-
-    // A nickname link opened while the window is shown brings the
-    // conversations forward; one already waiting when it first shows does not.
-    property string seenNick: app.homeNick || ""
-    Connections {
-        target: home.app
-        ignoreUnknownSignals: true
-        function onHomeNickChanged() {
-            const nick = home.app.homeNick || "";
-            if (nick !== "" && nick !== home.seenNick)
-                home.tab = "conversations";
-            home.seenNick = nick;
-        }
-    }
 
     MacShell {
         id: shell
         anchors.fill: parent
-        tab: home.tab
+        session: home.session
         user: home.user
         languages: home.languages
         saves: home.saves
-        onTabChosen: tab => home.tab = tab
         onSignOutChosen: home.app.requestSignOut()
     }
 
@@ -60,6 +47,9 @@ Item {
             LinkRoomPlaceholder {}
         }
         onCloseRequested: home.app.homeRoom = ""
-        onDismissed: home.linkRoomClosed()
+        onDismissed: {
+            home.session.linkRoomClosed();
+            home.linkRoomClosed();
+        }
     }
 }

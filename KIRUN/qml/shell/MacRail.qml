@@ -2,29 +2,25 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import Kirun
 import Kirun.Design
 
-// The navigation rail on the leading side: the logo, the four sections and
-// the account avatar that opens the account popover.
+// The navigation rail on the leading side: the logo, the sections of the
+// app's section list and the account avatar that opens the account popover.
 Rectangle {
     id: rail
 
-    // The selected section: "calls", "conversations", "page" or "profile".
-    property string tab: "calls"
+    // The selected section (a HomeTab).
+    property int tab: HomeTab.Calls
     property var user
     property var languages: []
     property var saves
     readonly property bool menuOpen: popover.opened
+    // The title of the selected section, as the rail shows it.
+    property string selectedTitle
 
-    signal tabChosen(string tab)
+    signal tabChosen(int tab)
     signal signOutChosen
-
-    readonly property var items: [
-        { "tab": "calls", "title": qsTranslate("Mac", "Calls"), "icon": "calendar" },
-        { "tab": "conversations", "title": qsTranslate("Mac", "Conversations"), "icon": "message" },
-        { "tab": "page", "title": qsTranslate("Mac", "Spaces"), "icon": "globe.europe.africa" },
-        { "tab": "profile", "title": qsTranslate("Mac", "Settings"), "icon": "gearshape" }
-    ]
 
     implicitWidth: 80
     width: 80
@@ -33,6 +29,7 @@ Rectangle {
     function openMenu() {
         popover.open();
     }
+
 
     // The logo: a click goes back to Calls at once.
     Item {
@@ -57,7 +54,7 @@ Rectangle {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: rail.tabChosen("calls")
+            onClicked: rail.tabChosen(HomeTab.Calls)
         }
     }
 
@@ -88,7 +85,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 4
 
-        function itemFor(tab) {
+        function itemFor(tab: int): Item {
             for (let i = 0; i < repeater.count; ++i) {
                 const entry = repeater.itemAt(i);
                 if (entry && entry.tab === tab)
@@ -99,13 +96,22 @@ Rectangle {
 
         Repeater {
             id: repeater
-            model: rail.items
+            model: HomeSectionList
             delegate: Item {
                 id: entry
-                required property var modelData
-                readonly property string tab: modelData.tab
+                required property int tab
+                required property string name
+                required property string title
+                required property string symbol
                 readonly property bool selected: rail.tab === tab
-                objectName: "railItem_" + tab
+                objectName: "railItem_" + name
+
+                Binding {
+                    target: rail
+                    property: "selectedTitle"
+                    value: entry.title
+                    when: entry.selected
+                }
                 width: 64
                 height: Math.max(52, label.implicitHeight + 14)
 
@@ -116,14 +122,14 @@ Rectangle {
                     spacing: 3
                     SymbolIcon {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        name: entry.modelData.icon
+                        name: entry.symbol
                         size: 18
                         color: entry.selected ? MacTheme.ink : MacTheme.muted
                     }
                     ManropeText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: entry.modelData.title
+                        text: entry.title
                         size: 11
                         weight: entry.selected ? Font.DemiBold : Font.Medium
                         color: entry.selected ? MacTheme.ink : MacTheme.muted
@@ -167,7 +173,7 @@ Rectangle {
             radius: width / 2
             color: "transparent"
             border.width: 2
-            border.color: popover.opened || rail.tab === "profile" ? MacTheme.ink : "transparent"
+            border.color: popover.opened || rail.tab === HomeTab.Profile ? MacTheme.ink : "transparent"
         }
         MouseArea {
             anchors.fill: parent
@@ -204,7 +210,7 @@ Rectangle {
                 languages: rail.languages
                 saves: rail.saves
                 onSettingsChosen: {
-                    rail.tabChosen("profile");
+                    rail.tabChosen(HomeTab.Profile);
                     popover.close();
                 }
                 onSignOutChosen: {

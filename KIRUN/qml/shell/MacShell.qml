@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import Kirun
 import Kirun.Design
 
 // The signed-in window's content: the rail, a 1-pt divider and the selected
@@ -7,17 +10,14 @@ import Kirun.Design
 Rectangle {
     id: shell
 
-    property string tab: "calls"
+    required property HomeSession session
     property var user
     property var languages: []
     property var saves
-    // Section views by tab; a section missing here shows a plain placeholder.
-    property var sections: ({})
     readonly property alias rail: rail
     // The window's one in-window modal presenter, new and empty with each shell.
     readonly property MacModals modals: MacModals {}
 
-    signal tabChosen(string tab)
     signal signOutChosen
 
     color: MacTheme.white
@@ -27,11 +27,11 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        tab: shell.tab
+        tab: shell.session.tab
         user: shell.user
         languages: shell.languages
         saves: shell.saves
-        onTabChosen: tab => shell.tabChosen(tab)
+        onTabChosen: tab => shell.session.tab = tab
         onSignOutChosen: shell.signOutChosen()
     }
     Rectangle {
@@ -42,32 +42,33 @@ Rectangle {
         width: 1
         color: MacTheme.divider
     }
+    // The selected section's screen, made with its two dependencies.
     Loader {
         id: section
         objectName: "shellSection"
+        readonly property url screen: HomeSectionList.screen(shell.session.tab)
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: divider.right
         anchors.right: parent.right
-        sourceComponent: shell.sections[shell.tab] || placeholder
-        // A section that declares `property MacModals macModals` gets the
-        // shell's presenter.
-        onLoaded: {
-            if ("macModals" in item)
-                item.macModals = shell.modals;
+        onScreenChanged: show()
+        Component.onCompleted: show()
+
+        function show() {
+            if (String(screen) === "")
+                setSource("");
+            else
+                setSource(screen, {
+                    "session": shell.session,
+                    "modals": shell.modals
+                });
         }
     }
-    Component {
-        id: placeholder
-        SectionPlaceholder {
-            title: {
-                for (const entry of rail.items) {
-                    if (entry.tab === shell.tab)
-                        return entry.title;
-                }
-                return "";
-            }
-        }
+    // A section without a screen yet shows its title.
+    SectionPlaceholder {
+        anchors.fill: section
+        visible: String(section.screen) === ""
+        title: rail.selectedTitle
     }
 
     MacModalLayer {

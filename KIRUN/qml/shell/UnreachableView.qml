@@ -3,12 +3,16 @@ import QtQuick.Layouts
 import Kirun.Design
 
 // The screen of the unreachable phase: the stored sign-in could not be
-// restored because the service did not answer. One retry.
+// restored, because the service did not answer or the keychain could not be
+// read (then its own message shows). One retry.
 Rectangle {
     id: view
 
     // The root model: `tryAgain()` restores the session again.
     required property var app
+
+    // Why, when it is not the connection: the keychain's message.
+    readonly property string reason: view.app.unreachableReason
 
     color: Theme.white
 
@@ -19,21 +23,23 @@ Rectangle {
 
         SymbolIcon {
             Layout.alignment: Qt.AlignHCenter
-            name: "wifi.exclamationmark"
+            name: view.reason.length > 0 ? "lock.shield" : "wifi.exclamationmark"
             size: 44
             color: Theme.muted
         }
         ManropeText {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: qsTranslate("Default", "No connection")
-            size: 24
+            objectName: "unreachableTitle"
+            text: view.reason.length > 0 ? view.reason : qsTranslate("Default", "No connection")
+            size: view.reason.length > 0 ? 18 : 24
             weight: Font.Bold
             color: Theme.ink
             wrapMode: Text.Wrap
         }
         ManropeText {
             Layout.fillWidth: true
+            visible: view.reason.length === 0
             horizontalAlignment: Text.AlignHCenter
             text: qsTranslate("Default", "Check the internet and try again.")
             size: 15

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kirun
+import ShellTest
 
 // The root view over a stand-in root model: one screen per phase, the shell
 // with its rail and account menu, the interface language and its direction.
@@ -16,6 +17,7 @@ Item {
         id: app
         // launching, signedOut, setup, home, unreachable
         property int phase: 3
+        property string unreachableReason: ""
         property bool hasUser: true
         property string userName: "Anna Lee"
         property string userEmail: "anna.lee@example.com"
@@ -114,13 +116,15 @@ Item {
 
         function init() {
             app.phase = 3;
+            app.unreachableReason = "";
+            app.starts = 0;
             app.pendingRoom = "";
             app.hasUser = true;
             app.userUiLang = "en";
             saves.chosen = [];
             tryCompare(stage, "visible", false);
             tryVerify(() => shell() !== null);
-            rootView.currentScreen.tab = "calls";
+            rootView.currentScreen.session.tab = HomeTab.Calls;
             tryCompare(rootView.currentScreen, "opacity", 1);
         }
 
@@ -144,15 +148,28 @@ Item {
             compare(rootView.currentScreen, welcome);
         }
 
+        function test_aKeychainProblemSaysSoInsteadOfNoConnection() {
+            app.unreachableReason = "The secure storage is locked or unavailable. Unlock your keyring and try again.";
+            app.phase = 4;
+            tryVerify(() => findChild(rootView.currentScreen, "tryAgain") !== null);
+            tryCompare(rootView.currentScreen, "opacity", 1, 1000);
+            compare(findChild(rootView.currentScreen, "unreachableTitle").text, app.unreachableReason);
+            save("keychain-unavailable");
+            mouseClick(findChild(rootView.currentScreen, "tryAgain"));
+            compare(app.starts, 1);
+        }
+
         function test_railSwitchesSectionsAndPicturesInEnglishAndArabic() {
             for (const language of ["en", "ar"]) {
                 app.setLanguage(language);
                 compare(rootView.interfaceLanguage, language);
                 // Re-translation rebuilds the rail's entries.
                 wait(100);
-                for (const tab of ["calls", "conversations", "page", "profile"]) {
+                const tabs = { "calls": HomeTab.Calls, "conversations": HomeTab.Conversations, "page": HomeTab.Page,
+                               "profile": HomeTab.Profile };
+                for (const tab in tabs) {
                     mouseClick(findChild(rootView.currentScreen, "railItem_" + tab));
-                    compare(rootView.currentScreen.tab, tab);
+                    compare(rootView.currentScreen.session.tab, tabs[tab]);
                     wait(400);
                     save("shell-" + tab + "-" + language);
                 }
@@ -163,18 +180,18 @@ Item {
             const settings = findChild(rootView.currentScreen, "railItem_profile");
             const rail = rootView.currentScreen.shell.rail;
             compare(rail.mapToItem(root, 0, 0).x, 0);
-            compare(rail.items[3].title, "Settings");
+            compare(findChild(rail, "railItem_profile").title, "Settings");
 
             app.setLanguage("ar");
             verify(rootView.rightToLeft);
             compare(rail.mapToItem(root, 0, 0).x, root.width - rail.width);
-            compare(rail.items[3].title, "الإعدادات");
+            compare(findChild(rail, "railItem_profile").title, "الإعدادات");
             verify(settings);
 
             app.setLanguage("ru");
             verify(!rootView.rightToLeft);
             compare(rail.mapToItem(root, 0, 0).x, 0);
-            compare(rail.items[3].title, "Настройки");
+            compare(findChild(rail, "railItem_profile").title, "Настройки");
         }
 
         function test_accountMenuSavesOnlyAChangeAndSignsOut() {
@@ -198,7 +215,7 @@ Item {
             // Settings selects the section and closes the popover.
             mouseClick(findChild(popover.contentItem, "settingsItem"));
             tryCompare(popover, "opened", false);
-            compare(rootView.currentScreen.tab, "profile");
+            compare(rootView.currentScreen.session.tab, HomeTab.Profile);
 
             mouseClick(findChild(rail, "railAvatar"));
             tryCompare(popover, "opened", true);
@@ -236,16 +253,36 @@ Item {
 
             // A click on the rail reaches the layer's backdrop, not the rail.
             mouseClick(findChild(rootView.currentScreen, "railItem_page"));
-            compare(rootView.currentScreen.tab, "calls");
+            compare(rootView.currentScreen.session.tab, HomeTab.Calls);
             compare(shell.modals.isOpen, false);
             compare(closes, 1);
             tryCompare(layer, "visible", false);
         }
 
         function test_logoGoesBackToCalls() {
-            rootView.currentScreen.tab = "page";
+            rootView.currentScreen.session.tab = HomeTab.Page;
             mouseClick(findChild(rootView.currentScreen, "railLogo"));
-            compare(rootView.currentScreen.tab, "calls");
+            compare(rootView.currentScreen.session.tab, HomeTab.Calls);
+        }
+
+        function test_aRegisteredSectionAppearsInTheRailAndGetsTheSessionAndModals() {
+            SectionFixture.useTestSections(Qt.resolvedUrl("TestSection.qml"));
+            const screen = rootView.currentScreen;
+            tryVerify(() => findChild(screen, "railItem_page") !== null);
+            verify(findChild(screen, "railItem_conversations") === null);
+            compare(findChild(screen, "railItem_page").title, "Test section");
+
+            mouseClick(findChild(screen, "railItem_page"));
+            compare(screen.session.tab, HomeTab.Page);
+            const section = findChild(screen, "testSection");
+            verify(section !== null);
+            compare(section.session, screen.session);
+            compare(section.modals, screen.shell.modals);
+
+            SectionFixture.useAppSections();
+            tryVerify(() => findChild(screen, "railItem_conversations") !== null);
+            screen.session.tab = HomeTab.Calls;
+            tryVerify(() => findChild(screen, "testSection") === null);
         }
     }
 }

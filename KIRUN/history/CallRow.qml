@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Kirun.History
+
+// One saved call: a waveform mark, when it started and how long it lasted,
+// and the first words of its transcript. The whole row is the click target.
+AbstractButton {
+    id: row
+
+    // The saved call the row shows.
+    property savedCall call
+    // The interface locale the start time is worded in.
+    property string localeId: Qt.locale().name
+
+    readonly property color ink: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 1)
+    readonly property color muted: Qt.rgba(115 / 255, 115 / 255, 115 / 255, 1)
+    readonly property string title: HistoryText.callTitle(call, localeId)
+    readonly property string previewText: call.preview.length > 0 ? call.preview : qsTr("No transcript kept")
+
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 10
+    bottomPadding: 10
+    hoverEnabled: true
+    Accessible.name: title + ", " + previewText
+
+    background: Rectangle {
+        color: row.down ? Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.06)
+                        : row.hovered ? Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.03) : "transparent"
+        radius: 12
+    }
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Rectangle {
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
+            radius: 18
+            color: Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.07)
+
+            // Waveform: five rounded bars.
+            Row {
+                anchors.centerIn: parent
+                spacing: 2
+                Repeater {
+                    model: [6, 11, 15, 9, 5]
+                    Rectangle {
+                        required property int modelData
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 2.2
+                        height: modelData
+                        radius: 1.1
+                        color: "#333333"
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                objectName: "callRowTitle"
+                Layout.fillWidth: true
+                text: row.title
+                textFormat: Text.PlainText
+                font.family: "Manrope"
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: row.ink
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "callRowPreview"
+                Layout.fillWidth: true
+                text: row.previewText
+                textFormat: Text.PlainText
+                font.family: "Manrope"
+                font.pixelSize: 12
+                color: row.muted
+                maximumLineCount: 1
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+        }
+
+        // Chevron pointing to the trailing side.
+        Shape {
+            Layout.preferredWidth: 7
+            Layout.preferredHeight: 12
+            antialiasing: true
+            ShapePath {
+                strokeColor: row.muted
+                strokeWidth: 2
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                startX: 1; startY: 1
+                PathLine { x: 6; y: 6 }
+                PathLine { x: 1; y: 11 }
+            }
+        }
+    }
+}

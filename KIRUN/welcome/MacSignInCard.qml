@@ -1,0 +1,259 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kirun.Design
+import Kirun.Welcome
+
+// The card with which a signed-out person signs in: a hint for invited
+// people, one button per provider (LinkedIn once a client id is known), the
+// terms checkbox that every button needs first, and one error line. While a
+// sign-in runs the card is disabled; while it waits for the browser it offers
+// Cancel, since the browser cannot tell when its page was closed.
+Item {
+    id: card
+
+    // "https://" and the service's web host, for the legal pages.
+    property string webBase: "https://kirun.app"
+    property SignInCardModel model: SignInCardModel {}
+    readonly property string termsAddress: webBase + "/terms"
+    readonly property string privacyAddress: webBase + "/privacy"
+
+    implicitWidth: 520
+    implicitHeight: column.implicitHeight
+
+    Component.onCompleted: model.loadConfiguration()
+
+    SoftShadow {
+        anchors.fill: parent
+        cornerRadius: 24
+        color: Qt.rgba(0, 0, 0, 0.12)
+        blur: 16
+        offsetY: 12
+    }
+    SoftShadow {
+        anchors.fill: parent
+        cornerRadius: 24
+        color: Qt.rgba(0, 0, 0, 0.08)
+        blur: 1.5
+        offsetY: 1
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 24
+        color: MacTheme.white
+        border.width: 1
+        border.color: Qt.rgba(23 / 255, 23 / 255, 23 / 255, 0.06)
+    }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+        enabled: !card.model.busy
+
+        ManropeText {
+            Layout.fillWidth: true
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            Layout.topMargin: 18
+            Layout.bottomMargin: 18
+            text: qsTranslate("Mac", "Invited to a conversation? Open the link from the invitation; no sign-in needed.")
+            size: 14
+            color: MacTheme.muted
+            lineHeightMode: Text.FixedHeight
+            lineHeight: font.pixelSize + 3 + 4
+            wrapMode: Text.Wrap
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.bottomMargin: 8
+            implicitHeight: panel.implicitHeight + 28
+            radius: 18
+            color: MacTheme.paper
+            border.width: 1
+            border.color: Qt.rgba(239 / 255, 239 / 255, 239 / 255, 1)
+
+            ColumnLayout {
+                id: panel
+                x: 14
+                y: 14
+                width: parent.width - 28
+                spacing: 12
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    ProviderButton {
+                        objectName: "signInApple"
+                        title: "Apple"
+                        dark: true
+                        accessibleName: qsTranslate("Default", "Continue with Apple")
+                        onPressed: card.model.press(SignInCardModel.Apple)
+                        SymbolIcon {
+                            name: "apple.logo"
+                            size: 15
+                            color: Qt.rgba(250 / 255, 250 / 255, 250 / 255, 1)
+                        }
+                    }
+                    ProviderButton {
+                        objectName: "signInGoogle"
+                        title: "Google"
+                        accessibleName: qsTranslate("Default", "Continue with Google")
+                        onPressed: card.model.press(SignInCardModel.Google)
+                        Image {
+                            width: 16
+                            height: 16
+                            source: "images/GoogleG.svg"
+                            sourceSize.width: 32
+                            sourceSize.height: 32
+                        }
+                    }
+                    ProviderButton {
+                        objectName: "signInLinkedIn"
+                        visible: card.model.linkedInID !== ""
+                        title: "LinkedIn"
+                        accessibleName: qsTranslate("Default", "Continue with LinkedIn")
+                        onPressed: card.model.press(SignInCardModel.LinkedIn)
+                        Rectangle {
+                            width: 18
+                            height: 18
+                            radius: 4
+                            color: Qt.rgba(10 / 255, 102 / 255, 194 / 255, 1)
+                            ManropeText {
+                                anchors.centerIn: parent
+                                text: "in"
+                                size: 11
+                                weight: Font.Bold
+                                color: MacTheme.white
+                            }
+                        }
+                    }
+                }
+
+                Row {
+                    id: terms
+                    objectName: "signInTerms"
+                    Layout.fillWidth: true
+                    spacing: 10
+                    // Swings twice to each side for every press before the
+                    // terms are accepted.
+                    property real shake: card.model.shake
+                    Behavior on shake {
+                        NumberAnimation {
+                            duration: 450
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                    transform: Translate {
+                        x: 5 * Math.sin(4 * Math.PI * terms.shake)
+                    }
+
+                    CheckBox {
+                        id: checkbox
+                        objectName: "signInAccept"
+                        padding: 0
+                        checked: card.model.accepted
+                        onToggled: card.model.accepted = checked
+                        Accessible.name: consent.text
+                        indicator: Rectangle {
+                            implicitWidth: 16
+                            implicitHeight: 16
+                            y: 1
+                            radius: 4
+                            color: checkbox.checked ? MacTheme.ink : MacTheme.white
+                            border.width: 1
+                            border.color: checkbox.checked ? MacTheme.ink : MacTheme.faint
+                            SymbolIcon {
+                                anchors.centerIn: parent
+                                visible: checkbox.checked
+                                name: "checkmark"
+                                size: 10
+                                color: MacTheme.white
+                            }
+                        }
+                    }
+                    Text {
+                        id: consent
+                        width: terms.width - checkbox.width - terms.spacing
+                        // The table's text marks its links the Markdown way; drawn
+                        // as styled text so the links take the card's ink.
+                        text: qsTranslate("Default", "I accept the [terms of use](%1) and the [privacy policy](%2)")
+                            .arg(card.termsAddress).arg(card.privacyAddress)
+                            .replace(/\[([^\]]*)\]\(([^)]*)\)/g, "<a href=\"$2\">$1</a>")
+                        textFormat: Text.StyledText
+                        wrapMode: Text.Wrap
+                        font: Design.manrope(13, Font.Normal)
+                        color: MacTheme.muted
+                        linkColor: MacTheme.ink
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: font.pixelSize + 3 + 4
+                        // Only the two legal pages ever open from here.
+                        onLinkActivated: link => {
+                            if (link === card.termsAddress || link === card.privacyAddress)
+                                Qt.openUrlExternally(link);
+                        }
+                        HoverHandler {
+                            cursorShape: consent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                    }
+                }
+
+                ManropeText {
+                    objectName: "signInError"
+                    Layout.fillWidth: true
+                    visible: card.model.error !== ""
+                    text: card.model.error
+                    size: 13
+                    color: MacTheme.ink
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    // While a sign-in runs: a progress mark; while it waits for the browser,
+    // what to do and a way out.
+    Rectangle {
+        objectName: "signInWaiting"
+        anchors.fill: parent
+        radius: 24
+        visible: card.model.busy
+        color: Qt.rgba(1, 1, 1, 0.88)
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 10
+            width: Math.min(parent.width - 44, 360)
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                implicitWidth: 28
+                implicitHeight: 28
+                running: card.model.busy
+            }
+            ManropeText {
+                width: parent.width
+                visible: card.model.waiting
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTranslate("Mac", "Finish signing in in your browser.")
+                size: 14
+                weight: Font.Medium
+                color: MacTheme.ink
+                wrapMode: Text.Wrap
+            }
+            MacPill {
+                objectName: "signInCancel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: card.model.waiting
+                ghost: true
+                small: true
+                text: qsTranslate("Mac", "Cancel")
+                onClicked: card.model.cancel()
+            }
+        }
+    }
+}

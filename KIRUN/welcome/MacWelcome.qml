@@ -1,0 +1,146 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Kirun.Design
+import Kirun.Welcome
+
+// The whole window while nobody is signed in: the logo and language menu, the
+// two-line title, the network illustration and the sign-in card, which stays
+// invisible and inert in the loading stage and fades in for the sign-in
+// stage. Compact (stacked, illustration at 0.65) below 960 points of width.
+Item {
+    id: welcome
+
+    // The root model: choosingLanguage, welcomeRoom, webBase.
+    required property var app
+    // True in the sign-in stage, false while loading.
+    property bool signInStage: false
+
+    readonly property bool compact: width < 960
+
+    Rectangle {
+        anchors.fill: parent
+        color: MacTheme.white
+    }
+    MacWelcomeBackdrop {
+        anchors.fill: parent
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, 1200 + 32) - 32
+        height: parent.height - 40
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 36
+            Layout.bottomMargin: 20
+            Image {
+                source: "images/Lockup.svg"
+                sourceSize.width: 112 * 2
+                sourceSize.height: 32 * 2
+                Layout.preferredHeight: 32
+                Layout.preferredWidth: 112
+                fillMode: Image.PreserveAspectFit
+                Accessible.role: Accessible.Graphic
+                Accessible.name: "KIRUN"
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            MacWelcomeLanguage {
+                app: welcome.app
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+        // Stacked (illustration at 0.65 above the content) when compact,
+        // side by side at full size when wide.
+        GridLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: !welcome.compact
+            Layout.maximumWidth: welcome.compact ? 560 : column.width
+            columns: welcome.compact ? 1 : 3
+            columnSpacing: 32
+            rowSpacing: 8
+
+            Item {
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                Layout.preferredWidth: welcome.compact ? 312 : 480
+                Layout.preferredHeight: welcome.compact ? 286 : 440
+                MacWelcomeNet {
+                    anchors.centerIn: parent
+                    scale: welcome.compact ? 0.65 : 1
+                }
+            }
+            Item {
+                visible: !welcome.compact
+                Layout.fillWidth: true
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: welcome.compact
+                Layout.maximumWidth: welcome.compact ? 560 : 520
+                Layout.preferredWidth: welcome.compact ? -1 : 520
+                spacing: welcome.compact ? 18 : 24
+
+                // One text when compact (centred lines), two stacked lines
+                // drawn 8 points closer when wide.
+                Text {
+                    objectName: "welcomeTitle"
+                    Layout.fillWidth: true
+                    horizontalAlignment: welcome.compact ? Text.AlignHCenter : Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    textFormat: Text.StyledText
+                    font.family: "Manrope"
+                    font.pixelSize: welcome.compact ? 44 : 60
+                    font.weight: Font.Bold
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: welcome.compact ? Math.ceil(font.pixelSize * 1.37) : Math.ceil(font.pixelSize * 1.37) - 8
+                    color: MacTheme.ink
+                    text: "<font color=\"" + MacTheme.faint + "\">" + qsTranslate("Mac", "Different languages.")
+                          + "</font>" + (welcome.compact ? " " : "<br>") + qsTranslate("Mac", "One conversation.")
+                }
+                MacSignInCard {
+                    objectName: "welcomeCard"
+                    Layout.fillWidth: true
+                    webBase: welcome.app.webBase
+                    // Always laid out; shown, raised and clickable only for signing in.
+                    opacity: welcome.signInStage ? 1 : 0
+                    enabled: welcome.signInStage
+                    transform: Translate {
+                        y: welcome.signInStage ? 0 : 12
+                        Behavior on y {
+                            NumberAnimation {
+                                duration: 700
+                                easing.type: Easing.BezierSpline
+                                easing.bezierCurve: [0.16, 1.0, 0.3, 1.0, 1, 1]
+                            }
+                        }
+                    }
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 700
+                            easing.type: Easing.BezierSpline
+                            easing.bezierCurve: [0.16, 1.0, 0.3, 1.0, 1, 1]
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+
+    // A room link opened while signed out: the room's screen covers the
+    // window once the sign-in stage has come.
+    WelcomeRoomCover {
+        app: welcome.app
+        signInStage: welcome.signInStage
+    }
+}

@@ -1,0 +1,74 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Kirun.Design
+import Kirun.Welcome
+
+// The header's language menu: the twelve interface languages by their own
+// names. A choice only sets the root model's choosingLanguage; the root view
+// makes it the interface language, and the label then names the one in effect.
+Item {
+    id: language
+
+    required property var app
+
+    implicitWidth: label.implicitWidth + 28
+    implicitHeight: 36
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Qt.rgba(1, 1, 1, 0.8)
+        border.width: 1
+        border.color: MacTheme.line
+    }
+    Row {
+        id: label
+        anchors.centerIn: parent
+        spacing: 8
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "globe"
+            size: 14
+            color: MacTheme.ink
+        }
+        ManropeText {
+            objectName: "welcomeLanguageLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: WelcomeLanguageMenu.label(Interface.localeID)
+            size: 14
+            weight: Font.Medium
+            color: MacTheme.ink
+        }
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron.down"
+            size: 10
+            color: MacTheme.ink
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: menu.popup(0, language.height + 4)
+    }
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: WelcomeLanguageMenu.label(Interface.localeID)
+
+    Menu {
+        id: menu
+        objectName: "welcomeLanguageMenu"
+        Instantiator {
+            model: WelcomeLanguageMenu.languages
+            delegate: MenuItem {
+                required property var modelData
+                text: modelData.native
+                font: Design.manrope(14, Font.Medium)
+                onTriggered: language.app.choosingLanguage = modelData.code
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+    }
+}

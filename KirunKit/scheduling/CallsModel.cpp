@@ -1,0 +1,111 @@
+#include "KirunKit/scheduling/CallsModel.h"
+
+#include "KirunKit/api/RoomEndpoints.h"
+#include "KirunKit/api/SchedulingEndpoints.h"
+#include "KirunKit/client/AuthSession.h"
+
+#include <QPointer>
+
+namespace kirun {
+
+CallsModel::CallsModel(AuthSession& session, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+{ }
+
+QString CallsModel::errorText() const
+{
+    return m_error ? m_error->userMessage() : QString();
+}
+
+void CallsModel::setUpcoming(const QList<UpcomingCall>& upcoming)
+{
+    if (upcoming == m_upcoming)
+        return;
+    m_upcoming = upcoming;
+    emit upcomingChanged();
+}
+
+void CallsModel::setError(const std::optional<APIError>& error)
+{
+    if (error == m_error)
+        return;
+    m_error = error;
+    emit errorChanged();
+}
+
+void CallsModel::setLoaded()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    emit loadedChanged();
+}
+
+QCoro::Task<void> CallsModel::load()
+{
+    const QPointer<CallsModel> self(this);
+    const quint64 serial = ++m_latestLoad;
+    std::optional<QList<UpcomingCall>> answer;
+    std::optional<APIError> failure;
+    try {
+        const APIRequest<QList<UpcomingCall>> request = Endpoints::upcomingCalls();
+        answer = co_await m_session.send(request, this);
+    } catch (const APIError& error) {
+        if (error.isCancelled())
+            co_return; // the model is gone
+        failure = error;
+    } catch (...) {
+        // Not a service failure: nothing to show.
+    }
+    if (!self)
+        co_return; // the model went while the request ran
+    if (serial == m_latestLoad) {
+        if (answer) {
+            setUpcoming(*answer);
+            setError(std::nullopt);
+        } else if (failure && failure->kind() == APIError::Kind::notFound) {
+            setUpcoming({});
+            setError(std::nullopt);
+        } else if (failure) {
+            setError(failure);
+        }
+    }
+    setLoaded();
+}
+
+QCoro::Task<RoomLink> CallsModel::create(ScheduleForm::Request request)
+{
+    Endpoints::NewRoom room;
+    room.startsAt = request.startsAt;
+    room.inviteeId = request.inviteeID;
+    room.inviteeName = request.inviteeName;
+    room.minutes = request.minutes;
+    const APIRequest<RoomLink> made = Endpoints::createRoom(room);
+    const QPointer<CallsModel> self(this);
+    RoomLink link = co_await m_session.send(made, this);
+    if (self)
+        co_await load();
+    co_return RoomLink(link);
+}
+
+QCoro::Task<void> CallsModel::move(
+    QString room, QDateTime startsAt, std::optional<qint64> minutes, std::optional<QString> inviteeName)
+{
+    const APIRequest<RoomLink> made = Endpoints::moveCall(room, startsAt, minutes, inviteeName);
+    const QPointer<CallsModel> self(this);
+    co_await m_session.send(made, this);
+    if (self)
+        co_await load();
+}
+
+QCoro::Task<void> CallsModel::cancel(QString room)
+{
+    const APIRequest<Done> made = Endpoints::cancelCall(room);
+    const QPointer<CallsModel> self(this);
+    co_await m_session.send(made, this);
+    if (self)
+        co_await load();
+}
+
+} // namespace kirun

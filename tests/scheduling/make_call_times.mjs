@@ -1,0 +1,38 @@
+// Writes fixtures/call_times.json: how an independent implementation (Node's
+// Intl.DateTimeFormat over its own ICU and zone data) words the parts of call
+// times in the twelve catalog languages - the date part with an abbreviated
+// and a full weekday, and the short clock time - and the short UTC offsets of
+// zones at a winter and a summer moment. Run once by hand
+// (node tests/scheduling/make_call_times.mjs); the tests read the file.
+import { writeFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+
+const languages = ["en", "ru", "es", "pt", "fr", "de", "it", "tr", "uk", "zh", "ja", "ar"];
+const zone = "Europe/Berlin";
+const moments = ["2026-05-03T19:30:00Z", "2026-01-05T08:05:00Z"];
+const texts = {};
+for (const language of languages) {
+  const shortDate = new Intl.DateTimeFormat(language, { weekday: "short", day: "numeric", month: "long", timeZone: zone });
+  const longDate = new Intl.DateTimeFormat(language, { weekday: "long", day: "numeric", month: "long", timeZone: zone });
+  const time = new Intl.DateTimeFormat(language, { timeStyle: "short", timeZone: zone });
+  texts[language] = Object.fromEntries(moments.map((moment) => {
+    const date = new Date(moment);
+    return [moment, { short: shortDate.format(date), long: longDate.format(date), time: time.format(date) }];
+  }));
+}
+
+const zones = ["Europe/Berlin", "America/New_York", "America/Havana", "Africa/Cairo", "Australia/Lord_Howe",
+  "Asia/Kathmandu", "America/St_Johns", "Etc/GMT+3", "UTC", "Asia/Tokyo", "Asia/Kolkata", "Europe/London"];
+const offsetMoments = ["2025-01-15T12:00:00Z", "2025-07-15T12:00:00Z"];
+const offsets = {};
+for (const name of zones) {
+  const format = new Intl.DateTimeFormat("en-US", { timeZone: name, timeZoneName: "shortOffset" });
+  offsets[name] = Object.fromEntries(offsetMoments.map((moment) => {
+    const part = format.formatToParts(new Date(moment)).find((p) => p.type === "timeZoneName");
+    return [moment, part.value];
+  }));
+}
+
+const out = { node: process.version, icu: process.versions.icu, cldr: process.versions.cldr, tz: process.versions.tz,
+  zone, texts, offsets };
+writeFileSync(fileURLToPath(new URL("fixtures/call_times.json", import.meta.url)), JSON.stringify(out, null, 2) + "\n");

@@ -1,0 +1,220 @@
+// The welcome screen and its sign-in card on screen: the terms gate, the
+// LinkedIn button arriving with the configuration, the hidden card, the
+// waiting overlay, and pictures of both stages in two widths and two
+// writing directions.
+#include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/signin/SignInCard.h"
+#include "KirunKit/signin/SignInRedirects.h"
+#include "KirunKit/signin/SignInServices.h"
+#include "KirunKit/signin/WebBrowser.h"
+#include "Screens.h"
+#include "StandIn.h"
+#include "Wait.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kirun;
+
+namespace {
+
+// A browser that opens nothing visible and never answers.
+struct QuietBrowser : WebBrowser
+{
+    QList<QUrl> opened;
+    bool open(const QUrl& address) override
+    {
+        opened.append(address);
+        return true;
+    }
+};
+
+class WelcomeScreen : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The process's root model reaches the service through this address;
+        // it is made on first use, after this.
+        server = new standin::StandIn;
+        ASSERT_TRUE(server->start());
+        qputenv("KIRUNBaseURL", server->baseUrl().toString().toUtf8());
+        qputenv("LinkedInClientID", "");
+        qunsetenv("GIDClientID");
+        server->answer("GET", "/auth/providers",
+            standin::Answer::json(R"({"linkedin_client_id": null, "google_ios_client_id": null})"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override { setWebBrowser(&browser); }
+    void TearDown() override
+    {
+        // Let the card's configuration load end before its service goes.
+        test::waitUntil([] { return server->heldCount() == 0; });
+        test::spin(std::chrono::milliseconds(100));
+        view.reset();
+        setWebBrowser(nullptr);
+        InterfaceLocale::instance().setLocaleID(u"en"_s);
+    }
+
+    // Shows the welcome screen at this width, in this stage.
+    void show(int width, bool signInStage, bool rightToLeft = false)
+    {
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/qt/qml"_s);
+        view->setInitialProperties({ { u"signInStage"_s, signInStage }, { u"rightToLeft"_s, rightToLeft } });
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/welcome/WelcomeHarness.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
+        view->resize(width, 800);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QTest::qWait(50);
+    }
+
+    QQuickItem* find(const char* name) const
+    {
+        return view->rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+    SignInCard* card() const
+    {
+        QQuickItem* item = find("welcomeCard");
+        return item ? qobject_cast<SignInCard*>(item->property("model").value<QObject*>()) : nullptr;
+    }
+    void click(const char* name)
+    {
+        QQuickItem* item = find(name);
+        ASSERT_NE(item, nullptr) << name;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Both stages in the compact and the wide arrangement.
+    void pictures(bool arabic)
+    {
+        InterfaceLocale::instance().setLocaleID(arabic ? u"ar"_s : u"en"_s);
+        for (const int width : { 959, 1280 }) {
+            for (const bool signIn : { false, true }) {
+                show(width, signIn, arabic);
+                if (signIn)
+                    test::waitUntil([&] { return find("welcomeCard")->opacity() == 1; });
+                const QString name = u"welcome-%1-%2-%3"_s.arg(width)
+                                         .arg(signIn ? u"signin"_s : u"loading"_s)
+                                         .arg(arabic ? u"ar"_s : u"en"_s);
+                EXPECT_FALSE(test::saveScreen(*view, name).isNull()) << name.toStdString();
+                EXPECT_EQ(find("welcome")->property("compact").toBool(), width < 960);
+            }
+        }
+    }
+
+    static standin::StandIn* server;
+    QuietBrowser browser;
+    std::unique_ptr<QQuickView> view;
+};
+standin::StandIn* WelcomeScreen::server = nullptr;
+
+TEST_F(WelcomeScreen, TheTermsGateEveryButtonAndCheckingClearsTheError)
+{
+    show(1280, true);
+    SignInCard* model = card();
+    ASSERT_NE(model, nullptr);
+
+    click("signInApple");
+    click("signInGoogle");
+    EXPECT_EQ(model->shake(), 2) << "an unchecked tap only shakes the terms row";
+    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_FALSE(model->busy());
+    EXPECT_EQ(model->error(), QString());
+
+    click("signInAccept");
+    ASSERT_TRUE(model->accepted());
+    click("signInGoogle"); // no Google client id in this installation
+    ASSERT_TRUE(test::waitUntil([&] { return !model->error().isEmpty(); }));
+    EXPECT_EQ(model->error(), u"This sign-in method is not set up yet."_s);
+    EXPECT_TRUE(browser.opened.isEmpty());
+    test::saveScreen(*view, u"welcome-card-error"_s);
+
+    click("signInAccept");
+    EXPECT_FALSE(model->accepted());
+    EXPECT_FALSE(model->error().isEmpty()) << "unchecking keeps the error";
+    click("signInAccept");
+    EXPECT_EQ(model->error(), QString()) << "checking clears it";
+}
+
+TEST_F(WelcomeScreen, TheLinkedInButtonArrivesWithTheConfiguration)
+{
+    server->answerOnce("GET", "/auth/providers",
+        standin::Answer::json(R"({"linkedin_client_id": "li-client", "google_ios_client_id": null})").hold());
+    show(1280, true);
+    QQuickItem* linkedIn = find("signInLinkedIn");
+    ASSERT_NE(linkedIn, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return server->heldCount() == 1; }));
+    EXPECT_FALSE(linkedIn->isVisible());
+    const double twoWide = find("signInApple")->width();
+    server->releaseAll();
+    ASSERT_TRUE(test::waitUntil([&] { return linkedIn->isVisible(); }));
+    EXPECT_EQ(card()->linkedInID(), u"li-client"_s);
+    EXPECT_TRUE(test::waitUntil([&] { return find("signInApple")->width() < twoWide; }))
+        << "three buttons share the row";
+}
+
+TEST_F(WelcomeScreen, TheHiddenCardIgnoresClicksAndShowsAtOnceAfterSignOut)
+{
+    show(1280, false);
+    QQuickItem* cardItem = find("welcomeCard");
+    ASSERT_NE(cardItem, nullptr);
+    EXPECT_EQ(cardItem->opacity(), 0);
+    click("signInApple");
+    click("signInAccept");
+    EXPECT_EQ(card()->shake(), 0);
+    EXPECT_FALSE(card()->accepted());
+
+    // Turning to the sign-in stage fades the card in.
+    view->rootObject()->setProperty("signInStage", true);
+    QTest::qWait(30);
+    EXPECT_LT(cardItem->opacity(), 1);
+    EXPECT_TRUE(test::waitUntil([&] { return cardItem->opacity() == 1; }));
+
+    // A welcome screen made after a sign-out starts in the sign-in stage:
+    // the card is there at once, unchecked.
+    show(1280, true);
+    EXPECT_EQ(find("welcomeCard")->opacity(), 1);
+    EXPECT_FALSE(card()->accepted());
+}
+
+TEST_F(WelcomeScreen, WhileTheBrowserIsOpenTheCardOffersCancel)
+{
+    show(1280, true);
+    SignInCard* model = card();
+    click("signInAccept");
+    click("signInApple");
+    ASSERT_TRUE(test::waitUntil([&] { return model->waiting(); }));
+    EXPECT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(find("signInCancel")->isVisible());
+    test::saveScreen(*view, u"welcome-card-waiting"_s);
+    click("signInCancel");
+    ASSERT_TRUE(test::waitUntil([&] { return !model->busy(); }));
+    EXPECT_EQ(model->error(), QString());
+    EXPECT_FALSE(signInRedirects().waiting());
+}
+
+TEST_F(WelcomeScreen, PicturesInEnglish)
+{
+    pictures(false);
+}
+
+TEST_F(WelcomeScreen, PicturesInArabicRightToLeft)
+{
+    pictures(true);
+}
+
+} // namespace
