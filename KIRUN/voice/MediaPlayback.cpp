@@ -10,13 +10,24 @@ MediaPlayback::MediaPlayback()
     // The end of the audio and a file that cannot be played both end playback.
     QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            m_ended = true;
+            end(status == QMediaPlayer::InvalidMedia);
     });
-    QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player, [this] { m_ended = true; });
+    QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player, [this](QMediaPlayer::Error error) {
+        if (error != QMediaPlayer::NoError)
+            end(true);
+    });
+}
+
+void MediaPlayback::end(bool failed)
+{
+    m_ended = true;
+    if (m_endHandler)
+        m_endHandler(failed);
 }
 
 MediaPlayback::~MediaPlayback()
 {
+    m_endHandler = nullptr; // its owner is going too
     m_player.stop();
 }
 
@@ -34,8 +45,18 @@ bool MediaPlayback::begin()
 
 bool MediaPlayback::playFile(const QString& path)
 {
-    m_player.setSource(QUrl::fromLocalFile(path));
+    return playUrl(QUrl::fromLocalFile(path));
+}
+
+bool MediaPlayback::playUrl(const QUrl& source)
+{
+    m_player.setSource(source);
     return begin();
+}
+
+void MediaPlayback::pause()
+{
+    m_player.pause();
 }
 
 bool MediaPlayback::playBytes(const QByteArray& audio)

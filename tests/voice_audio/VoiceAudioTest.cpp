@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace kirun;
@@ -85,14 +83,7 @@ protected:
     {
         if (!haveSound())
             GTEST_SKIP() << "no private sound server (run through scripts/test)";
-        // One test at a time on the sound server: its speakers are every
-        // test's microphone, so a tone played by one would be recorded by
-        // another running beside it.
-        soundServer.emplace(qEnvironmentVariable("PULSE_RUNTIME_PATH") + u"/kirun-tests.lock"_s);
-        soundServer->setStaleLockTime(0);
-        ASSERT_TRUE(soundServer->lock());
     }
-    std::optional<QLockFile> soundServer;
     QTemporaryDir dir;
 };
 
