@@ -181,7 +181,8 @@ void incomingNote(benchmark::State& state, int notes)
     QObject::connect(f.list.get(), &QAbstractItemModel::dataChanged, [&] { ++changedRows; });
     int next = 0;
     for (auto _ : state) {
-        const QByteArray inbox = R"([{"id":"in-)" + QByteArray::number(notes) + "-" + QByteArray::number(next++)
+        ++next;
+        const QByteArray inbox = R"([{"id":"in-)" + QByteArray::number(notes) + "-" + QByteArray::number(next)
             + R"(","kind":"text","text":"Are we still on for Friday?","created_at":"2026-12-16T09:00:00Z","from":{"id":")"
             + personId(1 + next % 6).toLatin1() + R"(","name":"P"}}])";
         f.model->fileInbox(apiDecoder.decode<QList<InboxNote>>(inbox));
