@@ -133,6 +133,9 @@ Item {
             delegate: CallTurnRow {
                 width: list.width
             }
+            onContentHeightChanged: if (settle.running)
+                positionViewAtEnd()
+            onMovementStarted: settle.stop()
             Component.onCompleted: if (count > 0) {
                 positionViewAtEnd()
                 follow.restart()
@@ -156,8 +159,16 @@ Item {
         interval: 16
         onTriggered: {
             list.positionViewAtEnd()
+            settle.restart()
             if (!list.atYEnd && ++tries < 10)
                 restart()
         }
+    }
+    // Rows that come into view on the way settle their height a moment
+    // later: the list stays at the newest turn until then, unless the user
+    // moves it.
+    Timer {
+        id: settle
+        interval: 400
     }
 }

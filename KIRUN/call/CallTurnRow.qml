@@ -39,6 +39,7 @@ Item {
         ManropeText {
             objectName: "turnLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft // mirrored in right-to-left layouts
             text: row.label.toLocaleUpperCase()
             size: 11
             weight: Font.Black
@@ -49,6 +50,7 @@ Item {
         ManropeText {
             objectName: "turnMain"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             text: row.mainLine
             size: 16
             weight: Font.Bold
@@ -58,6 +60,7 @@ Item {
         ManropeText {
             objectName: "turnSecond"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             visible: row.secondLine.length > 0
             text: row.secondLine
             size: 13
