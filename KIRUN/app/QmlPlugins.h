@@ -7,3 +7,4 @@
 
 Q_IMPORT_QML_PLUGIN(KirunUiPlugin)
 Q_IMPORT_QML_PLUGIN(KirunDesignPlugin)
+Q_IMPORT_QML_PLUGIN(KirunCalendarPlugin)
