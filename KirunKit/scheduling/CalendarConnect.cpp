@@ -32,7 +32,7 @@ QCoro::Task<void> CalendarConnect::run(BusyCalendar& busy, GoogleAuthorizer& goo
     std::exception_ptr refused;
     try {
         co_await busy.connect(*code);
-    } catch (...) {
+    } catch (const std::exception&) {
         refused = std::current_exception();
     }
     google.signOut();

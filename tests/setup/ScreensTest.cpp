@@ -8,6 +8,7 @@
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
 #include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/scheduling/BusyCalendar.h"
 #include "KirunKit/shell/HomeSession.h"
 #include "StandIn.h"
 #include "Wait.h"
@@ -83,9 +84,12 @@ protected:
         session = std::make_unique<AuthSession>(server.baseUrl(), store);
         test::run(store->save(TokenPair { u"access"_s, u"refresh"_s, 3600 }));
         app = std::make_unique<AppModel>(*session);
-        // The window's session, never started: no realtime line, no badge.
-        home = std::make_unique<HomeSession>(
-            *app, QList<SectionModelEntry> {}, HomeSession::Seams { [] {}, [] {}, [](int) {} });
+        server.answer("GET", "/me/calendar", Answer::json(R"({"available":true,"connected":false})"));
+        // The window's session with its busy calendar; no realtime line, no badge.
+        home = std::make_unique<HomeSession>(*app,
+            QList<SectionModelEntry> { sectionModel<BusyCalendar>(u"busy"_s, SectionModelEntry::Start::onShow) },
+            HomeSession::Seams { [] {}, [] {}, [](int) {} });
+        test::run(home->start());
         QSettings().setValue(QString::fromLatin1(AppModel::signedInViaKey), u"google"_s);
     }
     void TearDown() override
@@ -245,6 +249,20 @@ TEST_F(ScreensTest, SettingsShowEachTab)
                 EXPECT_FALSE(find(view, "signIn_github"));
                 EXPECT_TRUE(find(find(view, "signIn_linkedin"), "linkLinkedIn")->property("visible").toBool());
                 EXPECT_TRUE(find(view, "deviceLine")->property("visible").toBool());
+            }
+            if (tab == 2) {
+                // The calendar section over the window's busy calendar,
+                // refreshed as it shows: linking is offered.
+                QObject* connect = nullptr;
+                ASSERT_TRUE(test::waitUntil([&] {
+                    connect = find(view, "connectButton");
+                    return connect && connect->property("visible").toBool();
+                }));
+                QObject* section = connect->parent();
+                while (section && !section->property("link").isValid())
+                    section = section->parent();
+                ASSERT_TRUE(section);
+                EXPECT_EQ(section->property("model").value<QObject*>(), home->model(u"busy"_s));
             }
             picture(u"settings-"_s + QString::fromLatin1(names[tab]) + (rightToLeft ? u"-ar"_s : u"-en"_s));
         }
