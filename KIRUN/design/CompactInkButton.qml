@@ -10,7 +10,6 @@ T.Button {
 
     // A name of the symbol table, or empty for the label alone.
     property string symbol
-    readonly property alias label: label
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 36
@@ -29,7 +28,7 @@ T.Button {
             color: Theme.white
         }
         ManropeText {
-            id: label
+            objectName: "inkLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             size: 14

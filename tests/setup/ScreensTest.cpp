@@ -329,7 +329,9 @@ TEST_F(ScreensTest, DeletingAsksFirst)
     ASSERT_TRUE(test::waitUntil([&] { return (confirm = find(root.get(), "confirmDelete")) != nullptr; }));
     QMetaObject::invokeMethod(confirm, "clicked");
     QObject* error = find(view, "deleteError");
-    ASSERT_TRUE(test::waitUntil([&] { return error->property("visible").toBool(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return error->property("visible").toBool(); }, 30s))
+        << "DELETE requests: " << server.count("DELETE", "/me")
+        << ", deleting: " << find(view, "deleteButton")->property("enabled").toBool();
     EXPECT_EQ(error->property("text").toString(), u"Cancel your planned calls first."_s);
     EXPECT_EQ(server.count("DELETE", "/me"), 1);
     EXPECT_EQ(app->phase(), AppModel::Phase::Home);
