@@ -2,10 +2,14 @@ import QtQuick
 import Kirun.Design
 import QtQuick.Templates as T
 
-// The compact ink capsule of forms and cards: white semibold label, 20 pt in
-// from each side, 36 pt high, a little lighter while pressed.
+// The compact ink capsule of forms and cards: white semibold label (with a
+// symbol before it when `symbol` names one), 20 pt in from each side, 36 pt
+// high, a little lighter while pressed.
 T.Button {
     id: control
+
+    // A name of the symbol table, or empty for the label alone.
+    property string symbol
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 36
@@ -14,14 +18,24 @@ T.Button {
     topPadding: 0
     bottomPadding: 0
 
-    contentItem: ManropeText {
-        text: control.text
-        size: 14
-        weight: Font.DemiBold
-        color: Theme.white
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    contentItem: Row {
+        spacing: 6
+        SymbolIcon {
+            visible: control.symbol !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            name: control.symbol
+            size: 14
+            color: Theme.white
+        }
+        ManropeText {
+            objectName: "inkLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            size: 14
+            weight: Font.DemiBold
+            color: Theme.white
+            elide: Text.ElideRight
+        }
     }
 
     background: Rectangle {

@@ -2,7 +2,9 @@
 // Qt 6.4 linter reports as unqualified.
 // qmllint disable unqualified
 import QtQuick
+import QtQuick.Layouts
 import Kirun
+import Kirun.Calendar
 import Kirun.Design
 import Kirun.Setup
 
@@ -18,6 +20,15 @@ Item {
     required property MacModals modals
     // The root model; tests hand over their own.
     property QtObject app: AppModel
+
+    // The window's busy calendar, once the session has made its models.
+    property QtObject busyCalendar: session.model("busy")
+    Connections {
+        target: page.session
+        function onModelsChanged() {
+            page.busyCalendar = page.session.model("busy");
+        }
+    }
 
     readonly property alias settings: settings
     readonly property alias player: samples
@@ -121,8 +132,11 @@ Item {
         MacCardBox {
             objectName: "calendarSlot"
             width: Math.min(620, parent ? parent.width : 620)
-            // The calendar connection arrives with the scheduling screens.
-            MacCap { title: qsTranslate("Mac", "Calendar") }
+            CalendarLinkSection {
+                Layout.fillWidth: true
+                app: page.app
+                calendar: page.busyCalendar
+            }
         }
     }
     Component {

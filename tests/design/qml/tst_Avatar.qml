@@ -83,8 +83,8 @@ Item {
         function test_compactInkButton() {
             compare(ink.height, 36)
             compare(ink.leftPadding, 20)
-            compare(ink.contentItem.font.weight, Font.DemiBold)
-            compare(ink.contentItem.font.pixelSize, 14)
+            compare(findChild(ink, "inkLabel").font.weight, Font.DemiBold)
+            compare(findChild(ink, "inkLabel").font.pixelSize, 14)
             ink.down = true
             compare(ink.background.opacity, 0.82)
             ink.down = undefined
