@@ -1,6 +1,7 @@
 #include "design/DesignRules.h"
 
 #include "KirunKit/app/Catalog.h"
+#include "KirunKit/design/AvatarRules.h"
 #include "KirunKit/design/Graphemes.h"
 #include "KirunKit/design/LightGlow.h"
 #include "KirunKit/design/ReadableColumn.h"
@@ -126,6 +127,16 @@ QUrl DesignRules::voicePortrait(const QString& voiceId) const
     if (QFile::exists(QStringLiteral(":") + path))
         return QUrl(QStringLiteral("qrc:") + path);
     return QUrl(QStringLiteral("qrc:/qt/qml/Kirun/Design/portraits/Voice.svg"));
+}
+
+QString DesignRules::avatarInitial(const QString& name) const
+{
+    return design::avatarInitial(name);
+}
+
+QUrl DesignRules::avatarPhotoUrl(const QString& address) const
+{
+    return design::avatarPhotoUrl(address);
 }
 
 int DesignRules::graphemeCount(const QString& text) const

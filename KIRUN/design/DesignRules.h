@@ -52,6 +52,10 @@ public:
     // The bundled picture of that name (a neutral portrait when none exists).
     Q_INVOKABLE QUrl voicePortrait(const QString& voiceId) const;
 
+    // The avatar's letter and the photo address it may load (empty: none).
+    Q_INVOKABLE QString avatarInitial(const QString& name) const;
+    Q_INVOKABLE QUrl avatarPhotoUrl(const QString& address) const;
+
     // Characters as people count them (grapheme clusters).
     Q_INVOKABLE int graphemeCount(const QString& text) const;
     Q_INVOKABLE QString trimToLimit(const QString& text, int max) const;

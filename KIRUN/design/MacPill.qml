@@ -10,6 +10,8 @@ T.Button {
 
     property bool ghost: false
     property bool small: false
+    // The label's colour (a destructive action passes the danger colour).
+    property color foreground: ghost ? MacTheme.ink : "#fafafa"
 
     readonly property real pillHeight: small ? 34 : 44
 
@@ -27,7 +29,7 @@ T.Button {
         text: control.text
         size: 14
         weight: Font.Medium
-        color: control.ghost ? MacTheme.ink : "#fafafa"
+        color: control.foreground
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Kirun
+import Kirun.Setup
 import Kirun.Welcome
 
 // The app's one window: the root view with the full-window stage over it.
@@ -21,7 +22,7 @@ Window {
         app: AppModel
         languages: ShellLanguage.interfaceLanguages
         saves: AccountLanguage
-        screens: ({ welcome: welcomeScreen })
+        screens: ({ welcome: welcomeScreen, setup: setupScreen })
     }
 
     Component {
@@ -34,5 +35,12 @@ Window {
 
     MacStageView {
         anchors.fill: parent
+    }
+
+    Component {
+        id: setupScreen
+        SetupView {
+            app: AppModel
+        }
     }
 }

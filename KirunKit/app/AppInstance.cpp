@@ -5,9 +5,9 @@
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
 #include "KirunKit/core/InfoKeys.h"
+#include "KirunKit/core/LocalAddress.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QPointer>
 
 #include <memory>
@@ -15,18 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace kirun {
-
-namespace {
-
-bool isThisMachine(const QString& host)
-{
-    if (host == u"localhost")
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
 
 QUrl serviceBaseURL(const QString& configured)
 {

@@ -62,6 +62,20 @@ LocalHistory* LocalHistory::forAccount(const std::optional<QUuid>& account, cons
     return store;
 }
 
+bool LocalHistory::eraseAccount(const QUuid& account, const std::optional<QString>& folder)
+{
+    if (account.isNull())
+        return false;
+    const QString accountText = account.toString(QUuid::WithoutBraces).toLower();
+    // The open store goes first: its connection holds the file.
+    if (const QPointer<LocalHistory> store = openStores().take(folder.value_or(QString()) % u'|' % accountText))
+        delete store.data();
+    QDir accountFolder(QDir(folder.value_or(defaultBaseFolder())).filePath(QStringLiteral("History/") + accountText));
+    if (!accountFolder.exists())
+        return true;
+    return accountFolder.removeRecursively();
+}
+
 std::unique_ptr<LocalHistory> LocalHistory::open(const QString& baseFolder, const QString& account)
 {
     const QString accountFolder = history::prepareAccountFolder(baseFolder, account);

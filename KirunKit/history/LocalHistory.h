@@ -50,6 +50,11 @@ public:
     // The base folder used when none is given.
     static QString defaultBaseFolder();
 
+    // Closes the account's open store and removes its folder from this
+    // device (after the account itself was deleted). True when no folder
+    // is left.
+    static bool eraseAccount(const QUuid& account, const std::optional<QString>& folder = std::nullopt);
+
     int revision() const { return m_revision; }
 
     // The file and the SQLite connection of this store (for inspection).

@@ -143,6 +143,14 @@ void StandIn::setHandler(const QByteArray& method, const QByteArray& path, Handl
     route(method, path).handler = std::move(handler);
 }
 
+void StandIn::replaceWithHandler(const QByteArray& method, const QByteArray& path, Handler handler)
+{
+    Route& found = route(method, path);
+    found.once.clear();
+    found.standing.reset();
+    found.handler = std::move(handler);
+}
+
 void StandIn::clearAnswers()
 {
     m_routes.clear();

@@ -74,6 +74,9 @@ public:
     void answer(const QByteArray& method, const QByteArray& path, const Answer& answer);
     void answerOnce(const QByteArray& method, const QByteArray& path, const Answer& answer);
     void setHandler(const QByteArray& method, const QByteArray& path, Handler handler);
+    // The handler answers METHOD + path from now on, in place of whatever
+    // answers were scripted or seeded for it.
+    void replaceWithHandler(const QByteArray& method, const QByteArray& path, Handler handler);
     void clearAnswers();
 
     const std::vector<RecordedRequest>& requests() const { return m_requests; }

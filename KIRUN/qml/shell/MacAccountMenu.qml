@@ -20,7 +20,7 @@ Column {
     Row {
         spacing: 12
         bottomPadding: 10
-        ShellAvatar {
+        Avatar {
             anchors.verticalCenter: parent.verticalCenter
             size: 40
             name: menu.user ? menu.user.name || "" : ""

@@ -161,7 +161,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 38
         height: 38
-        ShellAvatar {
+        Avatar {
             anchors.centerIn: parent
             size: 34
             name: rail.user ? rail.user.name || "" : ""

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Kirun.Design
+
+// A section caption of the desktop panes: the title in capitals, small and
+// grey, with an optional note at the trailing end. Callers pass translated
+// texts.
+RowLayout {
+    id: cap
+
+    property string title
+    property string trailing
+
+    Layout.fillWidth: true
+
+    ManropeText {
+        text: cap.title.toUpperCase()
+        size: 11
+        weight: Font.Medium
+        tracking: 0.6
+        color: MacTheme.muted
+        Accessible.role: Accessible.Heading
+    }
+    Item {
+        Layout.fillWidth: true
+    }
+    ManropeText {
+        visible: cap.trailing.length > 0
+        text: cap.trailing
+        size: 12
+        color: MacTheme.muted
+    }
+}

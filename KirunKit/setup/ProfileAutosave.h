@@ -1,0 +1,77 @@
+#pragma once
+
+#include "KirunKit/setup/MonotonicClock.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+namespace kirun {
+
+class ProfileModel;
+
+// Saves the settings on their own: every change of the profile waits 0.7 s
+// and a later change starts the wait again, so a burst of changes becomes one
+// save of all of them. A change also cancels a save already on its way (the
+// request is aborted); a cancelled save shows nothing.
+//
+// Its state is what the settings header shows: "Saved" after a save
+// succeeded, until one fails; the failure's message until one succeeds.
+//
+// A save waiting or running when the screen goes still happens: the screen
+// calls release(), and the autosave (with its profile model) deletes itself
+// once nothing is pending any more.
+class ProfileAutosave : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool saved READ saved NOTIFY savedChanged)
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
+
+public:
+    static constexpr std::chrono::milliseconds delay { 700 };
+
+    // Watches the model's seven fields from now on (their present values are
+    // no change). The model must outlive the autosave, or be its child.
+    ProfileAutosave(ProfileModel& model, MonotonicClock& clock = MonotonicClock::system(), QObject* parent = nullptr);
+    ~ProfileAutosave() override;
+
+    bool saved() const { return m_saved; }
+    const QString& saveError() const { return m_saveError; }
+    // A save is waiting for its delay or for its answer.
+    bool pending() const { return m_wait || m_inFlight; }
+
+    // Cancels what is pending and waits the delay again.
+    void schedule();
+    // The owner is done with it: it deletes itself now or after its pending
+    // save.
+    void release();
+
+Q_SIGNALS:
+    void savedChanged();
+    void saveErrorChanged();
+    void pendingChanged();
+
+private:
+    QCoro::Task<> run(quint64 generation);
+    void cancelPending();
+    void setSaved(bool saved);
+    void setSaveError(const QString& error);
+    void finishIfReleased();
+
+    QPointer<ProfileModel> m_model;
+    MonotonicClock& m_clock;
+    std::unique_ptr<QObject> m_wait;
+    // The running save's cancellation context: deleting it aborts the request.
+    std::unique_ptr<QObject> m_inFlight;
+    quint64 m_generation = 0;
+    bool m_saved = false;
+    QString m_saveError;
+    bool m_released = false;
+};
+
+} // namespace kirun

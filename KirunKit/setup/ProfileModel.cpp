@@ -1,0 +1,189 @@
+#include "KirunKit/setup/ProfileModel.h"
+
+#include "KirunKit/api/AccountEndpoints.h"
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/client/AuthSession.h"
+#include "KirunKit/history/LocalHistory.h"
+#include "KirunKit/setup/VoiceRule.h"
+
+namespace kirun {
+
+QString trimmedProfileName(const QString& name)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype start = 0;
+    qsizetype end = name.size();
+    while (start < end && blank(name.at(start)))
+        ++start;
+    while (end > start && blank(name.at(end - 1)))
+        --end;
+    return name.mid(start, end - start);
+}
+
+ProfileModel::ProfileModel(AppModel& app, QObject* parent)
+    : QObject(parent)
+    , m_app(&app)
+    , m_original(app.user())
+{
+    const std::optional<User>& user = m_original;
+    m_name = user ? user->name : QString();
+    m_jobTitle = user ? user->jobTitle.value_or(QString()) : QString();
+    m_lang = user ? user->speakingLang : std::nullopt;
+    m_uiLang = user ? user->uiLang : QStringLiteral("en");
+    m_gender = user && user->gender ? genderFromRawValue(*user->gender) : std::nullopt;
+    m_voice = user ? user->voice : std::nullopt;
+    m_keepTranscripts = user ? user->keepTranscripts : true;
+
+    for (const auto signal : { &ProfileModel::nameChanged, &ProfileModel::jobTitleChanged, &ProfileModel::langChanged,
+             &ProfileModel::uiLangChanged, &ProfileModel::genderChanged, &ProfileModel::voiceChanged,
+             &ProfileModel::keepTranscriptsChanged })
+        connect(this, signal, this, &ProfileModel::edited);
+}
+
+void ProfileModel::setName(const QString& name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    Q_EMIT nameChanged();
+}
+
+void ProfileModel::setJobTitle(const QString& jobTitle)
+{
+    if (jobTitle == m_jobTitle)
+        return;
+    m_jobTitle = jobTitle;
+    Q_EMIT jobTitleChanged();
+}
+
+void ProfileModel::setLang(const std::optional<QString>& lang)
+{
+    if (lang == m_lang)
+        return;
+    m_lang = lang;
+    Q_EMIT langChanged();
+}
+
+void ProfileModel::setLangText(const QString& lang)
+{
+    setLang(lang.isEmpty() ? std::nullopt : std::optional(lang));
+}
+
+void ProfileModel::setUiLang(const QString& uiLang)
+{
+    if (uiLang == m_uiLang)
+        return;
+    m_uiLang = uiLang;
+    Q_EMIT uiLangChanged();
+}
+
+QString ProfileModel::genderText() const
+{
+    return kirun::genderText(m_gender);
+}
+
+void ProfileModel::setGender(std::optional<Gender> gender)
+{
+    if (gender == m_gender)
+        return;
+    m_gender = gender;
+    Q_EMIT genderChanged();
+}
+
+void ProfileModel::setVoice(const std::optional<QString>& voice)
+{
+    if (voice == m_voice)
+        return;
+    m_voice = voice;
+    Q_EMIT voiceChanged();
+}
+
+void ProfileModel::setVoiceText(const QString& voice)
+{
+    setVoice(voice.isEmpty() ? std::nullopt : std::optional(voice));
+}
+
+void ProfileModel::setKeepTranscripts(bool keep)
+{
+    if (keep == m_keepTranscripts)
+        return;
+    m_keepTranscripts = keep;
+    Q_EMIT keepTranscriptsChanged();
+}
+
+void ProfileModel::pickGender(Gender gender)
+{
+    setGender(gender);
+    setVoice(voiceAfterPicking(gender, m_voice));
+}
+
+void ProfileModel::pickGender(const QString& raw)
+{
+    if (const auto gender = genderFromRawValue(raw))
+        pickGender(*gender);
+}
+
+ProfilePatch ProfileModel::changes() const
+{
+    const std::optional<User>& original = m_original;
+    ProfilePatch patch;
+    const QString name = trimmedProfileName(m_name);
+    if (!name.isEmpty() && (!original || name != original->name))
+        patch.name = name;
+    if (m_lang && m_lang != (original ? original->speakingLang : std::nullopt))
+        patch.speakingLang = m_lang;
+    if (!original || m_uiLang != original->uiLang)
+        patch.uiLang = m_uiLang;
+    if (m_gender) {
+        const QString letter = genderRawValue(*m_gender);
+        if (!original || original->gender != letter)
+            patch.gender = letter;
+    }
+    if (m_voice && (!original || original->voice != m_voice))
+        patch.voice = m_voice;
+    if (m_jobTitle != (original ? original->jobTitle.value_or(QString()) : QString()))
+        patch.jobTitle = m_jobTitle;
+    if (m_keepTranscripts != (original ? original->keepTranscripts : true))
+        patch.keepTranscripts = m_keepTranscripts;
+    return patch;
+}
+
+QCoro::Task<> ProfileModel::save(QPointer<QObject> context)
+{
+    const ProfilePatch patch = changes();
+    if (patch == ProfilePatch {} || !m_app)
+        co_return;
+    const QPointer<ProfileModel> self(this);
+    const QPointer<AppModel> app = m_app;
+    const auto request = Endpoints::updateProfile(patch);
+    // Named first: GCC 12 destroys a temporary made inside co_await twice.
+    const QPointer<QObject> owner = context ? context : QPointer<QObject>(app.get());
+    const User account = co_await app->session().send(request, owner);
+    if (self) {
+        self->m_original = account;
+        self->setUiLang(account.uiLang);
+    }
+    if (app)
+        app->apply(account);
+}
+
+QCoro::Task<> ProfileModel::signOut()
+{
+    if (const QPointer<AppModel> app = m_app)
+        co_await app->signOut();
+}
+
+QCoro::Task<> ProfileModel::deleteAccount()
+{
+    const QPointer<AppModel> app = m_app;
+    if (!app)
+        co_return;
+    const std::optional<QUuid> account = app->user() ? std::optional(app->user()->id) : std::nullopt;
+    co_await app->deleteAccount();
+    // "Deleting erases the profile, people and history": this device's copy
+    // of the history goes with the account.
+    if (account)
+        LocalHistory::eraseAccount(*account);
+}
+
+} // namespace kirun

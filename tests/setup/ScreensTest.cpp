@@ -1,0 +1,321 @@
+// The setup screen and the settings through their models, against the
+// stand-in, with review pictures in English and Arabic under
+// build/*/screens/ (setup-*.png, settings-*.png).
+#include "Screens.h"
+
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/client/ApiCoding.h"
+#include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/TokenStore.h"
+#include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/shell/HomeSession.h"
+#include "StandIn.h"
+#include "Wait.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace kirun;
+using standin::Answer;
+
+namespace {
+
+QByteArray account(const char* changes)
+{
+    QJsonObject user = QJsonDocument::fromJson(R"({"id":"3f0c9a52-7a41-4d1e-9b3e-5c2f8d6a1e07","name":"Ann Lee",
+        "email":"ann@example.com","ui_lang":"en","speaking_lang":"en","gender":"f","voice":"marin","onboarded":true})")
+                           .object();
+    const QJsonObject extra = QJsonDocument::fromJson(changes).object();
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        if (it.value().isNull())
+            user.remove(it.key());
+        else
+            user.insert(it.key(), it.value());
+    }
+    return QJsonDocument(user).toJson(QJsonDocument::Compact);
+}
+
+// An object by name among the QObject children and the visual children
+// (Repeater delegates are only the latter).
+QObject* find(QObject* root, const char* name)
+{
+    if (!root)
+        return nullptr;
+    if (QObject* found = root->findChild<QObject*>(QString::fromLatin1(name)))
+        return found;
+    QList<QQuickItem*> items;
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        items = item->childItems();
+    for (QObject* child : root->children()) {
+        if (auto* item = qobject_cast<QQuickItem*>(child))
+            items.append(item);
+    }
+    for (QQuickItem* item : std::as_const(items)) {
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        if (QObject* found = find(item, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class ScreensTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        server.answer("PATCH", "/me", Answer::json(account("{}")));
+        server.answer("GET", "/auth/providers", Answer::json(R"({"linkedin_client_id":"li-test"})"));
+        server.answer(
+            "GET", "/me/identities", Answer::json(R"({"identities":[{"provider":"google","email":"ann@example.com"},
+                {"provider":"github","email":"x@example.com"},{"provider":"apple"}]})"));
+        session = std::make_unique<AuthSession>(server.baseUrl(), store);
+        test::run(store->save(TokenPair { u"access"_s, u"refresh"_s, 3600 }));
+        app = std::make_unique<AppModel>(*session);
+        // The window's session, never started: no realtime line, no badge.
+        home = std::make_unique<HomeSession>(
+            *app, QList<SectionModelEntry> {}, HomeSession::Seams { [] {}, [] {}, [](int) {} });
+        QSettings().setValue(QString::fromLatin1(AppModel::signedInViaKey), u"google"_s);
+    }
+    void TearDown() override
+    {
+        root.reset();
+        home.reset();
+        InterfaceLocale::instance().setLocaleID(u"en"_s);
+        QSettings().remove(QString::fromLatin1(AppModel::signedInViaKey));
+    }
+
+    void signIn(const char* changes) { app->apply(apiDecoder.decode<User>(account(changes))); }
+
+    // Shows one screen in a window of the app's size.
+    QObject* show(const QString& screen, bool rightToLeft = false)
+    {
+        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        QQmlComponent component(
+            &engine, QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/setup/qml/ScreenHarness.qml")));
+        root.reset(component.createWithInitialProperties({ { u"app"_s, QVariant::fromValue<QObject*>(app.get()) },
+            { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"screen"_s, screen },
+            { u"rightToLeft"_s, rightToLeft } }));
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        window = std::make_unique<QQuickWindow>();
+        window->resize(1180, 800);
+        item->setParentItem(window->contentItem());
+        bool drawn = false;
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        window->show();
+        EXPECT_TRUE(test::waitUntil([&] { return drawn; }));
+        return root->property("view").value<QObject*>();
+    }
+    void picture(const QString& name)
+    {
+        test::spin(400ms);
+        EXPECT_FALSE(test::saveScreen(*window, name).isNull());
+    }
+
+    standin::StandIn server;
+    std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
+    std::unique_ptr<AuthSession> session;
+    std::unique_ptr<AppModel> app;
+    std::unique_ptr<HomeSession> home;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> root;
+};
+
+TEST_F(ScreensTest, SetupTitlesItsButtonAfterTheMissingChoice)
+{
+    struct Case
+    {
+        const char* account;
+        const char* title;
+        bool enabled;
+        const char* picture;
+    };
+    const Case cases[] = {
+        { R"({"name":"","speaking_lang":null,"gender":null,"voice":null,"email":null,"onboarded":false})",
+            "Enter your name", false, "setup-missing-name" },
+        { R"({"speaking_lang":null,"gender":null,"voice":null,"onboarded":false})", "Choose your language", false,
+            "setup-missing-language" },
+        { R"({"gender":null,"voice":null,"onboarded":false})", "Choose a voice", false, "setup-missing-voice" },
+        { R"({"onboarded":false})", "Continue", true, "setup-ready" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        signIn(c.account);
+        QObject* view = show(u"setup"_s);
+        ASSERT_TRUE(view);
+        QObject* button = find(view, "continueButton");
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->property("text").toString(), QString::fromUtf8(c.title));
+        EXPECT_EQ(button->property("enabled").toBool(), c.enabled);
+        ASSERT_TRUE(test::waitUntil([&] { return button->property("opacity").toDouble() == (c.enabled ? 1 : 0.55); }));
+        picture(QString::fromLatin1(c.picture) + u"-en"_s);
+    }
+    // Arabic, right to left, ready to go.
+    QObject* view = show(u"setup"_s, true);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(find(view, "continueButton")->property("text").toString(), u"متابعة"_s);
+    picture(u"setup-ready-ar"_s);
+}
+
+TEST_F(ScreensTest, SetupEditsTheNameAndShowsAFailedSave)
+{
+    signIn(R"({"job_title":"Chef","onboarded":false})");
+    QObject* view = show(u"setup"_s);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(find(view, "accountLine")->property("text").toString(), u"ann@example.com"_s);
+    QMetaObject::invokeMethod(view, "toggleEditing");
+    EXPECT_TRUE(find(view, "nameField")->property("visible").toBool());
+    EXPECT_FALSE(find(view, "nameLine")->property("visible").toBool());
+    picture(u"setup-editing-name-en"_s);
+
+    server.answerOnce("PATCH", "/me", Answer::error(422, u"The name is too long."_s));
+    QMetaObject::invokeMethod(view, "submit");
+    EXPECT_FALSE(view->property("editingName").toBool());
+    QObject* error = find(view, "setupError");
+    ASSERT_TRUE(test::waitUntil([&] { return error->property("visible").toBool(); }));
+    EXPECT_EQ(error->property("text").toString(), u"The name is too long."_s);
+    picture(u"setup-error-en"_s);
+
+    // The next Continue clears it at once and goes home.
+    QMetaObject::invokeMethod(view, "submit");
+    EXPECT_FALSE(error->property("visible").toBool());
+    ASSERT_TRUE(test::waitUntil([&] { return app->phase() == AppModel::Phase::Home; }));
+}
+
+TEST_F(ScreensTest, AGenderChangeStopsTheSampleFirst)
+{
+    server.answer("GET", "/static/voices/marin-en.m4a", Answer::noContent().hold());
+    for (const QString& screen : { u"setup"_s, u"settings"_s }) {
+        SCOPED_TRACE(screen.toStdString());
+        signIn(R"({"onboarded":false})");
+        QObject* view = show(screen);
+        ASSERT_TRUE(view);
+        auto* player = view->property("player").value<QObject*>();
+        ASSERT_TRUE(player);
+        QMetaObject::invokeMethod(player, "toggle",
+            Q_ARG(QUrl, QUrl(server.baseUrl().toString() + u"/static/voices/marin-en.m4a"_s)),
+            Q_ARG(QString, u"marin"_s));
+        EXPECT_EQ(player->property("playing").toString(), u"marin"_s);
+        if (screen == u"setup")
+            QMetaObject::invokeMethod(view, "pickGender", Q_ARG(QVariant, u"m"_s));
+        else
+            QMetaObject::invokeMethod(find(view, "genderSwitch"), "picked", Q_ARG(QString, u"m"_s));
+        EXPECT_EQ(player->property("playing").toString(), u""_s);
+    }
+}
+
+TEST_F(ScreensTest, SettingsShowEachTab)
+{
+    signIn(R"({"job_title":"Chef"})");
+    for (const bool rightToLeft : { false, true }) {
+        QObject* view = show(u"settings"_s, rightToLeft);
+        ASSERT_TRUE(view);
+        const char* names[] = { "language", "account", "calendar", "messages" };
+        for (int tab = 0; tab < 4; ++tab) {
+            view->setProperty("tab", tab);
+            if (tab == 1) {
+                // The sign-ins: Google linked, Apple linked without an address,
+                // an unknown provider left out.
+                ASSERT_TRUE(test::waitUntil([&] { return find(view, "signIn_google") != nullptr; }));
+                ASSERT_TRUE(test::waitUntil([&] {
+                    auto* line = find(find(view, "signIn_google"), "email");
+                    return line && line->property("visible").toBool();
+                }));
+                EXPECT_EQ(
+                    find(find(view, "signIn_google"), "email")->property("text").toString(), u"ann@example.com"_s);
+                EXPECT_TRUE(find(find(view, "signIn_apple"), "linkedMark")->property("visible").toBool());
+                EXPECT_EQ(find(find(view, "signIn_apple"), "email")->property("text").toString(), u""_s);
+                EXPECT_FALSE(find(view, "signIn_github"));
+                EXPECT_TRUE(find(find(view, "signIn_linkedin"), "linkLinkedIn")->property("visible").toBool());
+                EXPECT_TRUE(find(view, "deviceLine")->property("visible").toBool());
+            }
+            picture(u"settings-"_s + QString::fromLatin1(names[tab]) + (rightToLeft ? u"-ar"_s : u"-en"_s));
+        }
+    }
+}
+
+TEST_F(ScreensTest, SettingsSaveAndShowWhatHappened)
+{
+    signIn("{}");
+    QObject* view = show(u"settings"_s);
+    ASSERT_TRUE(view);
+    auto* profile = view->property("profile").value<QObject*>();
+    server.answerOnce("PATCH", "/me", Answer::error(422, u"Voice unknown"_s));
+    profile->setProperty("voice", u"alloy"_s);
+    QObject* error = find(view, "saveError");
+    ASSERT_TRUE(test::waitUntil([&] { return error->property("visible").toBool(); }));
+    EXPECT_EQ(error->property("text").toString(), u"Voice unknown"_s);
+    EXPECT_FALSE(find(view, "savedNote")->property("visible").toBool());
+    profile->setProperty("voice", u"coral"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return find(view, "savedNote")->property("visible").toBool(); }));
+    EXPECT_FALSE(error->property("visible").toBool());
+}
+
+TEST_F(ScreensTest, SignInsShowAProblemLine)
+{
+    server.answer("GET", "/me/identities", Answer::error(503, u"Sign-ins are unavailable right now."_s));
+    signIn("{}");
+    QObject* view = show(u"settings"_s);
+    ASSERT_TRUE(view);
+    view->setProperty("tab", 1);
+    ASSERT_TRUE(test::waitUntil([&] {
+        auto* problem = find(view, "signInProblem");
+        return problem && problem->property("visible").toBool();
+    }));
+    EXPECT_EQ(find(view, "signInProblem")->property("text").toString(), u"Sign-ins are unavailable right now."_s);
+    picture(u"settings-sign-ins-problem-en"_s);
+}
+
+TEST_F(ScreensTest, DeletingAsksFirst)
+{
+    server.answer("DELETE", "/me", Answer::error(409, u"Cancel your planned calls first."_s));
+    signIn("{}");
+    QObject* view = show(u"settings"_s);
+    ASSERT_TRUE(view);
+    view->setProperty("tab", 1);
+    QObject* deleteButton = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] { return (deleteButton = find(view, "deleteButton")) != nullptr; }));
+    QMetaObject::invokeMethod(deleteButton, "clicked");
+    QObject* cancel = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] { return (cancel = find(root.get(), "cancelDelete")) != nullptr; }));
+    picture(u"settings-delete-confirmation-en"_s);
+
+    // Cancel sends nothing. The card goes once it has faded; until then a
+    // search could find its buttons instead of the next card's.
+    const QPointer<QObject> firstCard = cancel;
+    QMetaObject::invokeMethod(cancel, "clicked");
+    ASSERT_TRUE(test::waitUntil([&] { return firstCard.isNull(); }));
+    test::spin(300ms);
+    EXPECT_EQ(server.count("DELETE", "/me"), 0);
+
+    // "Delete forever" refused: the message shows, still signed in.
+    QMetaObject::invokeMethod(deleteButton, "clicked");
+    QObject* confirm = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] { return (confirm = find(root.get(), "confirmDelete")) != nullptr; }));
+    QMetaObject::invokeMethod(confirm, "clicked");
+    QObject* error = find(view, "deleteError");
+    ASSERT_TRUE(test::waitUntil([&] { return error->property("visible").toBool(); }));
+    EXPECT_EQ(error->property("text").toString(), u"Cancel your planned calls first."_s);
+    EXPECT_EQ(server.count("DELETE", "/me"), 1);
+    EXPECT_EQ(app->phase(), AppModel::Phase::Home);
+    picture(u"settings-delete-refused-en"_s);
+}
+
+} // namespace
