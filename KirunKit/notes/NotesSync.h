@@ -89,7 +89,7 @@ public:
 
     // Decides `state` and `key`; never raises. A store that cannot be read
     // counts as a failed request: no key is made or registered.
-    Q_INVOKABLE QCoro::Task<> check();
+    QCoro::Task<> check();
     // Replaces the account notes key with a fresh one; raises the service's
     // APIError or the store's KeychainError, and then keeps the previous key
     // in the store and everything else as it was (apart from a cancelled link).

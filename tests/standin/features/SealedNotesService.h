@@ -24,7 +24,6 @@ struct Answer;
 // it only stores what clients seal.
 class SealedNotesService : public QObject
 {
-    Q_OBJECT
 public:
     explicit SealedNotesService(StandIn& server);
 
