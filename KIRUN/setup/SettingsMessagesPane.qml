@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kirun.Design
 import Kirun.Setup
+import Kirun.Notes
 
 // The "Messages" tab: keeping call transcripts, beside the sealed messages
-// and linked browsers (which arrive with the sealed notes).
+// and linked browsers.
 RowLayout {
     id: pane
 
@@ -51,5 +52,9 @@ RowLayout {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         MacCap { title: qsTranslate("Mac", "Messages") }
+        MessagesSection {
+            objectName: "messagesSection"
+            Layout.fillWidth: true
+        }
     }
 }

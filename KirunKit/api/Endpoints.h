@@ -12,3 +12,4 @@
 #include "KirunKit/api/Requests.h"
 #include "KirunKit/api/RoomEndpoints.h"
 #include "KirunKit/api/SchedulingEndpoints.h"
+#include "KirunKit/api/SealedNotesEndpoints.h"

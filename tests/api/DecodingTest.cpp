@@ -10,6 +10,7 @@
 #include "KirunKit/api/PeopleSearch.h"
 #include "KirunKit/api/Rooms.h"
 #include "KirunKit/api/Scheduling.h"
+#include "KirunKit/api/SealedNotes.h"
 
 #include <QDir>
 #include <QFile>
@@ -415,6 +416,7 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"POST"_s, u"/call-proposals"_s }, decoder<CallProposal>() },
         { { u"POST"_s, u"/call-proposals/prop-kenji-1/accept"_s }, decoder<RoomLink>() },
         { { u"POST"_s, u"/rooms/standin-room/join"_s }, decoder<JoinResponse>() },
+        { { u"GET"_s, u"/notes/link/UEDPVXV7HV"_s }, decoder<LinkInfo>() },
         { { u"POST"_s, u"/rooms/meetnaw234/join"_s }, decoder<JoinResponse>() },
         { { u"POST"_s, u"/rooms/hstmeet234/join"_s }, decoder<JoinResponse>() },
     };

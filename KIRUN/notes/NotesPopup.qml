@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls
+import Kirun.Design
+
+// A modal card over the window, centred, closed by Escape or a click beside it.
+Popup {
+    id: popup
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Rectangle {
+        radius: 16
+        color: Theme.white
+        border.color: Theme.line
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtTest
+import Kirun.Notes
+
+Item {
+    id: stage
+    width: 480
+    height: 640
+
+    Component {
+        id: section
+        MessagesSection { width: 440 }
+    }
+    Component {
+        id: card
+        SyncProblemCard { width: 440 }
+    }
+    Component {
+        id: sheet
+        QRScanSheet { notes: NotesLinkModel {} }
+    }
+
+    function byName(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = byName(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    TestCase {
+        name: "NotesViews"
+        when: windowShown
+
+        function test_undecidedSectionWaitsAndTheCardTakesNoSpace() {
+            const shown = createTemporaryObject(section, stage)
+            verify(shown)
+            compare(shown.notes.state, NotesSync.Unknown)
+            verify(byName(shown, "notesChecking").visible)
+            verify(!byName(shown, "connectDevice").visible)
+            verify(!byName(shown, "showCode").visible)
+            const problem = createTemporaryObject(card, stage)
+            verify(!problem.visible)
+            compare(problem.implicitHeight, 0)
+        }
+
+        function test_sheetKeepsTheCaseAndWaitsForTenLetters() {
+            const typed = createTemporaryObject(sheet, stage)
+            const field = byName(typed, "linkCodeField")
+            const connect = byName(typed, "connectLinkCode")
+            let handed = []
+            typed.found.connect(text => handed.push(text))
+            field.text = "ABCDEFGH-12"
+            verify(!connect.enabled)
+            typed.connect()
+            compare(handed.length, 0)
+            field.text = "  abcdeFGHJK "
+            verify(connect.enabled)
+            typed.connect()
+            compare(handed, ["abcdeFGHJK"])
+        }
+    }
+}
