@@ -60,6 +60,8 @@ CallModel::CallModel(AppModel& app, std::shared_ptr<CallRoom> room, QString room
         m_history = history;
     else if (m_app.user())
         m_history = LocalHistory::forAccount(m_app.user()->id);
+    connect(this, &CallModel::feedChanged, this, &CallModel::updateStageLine);
+    connect(this, &CallModel::turnChanged, this, &CallModel::updateStageLine);
 }
 
 CallModel::~CallModel()
@@ -480,6 +482,41 @@ void CallModel::updateTurn()
         return;
     m_turn = decided;
     Q_EMIT turnChanged();
+}
+
+void CallModel::updateStageLine()
+{
+    const TranscriptTurn* partnerLast = nullptr;
+    const TranscriptTurn* mineLast = nullptr;
+    for (const TranscriptTurn& turn : m_feed)
+        (turn.isMe ? mineLast : partnerLast) = &turn;
+    QString text;
+    int limit = 180;
+    switch (m_turn) {
+    case CallTurnState::tr:
+    case CallTurnState::you:
+        if (partnerLast)
+            text = partnerLast->text.isEmpty() ? partnerLast->original : partnerLast->text;
+        break;
+    case CallTurnState::peer:
+        limit = 140;
+        if (partnerLast)
+            text = partnerLast->original;
+        break;
+    case CallTurnState::me:
+        if (mineLast)
+            text = mineLast->original;
+        break;
+    case CallTurnState::wait:
+    case CallTurnState::mic:
+    case CallTurnState::connecting:
+        break;
+    }
+    QString line = captionTail(text, limit);
+    if (line == m_stageLine)
+        return;
+    m_stageLine = std::move(line);
+    Q_EMIT stageLineChanged();
 }
 
 void CallModel::finish(CallSummary::EndReason reason)

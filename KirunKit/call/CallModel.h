@@ -46,6 +46,7 @@ class CallModel : public QObject
     Q_PROPERTY(bool sameLanguage READ sameLanguage NOTIFY partnerChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(bool keepsTranscript READ keepsTranscript NOTIFY partnerChanged)
+    Q_PROPERTY(QString stageLine READ stageLine NOTIFY stageLineChanged)
     Q_PROPERTY(float levelMe READ levelMe NOTIFY levelsChanged)
     Q_PROPERTY(float levelTranslation READ levelTranslation NOTIFY levelsChanged)
     Q_PROPERTY(float levelPeer READ levelPeer NOTIFY levelsChanged)
@@ -147,6 +148,9 @@ public:
     bool sameLanguage() const;
     bool ready() const { return sameLanguage() || m_translatorPresent; }
     bool keepsTranscript() const;
+    // The stage's caption: the end of the words that matter for the turn
+    // (the partner's while they speak or are translated, mine while I speak).
+    QString stageLine() const { return m_stageLine; }
 
     // One room event, applied at once (the listener calls it).
     void handle(const CallEvent& event);
@@ -166,6 +170,7 @@ Q_SIGNALS:
     void isHostChanged();
     void translatorPresentChanged();
     void readyChanged();
+    void stageLineChanged();
 
 private:
     struct Handler;
@@ -181,6 +186,7 @@ private:
     QCoro::Task<> disconnect();
     void leaveRoomInBackground();
     void updateTurn();
+    void updateStageLine();
     void finish(CallSummary::EndReason reason);
     void applyTranscript(const call::Transcript& piece);
     void saveToHistory(const CallSummary& summary);
@@ -218,6 +224,7 @@ private:
     bool m_listening = false;
     bool m_connected = false;
     bool m_disconnecting = false;
+    QString m_stageLine;
 };
 
 } // namespace kirun

@@ -36,6 +36,9 @@ std::optional<icu::Locale> icuLocale(const QString& localeID)
     return locale;
 }
 
+// Not a skeleton: stands for the locale's long date with its short time.
+constexpr QStringView longDateShortTimeStyle = u"\x01long+short";
+
 // The formatters of this thread, by locale, pattern source and context.
 std::shared_ptr<icu::DateFormat> formatter(const QString& localeID, QStringView skeleton, Context context)
 {
@@ -49,6 +52,9 @@ std::shared_ptr<icu::DateFormat> formatter(const QString& localeID, QStringView 
         UErrorCode status = U_ZERO_ERROR;
         if (skeleton.isEmpty()) {
             made.reset(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, *locale));
+        } else if (skeleton == longDateShortTimeStyle) {
+            made.reset(
+                icu::DateFormat::createDateTimeInstance(icu::DateFormat::kLong, icu::DateFormat::kShort, *locale));
         } else {
             std::unique_ptr<icu::DateTimePatternGenerator> generator(
                 icu::DateTimePatternGenerator::createInstance(*locale, status));
@@ -95,6 +101,11 @@ QString bySkeleton(QDate date, QTime time, const QString& localeID, QStringView 
 QString shortTime(QDate date, QTime time, const QString& localeID)
 {
     return word(date, time, localeID, {}, Context::standalone);
+}
+
+QString longDateShortTime(QDate date, QTime time, const QString& localeID)
+{
+    return word(date, time, localeID, longDateShortTimeStyle, Context::standalone);
 }
 
 std::optional<QString> exemplarCity(const QString& zoneID, const QString& localeID)

@@ -28,6 +28,9 @@ QString bySkeleton(
 // The reading's clock time in the locale's short time style (12 or 24 hours
 // as the locale has it).
 QString shortTime(QDate date, QTime time, const QString& localeID);
+// The reading as the locale's long date with its short time ("March 12,
+// 2025 at 3:04 PM").
+QString longDateShortTime(QDate date, QTime time, const QString& localeID);
 // The zone's exemplar city in the locale's language ("Berlin", "Нью-Йорк");
 // none for zones without a city ("UTC", "Etc/GMT+3") and unknown ids.
 std::optional<QString> exemplarCity(const QString& zoneID, const QString& localeID);

@@ -413,6 +413,8 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"POST"_s, u"/call-proposals"_s }, decoder<CallProposal>() },
         { { u"POST"_s, u"/call-proposals/prop-kenji-1/accept"_s }, decoder<RoomLink>() },
         { { u"POST"_s, u"/rooms/standin-room/join"_s }, decoder<JoinResponse>() },
+        { { u"POST"_s, u"/rooms/meetnaw234/join"_s }, decoder<JoinResponse>() },
+        { { u"POST"_s, u"/rooms/hstmeet234/join"_s }, decoder<JoinResponse>() },
     };
     std::set<std::pair<QString, QString>> checked;
     for (const QJsonValue& value : routes) {

@@ -665,3 +665,50 @@ TEST_F(CallModelTest, ATranslatedCallFromStartToSavedLines)
 }
 
 } // namespace
+
+TEST_F(CallModelTest, StageLineFollowsTheTurnAndTheLastWords)
+{
+    signIn(u"de"_s);
+    auto model = startedModel();
+    QSignalSpy lines(model.get(), &CallModel::stageLineChanged);
+    send(call::Levels { 0.5f, 0, 0 });
+    EXPECT_EQ(model->turn(), CallTurnState::mic);
+    EXPECT_EQ(model->stageLine(), QString()); // mic: never a caption
+    send(partner("Lea", u"fr"_s));
+    send(call::Translator { true });
+    send(call::Levels {});
+    EXPECT_EQ(model->turn(), CallTurnState::you);
+    EXPECT_EQ(model->stageLine(), QString()); // an empty transcript
+
+    // peer: the partner's own words, cut at 140 characters.
+    const QString longWords = QString(u"mot "_s).repeated(60) + u"fin"_s;
+    say("p", "me-1", "original", longWords.toUtf8().constData());
+    send(call::Levels {});
+    EXPECT_EQ(model->turn(), CallTurnState::peer);
+    EXPECT_EQ(model->stageLine(), captionTail(longWords, 140));
+    // tr and you: what I hear, at 180 characters.
+    say("p", "me-1", "translation", "Hello everyone");
+    send(call::Levels { 0, 0.4f, 0 });
+    EXPECT_EQ(model->turn(), CallTurnState::tr);
+    EXPECT_EQ(model->stageLine(), u"Hello everyone"_s);
+    // me: my own words, while the partner's stay in the transcript.
+    advance(2);
+    say("me-1", "p", "original", " Guten Tag ");
+    send(call::Levels { 0.5f, 0, 0 });
+    EXPECT_EQ(model->turn(), CallTurnState::me);
+    EXPECT_EQ(model->stageLine(), u"Guten Tag"_s);
+    advance(1);
+    send(call::Levels {});
+    EXPECT_EQ(model->turn(), CallTurnState::you);
+    EXPECT_EQ(model->stageLine(), u"Hello everyone"_s);
+    // A new partner turn without a translation yet: its original stands in.
+    advance(3);
+    say("p", "me-1", "original", "Salut");
+    send(call::Levels { 0, 0.4f, 0 });
+    EXPECT_EQ(model->turn(), CallTurnState::tr);
+    EXPECT_EQ(model->stageLine(), u"Salut"_s);
+    // Notified only on a real change.
+    const int changes = int(lines.count());
+    send(call::Levels { 0, 0.4f, 0 });
+    EXPECT_EQ(lines.count(), changes);
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Kirun.Design
+
+// A small ring of navy dots that turns while the call is being made.
+Item {
+    id: spinner
+
+    property bool running: true
+
+    width: 28
+    height: 28
+
+    RotationAnimator on rotation {
+        from: 0
+        to: 360
+        duration: 1000
+        loops: Animation.Infinite
+        running: spinner.running
+    }
+    Repeater {
+        model: 8
+        Rectangle {
+            required property int index
+            x: 12 + 11 * Math.cos(index * Math.PI / 4)
+            y: 12 + 11 * Math.sin(index * Math.PI / 4)
+            width: 4
+            height: 4
+            radius: 2
+            color: Theme.navy
+            opacity: 0.25 + 0.75 * index / 7
+        }
+    }
+}

@@ -1,0 +1,259 @@
+// A scripted call for the call window's tests: the window's maker hands out
+// a scripted room and microphone, a root model whose session talks HTTP to
+// the stand-in service, a manual clock and a store in a fresh folder. QML
+// plays the room's events through the singleton `CallTest`.
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/TokenStore.h"
+#include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/history/LocalHistory.h"
+#include "ScriptedCallRoom.h"
+#include "StandIn.h"
+#include "call/CallMaker.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroSignal>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+namespace {
+
+using namespace kirun;
+using kirun::test::ScriptedCallRoom;
+using kirun::test::ScriptedMic;
+
+class CallTest;
+
+class ScriptedMaker : public app::CallMaker
+{
+public:
+    explicit ScriptedMaker(CallTest& test)
+        : m_test(test)
+    { }
+    AppModel& app() override;
+    QCoro::Task<Parts> parts() override;
+    CallModel::Clock clock() override;
+    LocalHistory* history() override;
+
+private:
+    CallTest& m_test;
+};
+
+class CallTest : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(kirun::app::CallMaker* maker READ maker CONSTANT)
+    Q_PROPERTY(int partsMade MEMBER partsMade NOTIFY changed)
+
+public:
+    CallTest()
+        : maker_(*this)
+    {
+        server.start();
+        session = std::make_unique<AuthSession>(server.baseUrl(), tokens);
+        QCoro::waitFor(tokens->save({ QStringLiteral("access-1"), QStringLiteral("refresh-1"), 3600 }));
+        appModel = std::make_unique<AppModel>(*session);
+    }
+
+    app::CallMaker* maker() { return &maker_; }
+
+    // A fresh call: new room and microphone, join answered with `role`, the
+    // account signed in (or not) with its keep setting.
+    Q_INVOKABLE void reset(bool signedIn = true, bool keep = true, const QString& role = QStringLiteral("member"))
+    {
+        room = std::make_shared<ScriptedCallRoom>();
+        mic = std::make_shared<ScriptedMic>();
+        partsMade = 0;
+        partsHeld = false;
+        server.clearRequests();
+        server.clearAnswers();
+        answerJoin(200,
+            QStringLiteral("{\"url\":\"wss://media.test\",\"token\":\"tok-1\",\"identity\":\"me-1\",\"role\":\"%1\"}")
+                .arg(role));
+        server.answer("POST", "/rooms/R1/end", standin::Answer::json("{}"));
+        now = QDateTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone::utc());
+        if (signedIn) {
+            User user;
+            user.id = QUuid(QStringLiteral("6a1f2a4e-58f5-4b43-9c21-9d1f1a7b0a01"));
+            user.name = QStringLiteral("Ann");
+            user.uiLang = QStringLiteral("en");
+            user.onboarded = true;
+            user.speakingLang = QStringLiteral("de");
+            user.keepTranscripts = keep;
+            appModel->apply(user);
+        }
+        Q_EMIT changed();
+    }
+
+    Q_INVOKABLE void answerJoin(int status, const QString& body)
+    {
+        standin::Answer answer = standin::Answer::json(body.toUtf8());
+        answer.status = status;
+        server.answer("POST", "/rooms/R1/join", answer);
+    }
+
+    Q_INVOKABLE void answerJoinError(int status, const QString& detail)
+    {
+        server.answer("POST", "/rooms/R1/join", standin::Answer::error(status, detail));
+    }
+    // The parts (and so the model) come only after releaseParts().
+    Q_INVOKABLE void holdParts() { partsHeld = true; }
+    Q_INVOKABLE void releaseParts()
+    {
+        partsHeld = false;
+        Q_EMIT partsReleased();
+    }
+    Q_INVOKABLE void holdConnect()
+    {
+        room->script(ScriptedCallRoom::Operation::connect, kirun::test::Outcome::succeed().hold());
+    }
+
+    Q_INVOKABLE void partnerJoins(const QString& name, const QString& lang, bool keep = true)
+    {
+        send(call::PartnerJoined {
+            name, lang.isEmpty() ? std::nullopt : std::optional(lang), QStringLiteral("U2"), keep });
+    }
+    Q_INVOKABLE void partnerLeaves() { send(call::PartnerLeft {}); }
+    Q_INVOKABLE void translator(bool present) { send(call::Translator { present }); }
+    Q_INVOKABLE void levels(double me, double translation, double peer)
+    {
+        send(call::Levels { float(me), float(translation), float(peer) });
+    }
+    Q_INVOKABLE void say(const QString& speaker, const QString& listener, const QString& kind, const QString& delta)
+    {
+        send(call::Transcript { speaker,
+            speaker == QLatin1String("me-1") ? QStringLiteral("Ann") : QStringLiteral("Lea"), listener, kind, delta });
+    }
+    Q_INVOKABLE void reconnecting() { send(call::Reconnecting {}); }
+    Q_INVOKABLE void reconnected() { send(call::Reconnected {}); }
+    Q_INVOKABLE void callEnded() { send(call::CallEnded {}); }
+    Q_INVOKABLE void advance(double seconds) { now = now.addMSecs(qint64(seconds * 1000)); }
+
+    Q_INVOKABLE void setMicGranted(bool granted) { mic->setGranted(granted); }
+    Q_INVOKABLE int micRequests() const { return mic->requests(); }
+    Q_INVOKABLE int roomCalls(const QString& prefix) const { return room ? room->count(prefix) : 0; }
+    Q_INVOKABLE bool roomLeft() const { return room && room->left(); }
+    Q_INVOKABLE void holdNextLeave()
+    {
+        room->script(ScriptedCallRoom::Operation::leave, kirun::test::Outcome::succeed().hold());
+    }
+    Q_INVOKABLE void releaseRoom() { room->release(); }
+    Q_INVOKABLE int heldOperations() const { return room->heldCount(); }
+    // Calls saved with the partner "U2" in the account's store.
+    Q_INVOKABLE int savedCalls() { return int(maker_.history()->calls(QStringLiteral("U2"), QString()).size()); }
+    Q_INVOKABLE int requests(const QString& method, const QString& path) const
+    {
+        return int(server.count(method.toUtf8(), path.toUtf8()));
+    }
+    Q_INVOKABLE QString lastRequestAuthorization() const
+    {
+        return server.requests().empty() ? QString()
+                                         : QString::fromUtf8(server.requests().back().header("Authorization"));
+    }
+
+    // The interface language, for code-built texts and qsTranslate alike.
+    Q_INVOKABLE void useLanguage(const QString& id)
+    {
+        InterfaceLocale::instance().setLocaleID(id);
+        if (QQmlEngine* engine = qmlEngine(this))
+            engine->retranslate();
+    }
+
+    // Files for the download's tests.
+    Q_INVOKABLE QString newFolder()
+    {
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        return folders.back()->path();
+    }
+    Q_INVOKABLE QStringList entries(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+    // The exported-looking files in a folder ("kirun-*.txt").
+    Q_INVOKABLE QStringList transcriptFiles(const QString& folder) const
+    {
+        return QDir(folder).entryList({ QStringLiteral("kirun-*") }, QDir::Files | QDir::Hidden);
+    }
+    Q_INVOKABLE QString tempFolder() const { return QDir::tempPath(); }
+    Q_INVOKABLE bool fileHolds(const QString& path, const QString& text) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == text.toUtf8();
+    }
+    Q_INVOKABLE QString fileText(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    standin::StandIn server;
+    std::shared_ptr<MemoryTokenStore> tokens = std::make_shared<MemoryTokenStore>();
+    std::unique_ptr<AuthSession> session;
+    std::unique_ptr<AppModel> appModel;
+    std::shared_ptr<ScriptedCallRoom> room = std::make_shared<ScriptedCallRoom>();
+    std::shared_ptr<ScriptedMic> mic = std::make_shared<ScriptedMic>();
+    QTemporaryDir storeFolder;
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    QDateTime now { QDate(2026, 12, 16), QTime(10, 0), QTimeZone::utc() };
+    int partsMade = 0;
+    bool partsHeld = false;
+
+signals:
+    void changed();
+    void partsReleased();
+
+private:
+    // Hands the event to the model before returning.
+    void send(CallEvent event)
+    {
+        room->emitEvent(std::move(event));
+        QElapsedTimer waited;
+        waited.start();
+        while (room->stream()->buffered() > 0 && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+    }
+
+    ScriptedMaker maker_;
+};
+
+AppModel& ScriptedMaker::app()
+{
+    return *m_test.appModel;
+}
+
+QCoro::Task<app::CallMaker::Parts> ScriptedMaker::parts()
+{
+    ++m_test.partsMade;
+    Q_EMIT m_test.changed();
+    if (m_test.partsHeld)
+        co_await qCoro(&m_test, &CallTest::partsReleased);
+    co_return Parts { m_test.room, m_test.mic, QStringLiteral("c1") };
+}
+
+CallModel::Clock ScriptedMaker::clock()
+{
+    return [test = &m_test] { return test->now; };
+}
+
+LocalHistory* ScriptedMaker::history()
+{
+    return LocalHistory::forAccount(
+        QUuid(QStringLiteral("6a1f2a4e-58f5-4b43-9c21-9d1f1a7b0a01")), m_test.storeFolder.path());
+}
+
+void registerFixture()
+{
+    qmlRegisterSingletonType<CallTest>(
+        "CallViewTest", 1, 0, "CallTest", [](QQmlEngine*, QJSEngine*) { return new CallTest; });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerFixture)
+
+#include "CallViewFixture.moc"
