@@ -1,6 +1,8 @@
 #include "app/HomeSections.h"
 
 #include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/people/PeopleModel.h"
+#include "KirunKit/people/RequestsModel.h"
 #include "KirunKit/scheduling/BusyCalendar.h"
 #include "KirunKit/scheduling/CallsModel.h"
 
@@ -50,6 +52,8 @@ QList<SectionModelEntry> homeModels()
     // One line per model, in the order they are made.
     using Start = SectionModelEntry::Start;
     return {
+        sectionModel<PeopleModel>(u"people"_s, Start::inTurn),
+        sectionModel<RequestsModel>(u"requests"_s, Start::inTurn),
         sectionModel<CallsModel>(u"calls"_s, Start::alongside),
         sectionModel<BusyCalendar>(u"busy"_s, Start::alongside),
     };

@@ -5,28 +5,22 @@ namespace kirun::app {
 MediaSamplePlayback::MediaSamplePlayback(QObject* parent)
     : SamplePlayback(parent)
 {
-    m_player.setAudioOutput(&m_output);
-    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
+    m_playback.setEndHandler([this](bool broken) {
+        if (broken)
+            Q_EMIT failed();
+        else
             Q_EMIT ended();
-        else if (status == QMediaPlayer::InvalidMedia)
-            Q_EMIT failed();
-    });
-    connect(&m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error != QMediaPlayer::NoError)
-            Q_EMIT failed();
     });
 }
 
 void MediaSamplePlayback::play(const QUrl& source)
 {
-    m_player.setSource(source);
-    m_player.play();
+    m_playback.playUrl(source);
 }
 
 void MediaSamplePlayback::pause()
 {
-    m_player.pause();
+    m_playback.pause();
 }
 
 } // namespace kirun::app

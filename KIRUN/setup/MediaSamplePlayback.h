@@ -1,14 +1,12 @@
 #pragma once
 
 #include "KirunKit/setup/SamplePlayback.h"
-
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "voice/MediaPlayback.h"
 
 namespace kirun::app {
 
-// A voice sample through Qt Multimedia: a player and an audio output of its
-// own, made for one sample and dropped after it.
+// A voice sample through the app's one media player, made for one sample and
+// dropped after it.
 class MediaSamplePlayback final : public SamplePlayback
 {
     Q_OBJECT
@@ -20,8 +18,7 @@ public:
     void pause() override;
 
 private:
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
+    voice::MediaPlayback m_playback;
 };
 
 } // namespace kirun::app

@@ -6,6 +6,7 @@
 #include "KirunKit/api/AccountEndpoints.h"
 #include "KirunKit/api/CallEndpoints.h"
 #include "KirunKit/api/LinkedInEndpoints.h"
+#include "KirunKit/api/NoteEndpoints.h"
 #include "KirunKit/api/PageEndpoints.h"
 #include "KirunKit/api/PeopleEndpoints.h"
 #include "KirunKit/api/Requests.h"

@@ -1,5 +1,7 @@
 #include "KirunKit/app/NickRules.h"
 
+#include "KirunKit/app/DeepLink.h"
+
 namespace kirun::NickRules {
 
 namespace {
@@ -29,6 +31,18 @@ bool isValid(QStringView nick)
             return false;
     }
     return true;
+}
+
+QString parse(QStringView text)
+{
+    const QString trimmed = text.trimmed().toString();
+    const QString link = trimmed.contains(u"://") ? trimmed : QStringLiteral("https://") + trimmed;
+    if (const std::optional<QString> fromLink = DeepLink::nick(link))
+        return *fromLink;
+    QStringView rest(trimmed);
+    while (rest.startsWith(u'@'))
+        rest = rest.sliced(1);
+    return rest.toString().toLower();
 }
 
 } // namespace kirun::NickRules

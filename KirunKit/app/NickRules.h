@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 namespace kirun::NickRules {
@@ -12,5 +13,10 @@ inline constexpr int maxLength = 32;
 // only lower-case ASCII letters, digits and "_". The service applies its own
 // rules (reserved and taken names) on top.
 bool isValid(QStringView nick);
+
+// What a person typed or pasted as a nickname: trimmed; a profile link of the
+// service's hosts (with or without "https://") gives its nickname; otherwise
+// leading "@" signs are dropped. Lower-cased; not checked (see isValid).
+QString parse(QStringView text);
 
 } // namespace kirun::NickRules

@@ -36,6 +36,7 @@ enum class Statement {
     SearchIndexedNotes,
     SearchIndexedLines,
     PartnerNames,
+    ChatSummaries,
     Count_
 };
 
@@ -95,6 +96,13 @@ inline constexpr std::array<const char*, statementCount> statementSql = {
     "CROSS JOIN lines ON lines.id = lines_search.rowid LEFT JOIN calls ON calls.id = lines.call "
     "WHERE lines_search MATCH ? AND instr(lines.text_key, kirun_fold(?)) > 0 ORDER BY lines.at DESC LIMIT ?",
     "SELECT partner_id, partner_name FROM calls WHERE partner_id IN (SELECT value FROM json_each(?))",
+    // Each chat key seeks its newest note through notes_by_person and its
+    // unread flag through the partial notes_unread index: the cost follows
+    // the number of chats asked for, not the number of notes stored.
+    "SELECT keys.value, n.note_id, n.mine, n.kind, n.text, n.other, n.room_url, n.at, n.read, n.voice, n.secs, "
+    "n.edited, EXISTS (SELECT 1 FROM notes u WHERE u.person_id = keys.value "
+    "AND u.mine = 0 AND u.read = 0) FROM json_each(?) AS keys LEFT JOIN notes n ON n.id = (SELECT id FROM notes "
+    "WHERE person_id = keys.value ORDER BY at DESC LIMIT 1)",
 };
 
 #undef KIRUN_NOTE_COLUMNS

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KirunKit/history/ChatSummary.h"
 #include "KirunKit/history/HistoryHit.h"
 #include "KirunKit/history/LocalNote.h"
 #include "KirunKit/history/SavedCall.h"
@@ -73,6 +74,10 @@ public:
     bool hasUnread(const std::optional<QString>& personID) const;
     int unreadTotal() const;
     QList<std::pair<QString, LocalNote>> allNotes() const;
+    // The newest note and the unread flag of each given chat, in one indexed
+    // read (a conversation list fills from it, not from a query per row).
+    // Keys without notes map to an empty summary; a failed read gives none.
+    QHash<QString, ChatSummary> chatSummaries(const QStringList& personIDs) const;
 
     // Each returns whether the store now holds what was asked: false when the
     // store failed and nothing changed.
@@ -99,6 +104,9 @@ public:
 
 signals:
     void revisionChanged();
+    // After a write of notes: the chat keys whose notes it changed, so a
+    // list redraws those rows alone. Follows revisionChanged.
+    void notesChanged(const QStringList& personIDs);
 
 private:
     LocalHistory(QString filePath, std::unique_ptr<history::HistoryConnection> connection);
@@ -115,6 +123,10 @@ private:
     // The first stored note with this id; none when there is none; the
     // error when the store could not tell.
     std::optional<std::optional<FoundNote>> findNote(const QString& noteID);
+    // The chat keys of every stored note with this id.
+    QStringList noteChats(const QString& noteID);
+    // save(), then notesChanged for these keys.
+    void saveNotes(const QStringList& personIDs);
     // The partner name stored with the first call of each id (ids without a
     // call are left out).
     QHash<QString, QString> partnerNames(const QStringList& personIDs) const;

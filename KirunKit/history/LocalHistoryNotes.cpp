@@ -99,6 +99,25 @@ std::optional<std::optional<LocalHistory::FoundNote>> LocalHistory::findNote(con
     return found;
 }
 
+QStringList LocalHistory::noteChats(const QString& noteID)
+{
+    QStringList chats;
+    auto query = m_connection->query(Statement::FindNoteRows, noteID);
+    while (query.next()) {
+        QString chat = query.text(1);
+        if (!chats.contains(chat))
+            chats.append(std::move(chat));
+    }
+    return chats;
+}
+
+void LocalHistory::saveNotes(const QStringList& personIDs)
+{
+    save();
+    if (!personIDs.isEmpty())
+        emit notesChanged(personIDs);
+}
+
 bool LocalHistory::insertNote(const LocalNote& note, const QString& personID)
 {
     bool stored = false;
@@ -114,7 +133,7 @@ bool LocalHistory::insertNote(const LocalNote& note, const QString& personID)
         return true;
     if (!insertNoteRow(note, personID))
         return false;
-    save();
+    saveNotes({ personID });
     return true;
 }
 
@@ -129,7 +148,7 @@ bool LocalHistory::upsertNote(const LocalNote& note, const QString& personID)
     LocalNote update = note;
     update.read = note.read || (*found)->read;
     const bool ok = updateNoteRow((*found)->row, update);
-    save();
+    saveNotes({ (*found)->personID });
     return ok;
 }
 
@@ -145,7 +164,7 @@ bool LocalHistory::moveNote(const LocalNote& note, const QString& personID, cons
         return true;
     if (!m_connection->query(Statement::RefileNote, personID, (*found)->row).run())
         return false;
-    save();
+    saveNotes({ fromPersonID, personID });
     return true;
 }
 
@@ -154,28 +173,29 @@ bool LocalHistory::markRead(const QString& personID)
     if (!m_connection->query(Statement::MarkRead, personID).run())
         return false;
     if (m_connection->changes() > 0)
-        save();
+        saveNotes({ personID });
     return true;
 }
 
 bool LocalHistory::deleteNote(const QString& id)
 {
+    const QStringList chats = noteChats(id);
     const bool ok = m_connection->query(Statement::DeleteNoteId, id).run();
-    save();
+    saveNotes(chats);
     return ok;
 }
 
 bool LocalHistory::clearNotes(const QString& personID, const QDateTime& upTo)
 {
     const bool ok = m_connection->query(Statement::ClearNotes, personID, history::toStoredTime(upTo)).run();
-    save();
+    saveNotes({ personID });
     return ok;
 }
 
 bool LocalHistory::deletePersonNotes(const QString& personID)
 {
     const bool ok = m_connection->query(Statement::DeletePersonNotes, personID).run();
-    save();
+    saveNotes({ personID });
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include "KirunKit/api/Account.h"
 #include "KirunKit/api/CallHistory.h"
 #include "KirunKit/api/LinkedIn.h"
+#include "KirunKit/api/NoteChanges.h"
 #include "KirunKit/api/PageEndpoints.h"
 #include "KirunKit/api/PeopleEndpoints.h"
 #include "KirunKit/api/PeopleSearch.h"
@@ -402,6 +403,7 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"GET"_s, u"/people"_s }, decoder<QList<Person>>() },
         { { u"GET"_s, u"/notes/inbox"_s }, decoder<QList<InboxNote>>() },
         { { u"GET"_s, u"/requests"_s }, decoder<QList<MessageRequest>>() },
+        { { u"GET"_s, u"/people/archive"_s }, decoder<ArchivedChats>() },
         { { u"GET"_s, u"/calls"_s }, decoder<Page<CallRecord>>() },
         { { u"GET"_s, u"/me/page"_s }, decoder<MyPage>() },
         { { u"GET"_s, u"/me/pages"_s }, decoder<QList<MyPage>>() },

@@ -30,8 +30,8 @@ namespace callAudio = room::callAudio;
 
 namespace {
 
-// The sink the test session's default microphone listens to.
-const QString microphoneFeed = u"kirun_mic_feed"_s;
+// The sink the test session's only microphone listens to.
+const QString microphoneFeed = u"kirun_speakers"_s;
 
 proto::FfiResponse send(room::FfiChannel& channel, const proto::FfiRequest& request)
 {
