@@ -14,6 +14,11 @@ import sys
 import startup
 
 
+# What Google Benchmark reports of every run; anything else is a counter of ours.
+STANDARD_FIELDS = {"family_index", "per_family_instance_index", "repetitions", "repetition_index", "threads",
+                   "iterations", "real_time", "cpu_time"}
+
+
 def google_benchmarks(build: pathlib.Path):
     rows = []
     for exe in sorted((build / "bench").iterdir()):
@@ -23,7 +28,7 @@ def google_benchmarks(build: pathlib.Path):
         for b in json.loads(out.stdout)["benchmarks"]:
             rows.append((f"{exe.name}/{b['name']}", "time", f"{b['real_time']:.3f} {b['time_unit']}"))
             for key, value in b.items():
-                if key.endswith("_ratio") or key.startswith("ratio"):
+                if key not in STANDARD_FIELDS and isinstance(value, (int, float)):
                     rows.append((f"{exe.name}/{b['name']}", key, f"{value:.2f}"))
     return rows
 

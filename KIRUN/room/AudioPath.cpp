@@ -2,7 +2,8 @@
 
 #include "KIRUN/room/FfiLibrary.h"
 #include "KIRUN/room/LiveKitRoom.h"
-#include "ffi.pb.h"
+#include "KIRUN/room/MicrophoneFeed.h"
+#include "KIRUN/room/VoiceProcessing.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -17,15 +18,11 @@
 #include <mutex>
 #include <vector>
 
-namespace proto = livekit::proto;
-
 namespace kirun::room {
 
 namespace {
 
-constexpr int sampleRate = 48000;
-constexpr qsizetype frameSamples = sampleRate / 100; // 10 ms
-constexpr qsizetype frameBytes = frameSamples * qsizetype(sizeof(qint16));
+using namespace callAudio;
 constexpr qsizetype maxQueuedSamples = sampleRate / 2; // a late stream never grows without end
 
 QAudioFormat callFormat()
@@ -50,19 +47,15 @@ public:
 
     ~AudioWorker() override
     {
-        if (m_apm)
-            m_channel->dropHandle(m_apm);
+        if (m_capture)
+            m_capture->suspend(); // see stopCapture
     }
 
     void setUp()
     {
-        proto::FfiRequest request;
-        auto* apm = request.mutable_new_apm();
-        apm->set_echo_canceller_enabled(true);
-        apm->set_gain_controller_enabled(false);
-        apm->set_high_pass_filter_enabled(true);
-        apm->set_noise_suppression_enabled(true);
-        m_apm = send(request).new_apm().apm().handle().id();
+        m_processing = std::make_unique<VoiceProcessing>(m_channel);
+        m_feed = std::make_unique<MicrophoneFeed>(m_channel, m_source, m_processing.get(),
+            [this](const qint16* samples, qsizetype count) { m_room.addMicrophoneFrame(samples, count); });
 
         const QAudioDevice output = QMediaDevices::defaultAudioOutput();
         if (!output.isNull()) {
@@ -77,8 +70,10 @@ public:
 
     void startCapture()
     {
-        if (m_capture)
+        if (m_capture) {
+            m_capture->resume();
             return;
+        }
         const QAudioDevice input = QMediaDevices::defaultAudioInput();
         if (input.isNull()) {
             qCWarning(kirunRoom) << "no microphone to capture from";
@@ -91,15 +86,16 @@ public:
             connect(m_microphone, &QIODevice::readyRead, this, &AudioWorker::captured);
     }
 
+    // Muting pauses the capture rather than closing it: Qt 6.4's PulseAudio
+    // source can crash when it is destroyed in the middle of a call.
     void stopCapture()
     {
         if (!m_capture)
             return;
-        m_capture->stop();
-        delete m_capture;
-        m_capture = nullptr;
-        m_microphone = nullptr;
-        m_pending.clear();
+        m_capture->suspend();
+        if (m_microphone)
+            m_microphone->readAll(); // what was heard before the pause is not sent after it
+        m_feed->clear();
     }
 
     void play(quint64 stream, const qint16* samples, qsizetype count)
@@ -118,14 +114,6 @@ public:
     }
 
 private:
-    proto::FfiResponse send(const proto::FfiRequest& request)
-    {
-        const QByteArray answer = m_channel->request(QByteArray::fromStdString(request.SerializePartialAsString()));
-        proto::FfiResponse response;
-        response.ParsePartialFromArray(answer.constData(), int(answer.size()));
-        return response;
-    }
-
     // One 10 ms frame of the speaker: the streams summed, clipped, played,
     // and handed to the echo canceller as what the room can hear back.
     void mix()
@@ -146,65 +134,27 @@ private:
             return;
         for (qsizetype i = 0; i < frameSamples; ++i)
             m_farEnd[size_t(i)] = qint16(std::clamp<qint32>(sum[size_t(i)], -32768, 32767));
-        if (m_apm) {
-            proto::FfiRequest request;
-            auto* reverse = request.mutable_apm_process_reverse_stream();
-            reverse->set_apm_handle(m_apm);
-            reverse->set_data_ptr(quintptr(m_farEnd.data()));
-            reverse->set_size(quint32(frameBytes));
-            reverse->set_sample_rate(sampleRate);
-            reverse->set_num_channels(1);
-            send(request);
-        }
+        m_processing->farEnd(m_farEnd.data());
         if (m_speaker)
             m_speaker->write(reinterpret_cast<const char*>(m_farEnd.data()), frameBytes);
     }
 
     void captured()
     {
-        m_pending.append(m_microphone->readAll());
-        while (m_pending.size() >= frameBytes) {
-            std::copy_n(reinterpret_cast<const qint16*>(m_pending.constData()), frameSamples, m_frame.data());
-            m_pending.remove(0, frameBytes);
-            submit();
-        }
-    }
-
-    void submit()
-    {
-        if (m_apm) {
-            proto::FfiRequest request;
-            auto* process = request.mutable_apm_process_stream();
-            process->set_apm_handle(m_apm);
-            process->set_data_ptr(quintptr(m_frame.data()));
-            process->set_size(quint32(frameBytes));
-            process->set_sample_rate(sampleRate);
-            process->set_num_channels(1);
-            send(request);
-        }
-        proto::FfiRequest request;
-        auto* capture = request.mutable_capture_audio_frame();
-        capture->set_source_handle(m_source);
-        auto* buffer = capture->mutable_buffer();
-        buffer->set_data_ptr(quintptr(m_frame.data())); // copied by the library before it answers
-        buffer->set_num_channels(1);
-        buffer->set_sample_rate(sampleRate);
-        buffer->set_samples_per_channel(quint32(frameSamples));
-        send(request);
-        m_room.addMicrophoneFrame(m_frame.data(), frameSamples);
+        const QByteArray bytes = m_microphone->readAll();
+        m_feed->append(bytes.constData(), bytes.size());
     }
 
     LiveKitRoom& m_room;
     std::shared_ptr<FfiChannel> m_channel;
     quint64 m_source;
-    quint64 m_apm = 0;
+    std::unique_ptr<VoiceProcessing> m_processing;
+    std::unique_ptr<MicrophoneFeed> m_feed;
     QAudioSource* m_capture = nullptr;
     QIODevice* m_microphone = nullptr;
     QAudioSink* m_sink = nullptr;
     QIODevice* m_speaker = nullptr;
     QTimer* m_mixTimer = nullptr;
-    QByteArray m_pending;
-    std::vector<qint16> m_frame = std::vector<qint16>(size_t(frameSamples));
     std::vector<qint16> m_farEnd = std::vector<qint16>(size_t(frameSamples));
     std::mutex m_queueLock;
     QHash<quint64, std::deque<qint16>> m_queues;

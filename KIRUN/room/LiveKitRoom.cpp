@@ -571,8 +571,10 @@ void LiveKitRoom::subscribed(const QString& identity, quint64 track, const QStri
     stream->set_sample_rate(sampleRate);
     stream->set_num_channels(1);
     publication->stream = call(request).new_audio_stream().stream().handle().id();
-    if (publication->stream)
+    if (publication->stream) {
+        m_ownStreams.insert(publication->stream);
         m_streamLevels.insert(publication->stream, {});
+    }
 }
 
 void LiveKitRoom::unsubscribed(const QString& identity, const QString& sid)
@@ -600,6 +602,10 @@ void LiveKitRoom::onAudioFrame(const proto::AudioStreamEvent& event)
     const auto* samples = reinterpret_cast<const qint16*>(quintptr(frame.info().data_ptr()));
     const qsizetype count = qsizetype(frame.info().samples_per_channel()) * qsizetype(frame.info().num_channels());
     const std::lock_guard guard(m_lock);
+    // Every channel hears every stream of the process: a frame of another
+    // room's stream is that room's to read and give back.
+    if (!m_ownStreams.contains(event.stream_handle()))
+        return;
     auto level = m_streamLevels.find(event.stream_handle());
     if (level != m_streamLevels.end() && samples) {
         for (qsizetype i = 0; i < count; ++i)

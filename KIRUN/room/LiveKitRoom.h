@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QPromise>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -138,6 +139,7 @@ private:
     QList<Participant> m_remote;
     QHash<quint64, std::shared_ptr<QPromise<livekit::proto::FfiEvent>>> m_pending;
     QHash<quint64, Level> m_streamLevels; // by audio stream handle
+    QSet<quint64> m_ownStreams; // every stream this room made, so late frames are still given back
     Level m_microphoneLevel;
 
     // The microphone: a native source and its track, made at the first switch-on.

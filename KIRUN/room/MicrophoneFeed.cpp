@@ -1,0 +1,50 @@
+#include "KIRUN/room/MicrophoneFeed.h"
+
+#include "KIRUN/room/VoiceProcessing.h"
+#include "ffi.pb.h"
+
+#include <algorithm>
+
+namespace proto = livekit::proto;
+
+namespace kirun::room {
+
+MicrophoneFeed::MicrophoneFeed(
+    std::shared_ptr<FfiChannel> channel, quint64 source, VoiceProcessing* processing, FrameHandler sent)
+    : m_channel(std::move(channel))
+    , m_source(source)
+    , m_processing(processing)
+    , m_sent(std::move(sent))
+    , m_frame(size_t(callAudio::frameSamples))
+{ }
+
+void MicrophoneFeed::append(const char* bytes, qsizetype size)
+{
+    m_pending.append(bytes, size);
+    qsizetype used = 0;
+    while (m_pending.size() - used >= callAudio::frameBytes) {
+        std::copy_n(m_pending.constData() + used, callAudio::frameBytes, reinterpret_cast<char*>(m_frame.data()));
+        used += callAudio::frameBytes;
+        submit();
+    }
+    m_pending.remove(0, used);
+}
+
+void MicrophoneFeed::submit()
+{
+    if (m_processing)
+        m_processing->nearEnd(m_frame.data());
+    proto::FfiRequest request;
+    auto* capture = request.mutable_capture_audio_frame();
+    capture->set_source_handle(m_source);
+    auto* buffer = capture->mutable_buffer();
+    buffer->set_data_ptr(quintptr(m_frame.data())); // copied by the library before it answers
+    buffer->set_num_channels(1);
+    buffer->set_sample_rate(callAudio::sampleRate);
+    buffer->set_samples_per_channel(quint32(callAudio::frameSamples));
+    m_channel->request(QByteArray::fromStdString(request.SerializePartialAsString()));
+    if (m_sent)
+        m_sent(m_frame.data(), callAudio::frameSamples);
+}
+
+} // namespace kirun::room
