@@ -206,9 +206,8 @@ TEST_F(ScreensTest, SetupEditsTheNameAndShowsAFailedSave)
 // Disabled for now: tearing down a screen whose Qt Multimedia player is still
 // opening a sample sometimes aborts inside libpulse's main loop
 // ("io_events_please_scan == 0"), the same Qt 6.4 PulseAudio teardown fault
-// the microphone hit; the players must outlive their screens first. The
-// rule itself (a gender change stops the sample) is still checked on the
-// models' side.
+// the microphone hit; the players must outlive their screens first. Until
+// then nothing else checks that a gender change stops the sample.
 TEST_F(ScreensTest, DISABLED_AGenderChangeStopsTheSampleFirst)
 {
     server.answer("GET", "/static/voices/marin-en.m4a", Answer::noContent().hold());
