@@ -1,5 +1,7 @@
 #include "KirunKit/conversations/ConversationsSection.h"
 
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/conversations/PersonLabels.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/events/AppNotifier.h"
 #include "KirunKit/people/PeopleModel.h"
@@ -123,6 +125,17 @@ QString ConversationsSection::chosenKey() const
 PersonFace ConversationsSection::chosenFace() const
 {
     return m_chosen ? PersonFace::of(*m_chosen, interfaceLocaleID()) : PersonFace();
+}
+
+QVariantMap ConversationsSection::chosenLanguages() const
+{
+    if (!m_chosen || !m_people || !m_people->app().user())
+        return {};
+    const std::optional<TranslatePair> pair
+        = TranslatePair::make(m_people->app().user()->speakingLang, m_chosen->lang, interfaceLocaleID());
+    if (!pair)
+        return {};
+    return { { QStringLiteral("mine"), pair->mine }, { QStringLiteral("theirs"), pair->theirs } };
 }
 
 PersonFace ConversationsSection::deletingFace() const

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -38,6 +39,9 @@ class ConversationsSection : public QObject
     Q_PROPERTY(bool showLinkedIn READ showLinkedIn NOTIFY paneChanged)
     Q_PROPERTY(QString chosenKey READ chosenKey NOTIFY paneChanged)
     Q_PROPERTY(kirun::PersonFace chosen READ chosenFace NOTIFY paneChanged)
+    // {mine, theirs}: the language names of the chosen conversation when the
+    // user and the person speak differently; empty otherwise.
+    Q_PROPERTY(QVariantMap chosenLanguages READ chosenLanguages NOTIFY paneChanged)
     Q_PROPERTY(int requestCount READ requestCount NOTIFY requestCountChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
@@ -70,6 +74,7 @@ public:
     QString chosenKey() const;
     const std::optional<Person>& chosen() const { return m_chosen; }
     PersonFace chosenFace() const;
+    QVariantMap chosenLanguages() const;
     int requestCount() const;
     bool loaded() const;
     // "Invite someone" or "Nobody found. Change the search." once the first
