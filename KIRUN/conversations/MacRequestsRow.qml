@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kirun.Design
+
+// The entry to the pending message requests, with their count in an orange
+// capsule. It highlights only while chosen, never on hover.
+AbstractButton {
+    id: row
+
+    property int count: 0
+    property bool chosen: false
+
+    padding: 10
+    Accessible.name: qsTranslate("Mac", "Requests")
+
+    background: Rectangle {
+        radius: 14
+        color: row.chosen ? MacTheme.selection : "transparent"
+    }
+    contentItem: RowLayout {
+        spacing: 12
+        Rectangle {
+            implicitWidth: 40
+            implicitHeight: 40
+            radius: 20
+            color: MacTheme.fill
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: "tray"
+                size: 15
+                color: MacTheme.ink
+            }
+        }
+        ManropeText {
+            text: qsTranslate("Mac", "Requests")
+            size: 14
+            weight: Font.DemiBold
+            color: MacTheme.ink
+        }
+        Item { Layout.fillWidth: true }
+        Rectangle {
+            implicitWidth: Math.max(20, countText.implicitWidth + 16)
+            implicitHeight: 20
+            radius: 10
+            color: MacTheme.accent
+            ManropeText {
+                id: countText
+                objectName: "requestsCount"
+                anchors.centerIn: parent
+                text: String(row.count)
+                size: 12
+                weight: Font.Bold
+                color: "#ffffff"
+            }
+        }
+    }
+}
