@@ -1,5 +1,6 @@
 #include "KirunKit/conversations/PersonLabels.h"
 
+#include "KirunKit/design/IcuText.h"
 #include "KirunKit/design/InterfaceLocale.h"
 
 #include <unicode/locid.h>
@@ -16,24 +17,8 @@ namespace kirun {
 
 namespace {
 
-QString fromIcu(const icu::UnicodeString& text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
-icu::UnicodeString toIcu(const QString& text)
-{
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()), int32_t(text.size()));
-}
-
-std::optional<icu::Locale> icuLocale(const QString& localeID)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(QString(localeID).replace(u'_', u'-').toStdString(), status);
-    if (U_FAILURE(status) || locale.isBogus())
-        return std::nullopt;
-    return locale;
-}
+using IcuText::fromIcu;
+using IcuText::toIcu;
 
 } // namespace
 
@@ -64,7 +49,7 @@ namespace PersonLabels {
 
 std::optional<QString> languageName(const QString& code, const QString& localeID)
 {
-    const std::optional<icu::Locale> in = icuLocale(localeID);
+    const std::optional<icu::Locale> in = IcuText::locale(localeID);
     if (code.isEmpty() || !in)
         return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
@@ -121,7 +106,7 @@ std::optional<QString> requestErrorText(const QString& name, const APIError& err
 
 QString minutesText(qint64 minutes, const QString& localeID)
 {
-    const std::optional<icu::Locale> locale = icuLocale(localeID);
+    const std::optional<icu::Locale> locale = IcuText::locale(localeID);
     if (!locale)
         return {};
     UErrorCode status = U_ZERO_ERROR;

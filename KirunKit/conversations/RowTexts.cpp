@@ -1,6 +1,7 @@
 #include "KirunKit/conversations/RowTexts.h"
 
 #include "KirunKit/design/DateWords.h"
+#include "KirunKit/design/IcuText.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/scheduling/CallTimeText.h"
 
@@ -96,12 +97,12 @@ QString conversationSubtitle(
 
 QString requestAge(const QDateTime& createdAt, const QDateTime& now, const QString& localeID)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(QString(localeID).replace(u'_', u'-').toStdString(), status);
-    if (U_FAILURE(status))
+    const std::optional<icu::Locale> locale = IcuText::locale(localeID);
+    if (!locale)
         return {};
+    UErrorCode status = U_ZERO_ERROR;
     // Made per call: requests are few and the screen words them once.
-    icu::RelativeDateTimeFormatter formatter(locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::RelativeDateTimeFormatter formatter(*locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
     if (U_FAILURE(status))
         return {};
 
@@ -133,7 +134,7 @@ QString requestAge(const QDateTime& createdAt, const QDateTime& now, const QStri
     formatter.format(offset, unit, out, status);
     if (U_FAILURE(status))
         return {};
-    return QString(reinterpret_cast<const QChar*>(out.getBuffer()), out.length());
+    return IcuText::fromIcu(out);
 }
 
 } // namespace kirun::ConversationTexts
