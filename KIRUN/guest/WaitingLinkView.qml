@@ -257,6 +257,7 @@ Item {
                         textRole: "native"
                         valueRole: "code"
                         currentIndex: indexOfValue(view.model.waitLanguage)
+                        displayText: GuestText.nativeName(view.model.waitLanguage)
                         Accessible.name: qsTranslate("Guest", "Which language will you speak?")
                         onActivated: index => view.model.chooseLanguageNow(valueAt(index))
                     }

@@ -13,6 +13,24 @@
 
 namespace kirun::test {
 
+// A guest flow or link room that takes its root model and room seams as given.
+template<typename Screen> class WithParts : public Screen
+{
+public:
+    WithParts(AppModel& app, GuestJoinModel::Seams seams)
+        : m_app(app)
+        , m_seams(std::move(seams))
+    { }
+
+protected:
+    AppModel& app() override { return m_app; }
+    GuestJoinModel::Seams roomSeams() override { return m_seams; }
+
+private:
+    AppModel& m_app;
+    GuestJoinModel::Seams m_seams;
+};
+
 class GuestTest : public AccountTest
 {
 protected:

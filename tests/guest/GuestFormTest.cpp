@@ -108,22 +108,7 @@ TEST_F(GuestTest, FormGivesAProfileOnlyOnceTheRoomIsOpen)
 
 // The guest flow over a real model: the road through a refused password and
 // the password let go once the join is answered.
-class FlowUnderTest : public GuestFlow
-{
-public:
-    FlowUnderTest(AppModel& app, GuestJoinModel::Seams seams)
-        : m_app(app)
-        , m_seams(std::move(seams))
-    { }
-
-protected:
-    AppModel& app() override { return m_app; }
-    GuestJoinModel::Seams roomSeams() override { return m_seams; }
-
-private:
-    AppModel& m_app;
-    GuestJoinModel::Seams m_seams;
-};
+using FlowUnderTest = WithParts<GuestFlow>;
 
 TEST_F(GuestTest, FlowKeepsThePasswordForARefusalAndForgetsItOnceJoined)
 {

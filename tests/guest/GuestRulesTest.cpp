@@ -154,22 +154,7 @@ TEST(LinkRoomContent, FollowsPhaseCallWaitAndOrigin)
     }
 }
 
-class LinkRoomUnderTest : public LinkRoom
-{
-public:
-    LinkRoomUnderTest(AppModel& app, GuestJoinModel::Seams seams)
-        : m_app(app)
-        , m_seams(std::move(seams))
-    { }
-
-protected:
-    AppModel& app() override { return m_app; }
-    GuestJoinModel::Seams roomSeams() override { return m_seams; }
-
-private:
-    AppModel& m_app;
-    GuestJoinModel::Seams m_seams;
-};
+using LinkRoomUnderTest = WithParts<LinkRoom>;
 
 TEST_F(GuestTest, LinkRoomPostsCallsChangedAtCreationAndPerInvitation)
 {
