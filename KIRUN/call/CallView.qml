@@ -104,7 +104,7 @@ Rectangle {
             case "guestEnded":
                 // The guest screens' module builds on this one: loaded by address.
                 setSource("qrc:/qt/qml/Kirun/Guest/GuestAfterCallView.qml", {
-                    summary: view.model.summary,
+                    callModel: view.model,
                     hostName: view.hostName,
                     hostLang: view.hostLang,
                     myLang: view.guest.lang || "",

@@ -13,6 +13,8 @@ Item {
     objectName: "guestAfterCall"
 
     // What the call window knows as the call ends.
+    // The ended call's model, else its summary (as tests give it).
+    property QtObject callModel: null
     property var summary
     property string hostName
     property string hostLang
@@ -22,10 +24,10 @@ Item {
     property GuestSeams seams: null
     property bool reduceMotion: false
 
-    readonly property GuestAfterCallModel model: GuestText.afterCall(maker, summary, hostName, hostLang, myLang, roomID)
+    readonly property GuestAfterCallModel model: GuestText.afterCall(maker, callModel, summary, hostName, hostLang, myLang, roomID)
     readonly property string displayName: GuestText.displayName(model)
     readonly property string languageLine: GuestText.languageLine(model.myLang, model.hostLang)
-    readonly property bool hostEnded: model.summary.hostEnded
+    readonly property bool hostEnded: model.hostEnded
 
     signal close
 
@@ -149,7 +151,7 @@ Item {
                     spacing: 2
                     ManropeText {
                         objectName: "afterCallDuration"
-                        text: GuestText.duration(view.model.summary.seconds)
+                        text: GuestText.duration(view.model.seconds)
                         size: 26
                         weight: Font.ExtraBold
                         color: "white"

@@ -1,3 +1,6 @@
+// The screens made inside components and delegates read the enclosing view
+// by its id, which the Qt 6.4 linter reports as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import Kirun
 import Kirun.Design

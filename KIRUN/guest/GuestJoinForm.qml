@@ -1,3 +1,6 @@
+// The screens made inside components and delegates read the enclosing view
+// by its id, which the Qt 6.4 linter reports as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,7 +17,7 @@ import Kirun.Guest
 Item {
     id: form
 
-    required property GuestJoinModel model
+    property GuestJoinModel model: null
     property bool wrongPassword: false
 
     // The finished profile is handed to the flow.
@@ -22,7 +25,7 @@ Item {
     signal close
     signal wrongPasswordCleared
 
-    readonly property string hostText: model.hostName.length > 0 ? model.hostName : GuestText.organiser()
+    readonly property string hostText: model && model.hostName.length > 0 ? model.hostName : GuestText.organiser()
     readonly property color coral: Qt.rgba(255 / 255, 154 / 255, 143 / 255, 1)
 
     function pressJoin() {
@@ -181,13 +184,13 @@ Item {
                     delegate: AbstractButton {
                         id: cell
                         required property var modelData
-                        readonly property bool selected: modelData.code === form.model.lang
-                        objectName: "language_" + modelData.code
+                        readonly property bool selected: cell.modelData.code === form.model.lang
+                        objectName: "language_" + cell.modelData.code
                         Layout.fillWidth: true
                         Layout.preferredWidth: 10
                         Layout.minimumHeight: 40
-                        Accessible.name: modelData.native
-                        onClicked: form.model.lang = modelData.code
+                        Accessible.name: cell.modelData.native
+                        onClicked: form.model.lang = cell.modelData.code
                         background: Rectangle {
                             radius: 12
                             color: cell.selected ? "white" : Qt.rgba(1, 1, 1, 0.06)
@@ -285,16 +288,16 @@ Item {
                         delegate: AbstractButton {
                             id: tile
                             required property var modelData
-                            readonly property bool selected: modelData.id === form.model.voice
-                            objectName: "voice_" + modelData.id
+                            readonly property bool selected: tile.modelData.id === form.model.voice
+                            objectName: "voice_" + tile.modelData.id
                             Layout.fillWidth: true
                             Layout.preferredWidth: 10
                             topPadding: 8
                             bottomPadding: 6
-                            Accessible.name: qsTranslate("Guest", "Voice %1, listen").arg(Design.voiceName(modelData.id))
+                            Accessible.name: qsTranslate("Guest", "Voice %1, listen").arg(Design.voiceName(tile.modelData.id))
                             onClicked: {
-                                form.model.voice = modelData.id
-                                player.toggle(GuestText.sampleUrl(modelData.id, form.model.hostLang), modelData.id)
+                                form.model.voice = tile.modelData.id
+                                player.toggle(GuestText.sampleUrl(tile.modelData.id, form.model.hostLang), tile.modelData.id)
                             }
                             background: Rectangle {
                                 radius: 16
@@ -304,13 +307,13 @@ Item {
                                 spacing: 5
                                 VoicePortrait {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    voiceId: modelData.id
+                                    voiceId: tile.modelData.id
                                     selected: tile.selected
-                                    playing: player.playing === modelData.id
+                                    playing: player.playing === tile.modelData.id
                                 }
                                 ManropeText {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    text: Design.voiceName(modelData.id)
+                                    text: Design.voiceName(tile.modelData.id)
                                     size: 12
                                     weight: Font.Bold
                                     color: tile.selected ? "white" : Qt.rgba(1, 1, 1, 0.75)

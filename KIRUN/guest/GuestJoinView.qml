@@ -1,3 +1,6 @@
+// The screens made inside components and delegates read the enclosing view
+// by its id, which the Qt 6.4 linter reports as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Kirun
@@ -11,7 +14,7 @@ import Kirun.Guest
 Item {
     id: view
 
-    required property GuestJoinModel model
+    property GuestJoinModel model: null
     property bool wrongPassword: false
     property GuestSeams seams: null
 
@@ -19,7 +22,7 @@ Item {
     signal close
     signal wrongPasswordCleared
 
-    readonly property int phase: model.phase
+    readonly property int phase: model ? model.phase : GuestJoinModel.Loading
 
     Rectangle {
         objectName: "guestLoading"

@@ -33,33 +33,21 @@ Column {
     Row {
         width: buttons.width
         spacing: 10
-        Repeater {
-            model: [
-                { answer: "coming", title: QT_TRANSLATE_NOOP("Planner", "I'll come") },
-                { answer: "cant", title: QT_TRANSLATE_NOOP("Planner", "Can't make it") }
-            ]
-            delegate: AbstractButton {
-                id: choice
-                required property var modelData
-                readonly property bool selected: reply.shown === modelData.answer
-                objectName: "reply_" + modelData.answer
-                width: (buttons.width - 10) / 2
-                height: 38
-                enabled: !reply.busy
-                onClicked: reply.answerNow(modelData.answer)
-                background: Rectangle {
-                    radius: height / 2
-                    color: choice.selected ? Theme.ink : Qt.rgba(51 / 255, 51 / 255, 51 / 255, 0.06)
-                }
-                contentItem: ManropeText {
-                    text: qsTranslate("Planner", choice.modelData.title)
-                    size: 14
-                    weight: Font.DemiBold
-                    color: choice.selected ? "white" : Theme.ink
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-            }
+        GuestReplyChoice {
+            objectName: "reply_coming"
+            width: (buttons.width - 10) / 2
+            text: qsTranslate("Planner", "I'll come")
+            selected: reply.shown === "coming"
+            enabled: !reply.busy
+            onClicked: reply.answerNow("coming")
+        }
+        GuestReplyChoice {
+            objectName: "reply_cant"
+            width: (buttons.width - 10) / 2
+            text: qsTranslate("Planner", "Can't make it")
+            selected: reply.shown === "cant"
+            enabled: !reply.busy
+            onClicked: reply.answerNow("cant")
         }
     }
     ManropeText {

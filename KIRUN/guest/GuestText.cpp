@@ -3,6 +3,7 @@
 #include "KirunKit/api/SchedulingEndpoints.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/app/Catalog.h"
+#include "KirunKit/call/CallModel.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/guest/GuestAfterCallModel.h"
@@ -109,9 +110,11 @@ void GuestText::openCalendar(const QString& roomID, const QString& lang) const
         QDesktopServices::openUrl(address);
 }
 
-GuestAfterCallModel* GuestText::afterCall(QObject* maker, const CallSummary& summary, const QString& hostName,
-    const QString& hostLang, const QString& myLang, const QString& roomID) const
+GuestAfterCallModel* GuestText::afterCall(QObject* maker, QObject* callModel, const QVariant& summaryValue,
+    const QString& hostName, const QString& hostLang, const QString& myLang, const QString& roomID) const
 {
+    auto* call = qobject_cast<CallModel*>(callModel);
+    const CallSummary summary = call ? call->summary() : qvariant_cast<CallSummary>(summaryValue);
     auto* callMaker = qobject_cast<app::CallMaker*>(maker);
     AppModel& root = callMaker ? callMaker->app() : app::CallMaker::system().app();
     return new GuestAfterCallModel(root, summary, present(hostName), present(hostLang), myLang, roomID);

@@ -42,7 +42,8 @@ public:
     Q_INVOKABLE QUrl calendarUrl(const QString& roomID, const QString& lang) const;
     Q_INVOKABLE void openCalendar(const QString& roomID, const QString& lang) const;
     // The after-call model of a guest's ended call, owned by the caller.
-    Q_INVOKABLE kirun::GuestAfterCallModel* afterCall(QObject* maker, const kirun::CallSummary& summary,
+    // The summary is the call model's (a CallModel) when one is given.
+    Q_INVOKABLE kirun::GuestAfterCallModel* afterCall(QObject* maker, QObject* callModel, const QVariant& summary,
         const QString& hostName, const QString& hostLang, const QString& myLang, const QString& roomID) const;
 
     // The device's zone; tests pin it.

@@ -15,12 +15,10 @@ QCoro::Task<> sendProof(QPointer<GuestAfterCallModel> afterCall, QPointer<GuestJ
 
 } // namespace
 
-void GuestFlowItem::setMaker(app::CallMaker* maker)
+void GuestFlowItem::setMaker(QObject* maker)
 {
-    if (m_maker == maker)
-        return;
-    m_maker = maker;
-    Q_EMIT partsChanged();
+    if (assignMaker(maker))
+        Q_EMIT partsChanged();
 }
 
 void GuestFlowItem::setSeams(GuestSeams* seams)
@@ -31,12 +29,10 @@ void GuestFlowItem::setSeams(GuestSeams* seams)
     Q_EMIT partsChanged();
 }
 
-void LinkRoomItem::setMaker(app::CallMaker* maker)
+void LinkRoomItem::setMaker(QObject* maker)
 {
-    if (m_maker == maker)
-        return;
-    m_maker = maker;
-    Q_EMIT partsChanged();
+    if (assignMaker(maker))
+        Q_EMIT partsChanged();
 }
 
 void LinkRoomItem::setSeams(GuestSeams* seams)

@@ -46,6 +46,16 @@ public:
     GuestSeams& guestSeams() const { return m_seams ? *m_seams : GuestSeams::system(); }
 
 protected:
+    // True when the maker changed.
+    bool assignMaker(QObject* maker)
+    {
+        auto* callMaker = qobject_cast<app::CallMaker*>(maker);
+        if (m_maker == callMaker)
+            return false;
+        m_maker = callMaker;
+        return true;
+    }
+
     QPointer<app::CallMaker> m_maker;
     QPointer<GuestSeams> m_seams;
 };
@@ -55,13 +65,14 @@ class GuestFlowItem : public kirun::GuestFlow, public GuestParts
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(GuestFlow)
-    Q_PROPERTY(kirun::app::CallMaker* maker READ maker WRITE setMaker NOTIFY partsChanged)
+    // The call maker (a CallMaker); none: the app's own.
+    Q_PROPERTY(QObject* maker READ maker WRITE setMaker NOTIFY partsChanged)
     Q_PROPERTY(kirun::guest::GuestSeams* seams READ seams WRITE setSeams NOTIFY partsChanged)
 
 public:
     using GuestFlow::GuestFlow;
-    app::CallMaker* maker() const { return m_maker; }
-    void setMaker(app::CallMaker* maker);
+    QObject* maker() const { return m_maker; }
+    void setMaker(QObject* maker);
     GuestSeams* seams() const { return m_seams; }
     void setSeams(GuestSeams* seams);
 
@@ -77,13 +88,14 @@ class LinkRoomItem : public kirun::LinkRoom, public GuestParts
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LinkRoom)
-    Q_PROPERTY(kirun::app::CallMaker* maker READ maker WRITE setMaker NOTIFY partsChanged)
+    // The call maker (a CallMaker); none: the app's own.
+    Q_PROPERTY(QObject* maker READ maker WRITE setMaker NOTIFY partsChanged)
     Q_PROPERTY(kirun::guest::GuestSeams* seams READ seams WRITE setSeams NOTIFY partsChanged)
 
 public:
     using LinkRoom::LinkRoom;
-    app::CallMaker* maker() const { return m_maker; }
-    void setMaker(app::CallMaker* maker);
+    QObject* maker() const { return m_maker; }
+    void setMaker(QObject* maker);
     GuestSeams* seams() const { return m_seams; }
     void setSeams(GuestSeams* seams);
 
@@ -130,16 +142,16 @@ class GuestReplyItem : public kirun::GuestReplyModel, public GuestParts
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(GuestReplyState)
-    Q_PROPERTY(kirun::app::CallMaker* maker READ maker WRITE setMaker NOTIFY partsChanged)
+    // The call maker (a CallMaker); none: the app's own.
+    Q_PROPERTY(QObject* maker READ maker WRITE setMaker NOTIFY partsChanged)
 
 public:
     using GuestReplyModel::GuestReplyModel;
-    app::CallMaker* maker() const { return m_maker; }
-    void setMaker(app::CallMaker* maker)
+    QObject* maker() const { return m_maker; }
+    void setMaker(QObject* maker)
     {
-        if (m_maker == maker)
+        if (!assignMaker(maker))
             return;
-        m_maker = maker;
         Q_EMIT partsChanged();
     }
 

@@ -14,7 +14,7 @@ import Kirun.Guest
 Item {
     id: view
 
-    required property GuestJoinModel model
+    property GuestJoinModel model: null
     property roomCard room
     property bool guest: false
     // Present only when a signed-in user waited and the room has opened.
@@ -45,12 +45,13 @@ Item {
     }
 
     Component.onCompleted: tick()
-    Component.onDestruction: view.model.stopReload()
+    Component.onDestruction: if (view.model)
+        view.model.stopReload()
 
     Connections {
         target: Qt.application
-        function onStateChanged() {
-            view.applicationStateChanged(Qt.application.state)
+        function onStateChanged(state) {
+            view.applicationStateChanged(state)
         }
     }
     Timer {

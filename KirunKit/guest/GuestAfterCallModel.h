@@ -18,7 +18,8 @@ class AppModel;
 class GuestAfterCallModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(kirun::CallSummary summary READ summary CONSTANT)
+    Q_PROPERTY(double seconds READ secondsValue CONSTANT)
+    Q_PROPERTY(bool hostEnded READ hostEnded CONSTANT)
     Q_PROPERTY(bool hasHostName READ hasHostName CONSTANT)
     Q_PROPERTY(QString hostName READ hostNameText CONSTANT)
     Q_PROPERTY(QString hostLang READ hostLangText CONSTANT)
@@ -34,6 +35,9 @@ public:
         std::optional<QString> hostLang, QString myLang, QString roomID, QObject* parent = nullptr);
 
     const CallSummary& summary() const { return m_summary; }
+    qint64 seconds() const { return m_summary.seconds; }
+    double secondsValue() const { return double(m_summary.seconds); }
+    bool hostEnded() const { return m_summary.hostEnded(); }
     const std::optional<QString>& hostName() const { return m_hostName; }
     bool hasHostName() const { return m_hostName.has_value(); }
     QString hostNameText() const { return m_hostName.value_or(QString()); }
