@@ -387,8 +387,12 @@ void GuestJoinModel::applyVisit(const RoomInfo& answer)
 QCoro::Task<> GuestJoinModel::chooseLanguage(QString code)
 {
     setChosen(code);
-    if (m_seams.settings)
+    if (m_seams.settings) {
         m_seams.settings->setValue(QString::fromLatin1(waitLangPrefix) + m_roomID, code);
+        // Written now: the app's settings object lives to the end, and the
+        // app ends without the libraries' teardown that would flush it.
+        m_seams.settings->sync();
+    }
     co_await visit();
 }
 
