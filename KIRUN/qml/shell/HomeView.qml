@@ -1,5 +1,6 @@
 import QtQuick
 import Kirun
+import Kirun.Guest
 
 // The signed-in window's content: the shell with the selected section, and a
 // call link opened by the person covering the whole window on the stage.
@@ -24,6 +25,11 @@ Item {
         "uiLang": app.userUiLang
     } : null
 
+    // The screen of a call link (tests put their own).
+    property Component linkRoomScreen: Component {
+        LinkRoomView {}
+    }
+
     // The link-room cover was closed: planned calls may have changed.
     signal linkRoomClosed
 
@@ -43,9 +49,7 @@ Item {
 
     MacCover {
         item: home.app.homeRoom || ""
-        screen: Component {
-            LinkRoomPlaceholder {}
-        }
+        screen: home.linkRoomScreen
         onCloseRequested: home.app.homeRoom = ""
         onDismissed: {
             home.session.linkRoomClosed();

@@ -46,6 +46,20 @@ Item {
         }
     }
 
+    // The link room's own screens are tested with the guest screens.
+    Component {
+        id: testLinkRoom
+        Rectangle {
+            objectName: "linkRoomCode"
+            property string coverItem
+            MouseArea {
+                objectName: "linkRoomClose"
+                anchors.fill: parent
+                onClicked: CloseWindow.close()
+            }
+        }
+    }
+
     // Records what the account menu saves.
     QtObject {
         id: saves
@@ -260,9 +274,11 @@ Item {
         }
 
         function test_aLinkRoomCoversTheWindowAndClosingReloadsCalls() {
+            rootView.currentScreen.linkRoomScreen = testLinkRoom;
             app.pendingRoom = "abcdefghjk";
             tryCompare(MacStage, "showing", true);
             tryVerify(() => findChild(root, "linkRoomCode") !== null);
+            compare(findChild(root, "linkRoomCode").coverItem, "abcdefghjk");
             tryCompare(stage, "opacity", 1);
             linkRoomClosed.clear();
             mouseClick(findChild(root, "linkRoomClose"));
