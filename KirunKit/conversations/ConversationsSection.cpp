@@ -189,6 +189,12 @@ void ConversationsSection::choose(int row)
     choosePane(m_rows.personAt(row), false, false);
 }
 
+void ConversationsSection::closeConversation()
+{
+    if (m_chosen)
+        choosePane(std::nullopt, false, false);
+}
+
 void ConversationsSection::openRequests()
 {
     choosePane(std::nullopt, true, false);
@@ -245,6 +251,14 @@ void ConversationsSection::askDelete(int row)
     if (!m_people || row < 0 || row >= m_rows.count())
         return;
     m_deleting = m_rows.personAt(row);
+    Q_EMIT deletingChanged();
+}
+
+void ConversationsSection::askDeletePerson(const Person& person)
+{
+    if (!m_people)
+        return;
+    m_deleting = person;
     Q_EMIT deletingChanged();
 }
 

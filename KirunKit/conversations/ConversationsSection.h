@@ -92,6 +92,9 @@ public:
     Q_INVOKABLE void answer(const QString& requestID);
     // The LinkedIn pane's "Write", and any other way to open one person.
     void write(const Person& person);
+    // The open conversation closes itself (after a block or a decline): the
+    // pane returns to its placeholder.
+    Q_INVOKABLE void closeConversation();
     // "Schedule a call": the window shows the calls section.
     Q_INVOKABLE void scheduleCall();
 
@@ -99,6 +102,8 @@ public:
     Q_INVOKABLE QVariantList menuItems(int row) const;
     Q_INVOKABLE void setArchived(int row, bool archived);
     Q_INVOKABLE void askDelete(int row);
+    // The open conversation's own menu asks about its chat.
+    void askDeletePerson(const Person& person);
     // The delete dialog's choices; each closes the dialog. The operation runs
     // on after the dialog has gone and shows nothing whatever it gives.
     Q_INVOKABLE void deleteChat(bool forEveryone);

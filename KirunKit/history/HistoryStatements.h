@@ -37,6 +37,9 @@ enum class Statement {
     SearchIndexedLines,
     PartnerNames,
     ChatSummaries,
+    NotesPage,
+    OlderNotesPage,
+    UnreadCount,
     Count_
 };
 
@@ -103,6 +106,14 @@ inline constexpr std::array<const char*, statementCount> statementSql = {
     "n.edited, EXISTS (SELECT 1 FROM notes u WHERE u.person_id = keys.value "
     "AND u.mine = 0 AND u.read = 0) FROM json_each(?) AS keys LEFT JOIN notes n ON n.id = (SELECT id FROM notes "
     "WHERE person_id = keys.value ORDER BY at DESC LIMIT 1)",
+    // Pages of one conversation, newest first, walked by (at, row id) so that
+    // notes of the same moment are neither skipped nor read twice; both seek
+    // through notes_by_person, whose entries end in the row id.
+    "SELECT " KIRUN_NOTE_COLUMNS ", id FROM notes WHERE person_id = ? ORDER BY at DESC, id DESC LIMIT ?",
+    "SELECT " KIRUN_NOTE_COLUMNS ", id FROM notes WHERE person_id = ? AND (at, id) < (?, ?) "
+    "ORDER BY at DESC, id DESC LIMIT ?",
+    // Counts only the chat's unread received notes, through the partial index.
+    "SELECT count(*) FROM notes WHERE person_id = ? AND mine = 0 AND read = 0",
 };
 
 #undef KIRUN_NOTE_COLUMNS

@@ -3,6 +3,7 @@
 #include "KirunKit/history/ChatSummary.h"
 #include "KirunKit/history/HistoryHit.h"
 #include "KirunKit/history/LocalNote.h"
+#include "KirunKit/history/NotePage.h"
 #include "KirunKit/history/SavedCall.h"
 
 #include <QDateTime>
@@ -92,6 +93,12 @@ public:
     // timeline.
     QList<LocalNote> newestNotes(const std::optional<QString>& personID, int limit) const;
     std::optional<LocalNote> lastNote(const std::optional<QString>& personID) const;
+    // A page of at most `limit` notes of a conversation: the newest, or the
+    // ones just older than `before`. Read by the index, so its cost does not
+    // grow with the conversation.
+    NotePage notesPage(const QString& personID, const std::optional<NoteCursor>& before, int limit) const;
+    // How many received notes of the conversation are unread.
+    int unreadCount(const QString& personID) const;
     bool hasUnread(const std::optional<QString>& personID) const;
     int unreadTotal() const;
     QList<std::pair<QString, LocalNote>> allNotes() const;

@@ -46,6 +46,32 @@ std::optional<LocalNote> LocalHistory::lastNote(const std::optional<QString>& pe
     return newest.isEmpty() ? std::nullopt : std::optional<LocalNote>(newest.constFirst());
 }
 
+NotePage LocalHistory::notesPage(const QString& personID, const std::optional<NoteCursor>& before, int limit) const
+{
+    NotePage page;
+    if (limit <= 0)
+        return page;
+    auto query = before ? m_connection->query(
+                     Statement::OlderNotesPage, personID, history::toStoredTime(before->at), before->row, limit)
+                        : m_connection->query(Statement::NotesPage, personID, limit);
+    constexpr int rowColumn = 11;
+    while (query.next()) {
+        page.notes.append(history::noteFromRow(query));
+        page.rows.append(query.integer(rowColumn));
+        page.older = NoteCursor { page.notes.constLast().at, page.rows.constLast() };
+    }
+    page.complete = page.notes.size() < limit;
+    std::reverse(page.notes.begin(), page.notes.end());
+    std::reverse(page.rows.begin(), page.rows.end());
+    return page;
+}
+
+int LocalHistory::unreadCount(const QString& personID) const
+{
+    auto query = m_connection->query(Statement::UnreadCount, personID);
+    return query.next() ? int(query.integer(0)) : 0;
+}
+
 bool LocalHistory::hasUnread(const std::optional<QString>& personID) const
 {
     if (!personID)

@@ -1,0 +1,498 @@
+// The conversation with one person over the stand-in service and a real
+// store: sending and its refusals, first contact, blocking, declining and
+// reporting, where "Join" leads, the chat kept read, the minute reload and
+// the draft, the composer's recordings, editing, and the lazy timeline.
+#include "KirunKit/conversations/PersonView.h"
+
+#include "../people/PeopleFixture.h"
+#include "../voice/VoiceFakes.h"
+#include "KirunKit/app/DeepLink.h"
+#include "KirunKit/conversations/ConversationsSection.h"
+#include "KirunKit/core/Clock.h"
+#include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/people/RequestsModel.h"
+#include "KirunKit/scheduling/CallsModel.h"
+#include "KirunKit/signin/WebBrowser.h"
+#include "KirunKit/voice/VoicePlayer.h"
+#include "KirunKit/voice/VoiceRecorder.h"
+#include "Wait.h"
+
+#include <QCoro/QCoroSignal>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace kirun;
+using namespace kirun::test;
+using standin::Answer;
+
+namespace {
+
+// Sleeps that end only when the test wakes them; it sees what was asked.
+class Sleeps : public QObject
+{
+    Q_OBJECT
+public:
+    QCoro::Task<> sleep(std::chrono::milliseconds duration)
+    {
+        asked.append(duration);
+        co_await qCoro(this, &Sleeps::woken);
+    }
+    void wake() { Q_EMIT woken(); }
+    int count(std::chrono::milliseconds duration) const { return int(asked.count(duration)); }
+    QList<std::chrono::milliseconds> asked;
+Q_SIGNALS:
+    void woken();
+};
+
+class RecordingBrowser : public WebBrowser
+{
+public:
+    bool open(const QUrl& address) override
+    {
+        opened.append(address);
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+QByteArray requestJson(const char* id, const char* sender, const char* name)
+{
+    return R"({"id":")" + QByteArray(id) + R"(","from":{"id":")" + sender + R"(","name":")" + name
+        + R"("},"created_at":"2026-12-16T08:00:00Z","count":1})";
+}
+
+const QByteArray sentNote = R"({"id":"s1","kind":"text","translated":"hallo","created_at":"2026-12-16T10:00:00Z"})";
+
+class PersonViewTest : public PeopleTest
+{
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        InterfaceLocale::instance().setLocaleID(u"en"_s);
+        requests = std::make_unique<RequestsModel>(*app);
+        calls = std::make_unique<CallsModel>(*session);
+        server.answer("GET", "/people", Answer::json("[" + personJson("u1", "Bo") + "]"));
+        server.answer("GET", "/rooms", Answer::json("[]"));
+        server.answer("GET", "/notes/inbox", Answer::json("[]"));
+        run(model->reloadPeople());
+        makeView(person("u1", "Bo"));
+    }
+    void TearDown() override
+    {
+        view.reset();
+        PeopleTest::TearDown();
+    }
+
+    void makeView(const Person& opened)
+    {
+        view = std::make_unique<PersonView>();
+        view->setSleeper([this](std::chrono::milliseconds d) { return sleeps.sleep(d); });
+        view->setBrowser(&browser);
+        view->setModels(model.get(), requests.get(), calls.get());
+        view->setOpened(opened);
+    }
+    void giveRequests(const QByteArray& list)
+    {
+        server.answer("GET", "/requests", Answer::json(list));
+        run(requests->load());
+    }
+    LocalNote note(const char* id, const char* at, bool mine, const char* kind = "text")
+    {
+        LocalNote n = stored(QString::fromLatin1(id), at, mine, mine, u"words "_s + QString::fromLatin1(id));
+        n.kind = QString::fromLatin1(kind);
+        return n;
+    }
+
+    Sleeps sleeps;
+    RecordingBrowser browser;
+    std::unique_ptr<RequestsModel> requests;
+    std::unique_ptr<CallsModel> calls;
+    std::unique_ptr<PersonView> view;
+};
+
+} // namespace
+
+TEST_F(PersonViewTest, SendingToAPendingRequestForgetsItAndReloadsBeforeSendingEnds)
+{
+    giveRequests("[" + requestJson("r1", "u1", "Bo") + "]");
+    EXPECT_TRUE(view->incomingRequest());
+    server.answer("POST", "/notes", Answer::json(sentNote).hold());
+    server.answer("GET", "/people", Answer::json("[" + personJson("u1", "Bo") + "]").hold());
+    const qsizetype peopleReads = server.count("GET", "/people");
+    view->setDraft(u"hello"_s);
+    view->send();
+    EXPECT_TRUE(view->sending());
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    server.releaseOne();
+    // The note is in; the request is forgotten and the list reloads, still sending.
+    ASSERT_TRUE(waitUntil([&] { return server.count("GET", "/people") == peopleReads + 1; }));
+    EXPECT_EQ(requests->count(), 0);
+    EXPECT_EQ(view->draft(), u""_s);
+    EXPECT_TRUE(view->sending());
+    server.releaseAll();
+    EXPECT_TRUE(waitUntil([&] { return !view->sending(); }));
+    EXPECT_EQ(view->timeline()->newestId(), u"s1"_s);
+
+    // Without a pending request nothing reloads.
+    server.answer("POST", "/notes", Answer::json(sentNote));
+    server.answer("GET", "/people", Answer::json("[" + personJson("u1", "Bo") + "]"));
+    view->setDraft(u"again"_s);
+    view->send();
+    EXPECT_TRUE(waitUntil([&] { return !view->sending(); }));
+    EXPECT_EQ(server.count("GET", "/people"), peopleReads + 1);
+}
+
+TEST_F(PersonViewTest, ARefusedTextKeepsTheDraftAndSaysWhy)
+{
+    struct Case
+    {
+        int status;
+        const char* detail;
+        QString error;
+    };
+    const Case cases[] = {
+        { 403, "strangers_off", u"Bo accepts messages only from people they know."_s },
+        { 429, "request_limit", u"You've sent 3 messages. Wait for Bo to answer."_s },
+        { 422, "too long", u"too long"_s },
+    };
+    for (const Case& c : cases) {
+        server.answerOnce("POST", "/notes", Answer::error(c.status, QString::fromLatin1(c.detail)));
+        view->setDraft(u"hello there"_s);
+        view->send();
+        EXPECT_TRUE(waitUntil([&] { return !view->sending(); }));
+        EXPECT_EQ(view->error(), c.error);
+        EXPECT_EQ(view->draft(), u"hello there"_s);
+    }
+    EXPECT_EQ(view->timeline()->count(), 0);
+}
+
+TEST_F(PersonViewTest, ARefusedVoiceMessageIsHeldAgainWithTheServicesMeaning)
+{
+    struct Case
+    {
+        int status;
+        const char* detail;
+        QString error;
+    };
+    const Case cases[] = {
+        { 422, "no_speech", u"We couldn't hear any words. Please record again."_s },
+        { 422, "too_short", u"The recording is too short."_s },
+        { 409, "no_key_yet", u"Bo can't receive voice messages yet: ask them to open KIRUN and update the app."_s },
+        { 403, "request_text_only", u"Voice messages and calls open once Bo answers."_s },
+        { 422, "unreadable", u"unreadable"_s },
+    };
+    for (const Case& c : cases) {
+        server.answerOnce("POST", "/notes/voice", Answer::error(c.status, QString::fromLatin1(c.detail)));
+        view->sendVoice("audio");
+        EXPECT_TRUE(view->voiceSending());
+        EXPECT_TRUE(waitUntil([&] { return !view->voiceSending(); }));
+        EXPECT_EQ(view->error(), c.error);
+        EXPECT_EQ(view->heldVoice(), QByteArray("audio"));
+    }
+    server.answer("POST", "/notes/voice",
+        Answer::json(
+            R"({"id":"v1","voice":"0b7e1e5c-1d2a-4c53-9f1e-2a3b4c5d6e7f","secs":3,"created_at":"2026-12-16T10:01:00Z"})"));
+    view->sendHeld();
+    EXPECT_EQ(view->error(), u""_s); // cleared when the send starts
+    EXPECT_TRUE(waitUntil([&] { return !view->voiceSending(); }));
+    EXPECT_FALSE(view->hasHeldVoice());
+}
+
+TEST_F(PersonViewTest, BlockAndDeclineCloseTheConversationOnlyWhenTheyHappened)
+{
+    giveRequests("[" + requestJson("r1", "u1", "Bo") + "]");
+    QSignalSpy dismissed(view.get(), &PersonView::dismissed);
+    struct Case
+    {
+        const char* method;
+        const char* path;
+        std::function<void(PersonView&)> act;
+    };
+    const Case cases[] = {
+        { "POST", "/people/u1/block", [](PersonView& v) { v.block(); } },
+        { "POST", "/requests/r1/decline", [](PersonView& v) { v.decline(); } },
+    };
+    for (const Case& c : cases) {
+        server.answerOnce(c.method, c.path, Answer::error(503, u"Try again later"_s));
+        c.act(*view);
+        EXPECT_TRUE(waitUntil([&] { return view->error() == u"Try again later"_s; })) << c.path;
+        spin(50ms);
+        EXPECT_EQ(dismissed.count(), 0) << c.path;
+    }
+    // A decline that works closes the conversation and the section's pane.
+    ConversationsSection section;
+    section.setPeople(model.get());
+    section.setRequests(requests.get());
+    section.answer(u"r1"_s);
+    ASSERT_EQ(section.chosenKey(), u"u1"_s);
+    view->setSection(&section);
+    server.answer("POST", "/requests/r1/decline", Answer::noContent());
+    view->decline();
+    EXPECT_TRUE(waitUntil([&] { return dismissed.count() == 1; }));
+    EXPECT_EQ(section.chosenKey(), u""_s);
+
+    // A block that outlives its view finishes without touching it.
+    server.answer("POST", "/people/u1/block", Answer::json(R"({"ok":true})").hold());
+    view->block();
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    view.reset();
+    server.releaseAll();
+    EXPECT_TRUE(waitUntil([&] { return model->people().isEmpty(); }));
+}
+
+TEST_F(PersonViewTest, TheReportAlertShowsOnlyAfterTheServiceTookIt)
+{
+    server.answerOnce("POST", "/people/u1/report", Answer::error(503, u"busy"_s));
+    view->report();
+    EXPECT_TRUE(waitUntil([&] { return server.count("POST", "/people/u1/report") == 1; }));
+    spin(50ms);
+    EXPECT_FALSE(view->reported());
+    EXPECT_EQ(view->error(), u""_s);
+    server.answer("POST", "/people/u1/report", Answer::json(R"({"ok":true})"));
+    view->report();
+    EXPECT_TRUE(waitUntil([&] { return view->reported(); }));
+    EXPECT_EQ(server.requests().back().json().object().value(u"reason"_s), u"user_report"_s);
+    view->closeReported();
+    EXPECT_FALSE(view->reported());
+}
+
+TEST_F(PersonViewTest, JoinTakesServiceRoomsInTheAppAndOpensNothingElseButHttps)
+{
+    const QString room = *DeepLink::roomLink(u"abcdefghjk"_s);
+    struct Case
+    {
+        const char* id;
+        QString url;
+        QString pendingRoom;
+        QList<QUrl> browsed;
+    };
+    const Case cases[] = {
+        { "c1", u"file:///etc/passwd"_s, u""_s, {} },
+        { "c2", u"x-handler://run?cmd=1"_s, u""_s, {} },
+        { "c3", u"https://meet.example/room"_s, u""_s, { QUrl(u"https://meet.example/room"_s) } },
+        { "c4", room, u"abcdefghjk"_s, {} },
+    };
+    for (const Case& c : cases) {
+        LocalNote call = note(c.id, "2026-12-16T09:00:00Z", false, "call");
+        call.roomUrl = c.url;
+        history()->insertNote(call, u"u1"_s);
+    }
+    spin(10ms);
+    for (const Case& c : cases) {
+        browser.opened.clear();
+        view->join(QString::fromLatin1(c.id));
+        EXPECT_EQ(app->pendingRoom(), c.pendingRoom) << c.id;
+        EXPECT_EQ(browser.opened, c.browsed) << c.id;
+    }
+}
+
+TEST_F(PersonViewTest, TheOpenChatStaysReadAndScrollsToItsEndAfterAPause)
+{
+    history()->insertNote(note("a", "2026-12-16T08:00:00Z", false), u"u1"_s);
+    EXPECT_TRUE(waitUntil([&] { return view->timeline()->count() == 1; }));
+    QSignalSpy scrolled(view.get(), &PersonView::scrollToEnd);
+    view->appear();
+    EXPECT_FALSE(history()->hasUnread(u"u1"_s));
+    EXPECT_EQ(sleeps.count(150ms), 1);
+    EXPECT_EQ(scrolled.count(), 0);
+    sleeps.wake();
+    EXPECT_TRUE(waitUntil([&] { return scrolled.count() == 1; }));
+
+    // A note that arrives is read at once, and the end follows 0.15 s later.
+    history()->insertNote(note("b", "2026-12-16T08:05:00Z", false), u"u1"_s);
+    EXPECT_TRUE(waitUntil([&] { return view->timeline()->count() == 2; }));
+    EXPECT_FALSE(history()->hasUnread(u"u1"_s));
+    spin(20ms);
+    EXPECT_EQ(scrolled.count(), 1);
+    sleeps.wake();
+    EXPECT_TRUE(waitUntil([&] { return scrolled.count() == 2; }));
+    spin(20ms);
+    EXPECT_EQ(scrolled.count(), 2); // the newest change alone scrolls
+
+    // Gone: nothing is marked any more, nothing scrolls.
+    view->disappear();
+    history()->insertNote(note("c", "2026-12-16T08:06:00Z", false), u"u1"_s);
+    spin(20ms);
+    EXPECT_TRUE(history()->hasUnread(u"u1"_s));
+    sleeps.wake();
+    spin(50ms);
+    EXPECT_EQ(scrolled.count(), 2);
+}
+
+TEST_F(PersonViewTest, ThePeopleListReloadsEveryMinuteUntilTheViewGoes)
+{
+    const qsizetype before = server.count("GET", "/people");
+    view->appear();
+    EXPECT_TRUE(waitUntil([&] { return sleeps.count(60s) == 1; }));
+    EXPECT_EQ(server.count("GET", "/people"), before + 1); // at once
+    sleeps.wake();
+    EXPECT_TRUE(waitUntil([&] { return sleeps.count(60s) == 2; }));
+    EXPECT_EQ(server.count("GET", "/people"), before + 2);
+    view->disappear();
+    sleeps.wake();
+    spin(50ms);
+    EXPECT_EQ(server.count("GET", "/people"), before + 2);
+    EXPECT_EQ(sleeps.count(60s), 2);
+}
+
+TEST_F(PersonViewTest, ASavedDraftComesBackOnlyIntoAnEmptyComposer)
+{
+    app->setDraft(u"u1"_s, u"saved words"_s);
+    view->appear();
+    EXPECT_EQ(view->draft(), u"saved words"_s);
+    EXPECT_EQ(app->draft(u"u1"_s), u""_s);
+    view->setDraft(u"unsent"_s);
+    view->disappear();
+    EXPECT_EQ(app->draft(u"u1"_s), u"unsent"_s); // kept for the next visit
+
+    makeView(person("u1", "Bo"));
+    view->setDraft(u"typed first"_s);
+    view->appear();
+    EXPECT_EQ(view->draft(), u"typed first"_s);
+    EXPECT_EQ(app->draft(u"u1"_s), u""_s); // dropped either way
+}
+
+TEST_F(PersonViewTest, TheComposerSendsRecordsHoldsAndDiscardsAsItsStateSays)
+{
+    CaptureScript script;
+    VirtualTickers tickers;
+    VoiceRecorder recorder(
+        VoiceCaptureSeams { []() -> QCoro::Task<bool> { co_return true; },
+            [&script]() -> std::unique_ptr<VoiceCapture> { return std::make_unique<FakeCapture>(script); } },
+        tickers.maker());
+    view->setRecorder(&recorder);
+    using Phase = VoiceRecorder::Phase;
+
+    // Spaces and line breaks are no text: Return sends nothing, the button records.
+    view->setDraft(u"  \n "_s);
+    EXPECT_FALSE(view->hasText());
+    view->submit();
+    EXPECT_FALSE(view->sending());
+    view->discardRecording(); // nothing runs: nothing happens
+    view->pressRound();
+    EXPECT_TRUE(waitUntil([&] { return recorder.phase() == Phase::Locked; }));
+    view->discardRecording();
+    EXPECT_EQ(recorder.phase(), Phase::Idle);
+    EXPECT_TRUE(script.deleted);
+
+    const auto record = [&](double seconds, const QByteArray& bytes) {
+        view->pressRound();
+        EXPECT_TRUE(waitUntil([&] { return recorder.phase() == Phase::Locked; }));
+        script.time = seconds;
+        QFile file(script.file);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+        view->pressRound();
+    };
+    record(0.3, "too short");
+    EXPECT_FALSE(view->hasHeldVoice());
+    record(2.0, "first");
+    EXPECT_EQ(view->heldVoice(), QByteArray("first"));
+    record(0.2, "short again");
+    EXPECT_EQ(view->heldVoice(), QByteArray("first")); // a short one keeps the earlier
+    record(3.0, "second");
+    EXPECT_EQ(view->heldVoice(), QByteArray("second"));
+
+    // Leaving while recording throws the recording away.
+    view->appear();
+    view->pressRound();
+    EXPECT_TRUE(waitUntil([&] { return recorder.phase() == Phase::Locked; }));
+    view->disappear();
+    EXPECT_EQ(recorder.phase(), Phase::Idle);
+}
+
+TEST_F(PersonViewTest, EditingReplacesTheDraftAndARefusedSaveKeepsEverything)
+{
+    LocalNote own = note("n1", "2026-12-16T09:00:00Z", true);
+    history()->insertNote(own, u"u1"_s);
+    spin(10ms);
+    view->setDraft(u"something else"_s);
+    view->startEdit(u"n1"_s);
+    EXPECT_EQ(view->editingId(), u"n1"_s);
+    EXPECT_EQ(view->draft(), u"words n1"_s);
+
+    server.answerOnce("PATCH", "/notes/n1", Answer::error(422, u"Too late to edit"_s));
+    view->setDraft(u"better words"_s);
+    view->send();
+    EXPECT_TRUE(waitUntil([&] { return !view->sending(); }));
+    EXPECT_EQ(view->error(), u"Too late to edit"_s);
+    EXPECT_EQ(view->editingId(), u"n1"_s);
+    EXPECT_EQ(view->draft(), u"better words"_s);
+    EXPECT_EQ(history()->lastNote(u"u1"_s)->text, u"words n1"_s);
+
+    server.answer("PATCH", "/notes/n1", Answer::json(R"({"id":"n1","text":"better words"})"));
+    view->send();
+    EXPECT_TRUE(waitUntil([&] { return !view->sending(); }));
+    EXPECT_EQ(view->editingId(), u""_s);
+    EXPECT_EQ(view->draft(), u""_s);
+    EXPECT_TRUE(waitUntil([&] { return history()->lastNote(u"u1"_s)->text == u"better words"_s; }));
+    EXPECT_EQ(view->copyText(u"n1"_s), u"better words"_s);
+
+    view->startEdit(u"n1"_s);
+    view->cancelEdit();
+    EXPECT_EQ(view->editingId(), u""_s);
+    EXPECT_EQ(view->draft(), u""_s);
+}
+
+TEST_F(PersonViewTest, TheTimelineReadsPagesAndRedrawsOnlyWhatChanged)
+{
+    LocalHistory* store = history();
+    {
+        LocalHistory::Batch batch(*store);
+        QDateTime at = utc("2026-12-01T08:00:00Z");
+        for (int i = 0; i < 100; ++i) {
+            // Two notes share each moment: pages must neither skip nor repeat them.
+            LocalNote n = stored(u"n%1"_s.arg(i, 3, 10, QChar(u'0')), "2026-12-01T08:00:00Z");
+            n.at = at.addSecs((i / 2) * 3600 * 5);
+            store->insertNote(n, u"u1"_s);
+        }
+    }
+    ChatTimeline timeline;
+    timeline.setPageSize(30);
+    timeline.setSource(store, u"u1"_s);
+    EXPECT_EQ(timeline.count(), 30);
+    EXPECT_EQ(timeline.notes().constFirst().id, u"n070"_s);
+    EXPECT_EQ(timeline.newestId(), u"n099"_s);
+    EXPECT_FALSE(timeline.complete());
+    while (timeline.loadOlder()) { }
+    EXPECT_TRUE(timeline.complete());
+    QStringList ids;
+    for (const LocalNote& n : timeline.notes())
+        ids.append(n.id);
+    QStringList expected;
+    for (int i = 0; i < 100; ++i)
+        expected.append(u"n%1"_s.arg(i, 3, 10, QChar(u'0')));
+    EXPECT_EQ(ids, expected);
+    // Day titles only where a day starts.
+    const auto title
+        = [&](int row) { return timeline.data(timeline.index(row), ChatTimeline::DayTitleRole).toString(); };
+    EXPECT_NE(title(0), u""_s);
+    EXPECT_EQ(title(1), u""_s);
+
+    // A burst of writes to this chat: one re-read, one row in, one row changed.
+    QSignalSpy inserted(&timeline, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&timeline, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&timeline, &QAbstractItemModel::dataChanged);
+    store->insertNote(stored(u"new"_s, "2026-12-30T08:00:00Z"), u"u1"_s);
+    LocalNote edited = timeline.notes()[50];
+    edited.text = u"edited"_s;
+    store->upsertNote(edited, u"u1"_s);
+    store->insertNote(stored(u"elsewhere"_s, "2026-12-30T08:00:00Z"), u"u2"_s);
+    EXPECT_TRUE(waitUntil([&] { return timeline.count() == 101; }));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(timeline.notes()[50].text, u"edited"_s);
+    EXPECT_EQ(timeline.newestId(), u"new"_s);
+    EXPECT_GE(changed.count(), 1);
+    store->deleteNote(u"n010"_s);
+    EXPECT_TRUE(waitUntil([&] { return timeline.count() == 100; }));
+    EXPECT_EQ(reset.count(), 0);
+}
+
+#include "PersonViewTest.moc"
