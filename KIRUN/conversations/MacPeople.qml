@@ -13,6 +13,13 @@ ConversationsScreen {
 
     required property HomeSession session
 
+    conversation: Component {
+        PersonView {
+            section: root.state
+            modals: root.modals
+        }
+    }
+
     function takeModels() {
         root.people = root.session ? root.session.model("people") : null
         root.requests = root.session ? root.session.model("requests") : null

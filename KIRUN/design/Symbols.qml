@@ -48,6 +48,7 @@ QtObject {
         "lock.shield": "\ue32a",
         "magnifyingglass": "\ue8b6",
         "message": "\ue0b7",
+        "mic": "\ue02a",
         "mic.fill": "\ue029",
         "mic.slash.fill": "\ue02b",
         "minus.circle.fill": "\ue15c",

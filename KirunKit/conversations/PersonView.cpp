@@ -47,9 +47,10 @@ PersonView::PersonView(QObject* parent)
     : QObject(parent)
     , m_sleeper([](std::chrono::milliseconds duration) -> QCoro::Task<> { co_await QCoro::sleepFor(duration); })
 {
-    connect(&m_timeline, &ChatTimeline::countChanged, this, &PersonView::notesMoved);
+    // Older pages coming in above change the count but not the end.
     connect(&m_timeline, &ChatTimeline::newestChanged, this, &PersonView::notesMoved);
     connect(&InterfaceLocale::instance(), &InterfaceLocale::localeIDChanged, this, &PersonView::personChanged);
+    connect(&m_pastCalls, &CallListModel::countChanged, this, &PersonView::pastCallsChanged);
 }
 
 PersonView::~PersonView()
@@ -130,6 +131,9 @@ void PersonView::setOpened(const Person& opened)
         });
     }
     m_timeline.setSource(store, opened.hasAccount() ? opened.chatKey() : QString());
+    m_pastCalls.setHistory(store);
+    m_pastCalls.setPersonId(opened.id.value_or(QString()));
+    m_pastCalls.setPersonName(opened.name);
     m_timeline.setLanguagePair(!translatePair().isEmpty());
     Q_EMIT personChanged();
     Q_EMIT requestChanged();

@@ -3,6 +3,7 @@
 #include "KirunKit/api/People.h"
 #include "KirunKit/conversations/ChatTimeline.h"
 #include "KirunKit/conversations/PersonFace.h"
+#include "KirunKit/history/CallListModel.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/history/LocalNote.h"
 
@@ -64,9 +65,9 @@ class PersonView : public QObject
     Q_PROPERTY(bool reported READ reported NOTIFY dialogsChanged)
     Q_PROPERTY(bool planning READ planning NOTIFY dialogsChanged)
     Q_PROPERTY(bool archived READ archived NOTIFY personChanged)
-    // For the list of past calls with the person.
-    Q_PROPERTY(kirun::LocalHistory* history READ history NOTIFY modelsChanged)
-    Q_PROPERTY(QString personId READ personId NOTIFY personChanged)
+    // The calls saved with the person, newest first.
+    Q_PROPERTY(QObject* pastCalls READ pastCalls CONSTANT)
+    Q_PROPERTY(int pastCallCount READ pastCallCount NOTIFY pastCallsChanged)
     Q_PROPERTY(QObject* people READ peopleObject NOTIFY modelsChanged)
 
 public:
@@ -117,7 +118,8 @@ public:
     bool planning() const { return m_planning; }
     bool archived() const;
     LocalHistory* history() const;
-    QString personId() const { return person().id.value_or(QString()); }
+    QObject* pastCalls() { return &m_pastCalls; }
+    int pastCallCount() const { return m_pastCalls.count(); }
     QObject* peopleObject() const;
 
     // --- Life: shown and gone.
@@ -180,6 +182,7 @@ Q_SIGNALS:
     void errorChanged();
     void heldVoiceChanged();
     void dialogsChanged();
+    void pastCallsChanged();
     // Scroll the timeline to its end (0.15 s after its notes changed).
     void scrollToEnd();
     // Focus the composer (Edit).
@@ -220,6 +223,7 @@ private:
     Sleeper m_sleeper;
     Person m_opened;
     ChatTimeline m_timeline;
+    CallListModel m_pastCalls;
 
     QString m_draft;
     std::optional<LocalNote> m_editing;

@@ -432,7 +432,7 @@ TEST_F(PersonViewTest, EditingReplacesTheDraftAndARefusedSaveKeepsEverything)
     EXPECT_EQ(view->editingId(), u""_s);
     EXPECT_EQ(view->draft(), u""_s);
     EXPECT_TRUE(waitUntil([&] { return history()->lastNote(u"u1"_s)->text == u"better words"_s; }));
-    EXPECT_EQ(view->copyText(u"n1"_s), u"better words"_s);
+    EXPECT_TRUE(waitUntil([&] { return view->copyText(u"n1"_s) == u"better words"_s; }));
 
     view->startEdit(u"n1"_s);
     view->cancelEdit();
