@@ -90,7 +90,7 @@ void ShellLanguage::apply(const QString& language)
     QLocale::setDefault(QLocale(language));
     if (QQmlEngine* engine = qmlEngine(this))
         engine->retranslate();
-    emit currentChanged();
+    Q_EMIT currentChanged();
 }
 
 void ShellLanguage::remember(const QString& language)

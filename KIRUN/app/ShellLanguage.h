@@ -52,7 +52,7 @@ public:
     static QString remembered();
     static constexpr const char* preferenceKey = "interface/languages";
 
-signals:
+Q_SIGNALS:
     void currentChanged();
     void savingChanged();
 

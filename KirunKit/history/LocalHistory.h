@@ -102,7 +102,7 @@ public:
     // --- Search over notes and transcript lines, newest first.
     QList<HistoryHit> search(const QString& query, int limit) const;
 
-signals:
+Q_SIGNALS:
     void revisionChanged();
     // After a write of notes: the chat keys whose notes it changed, so a
     // list redraws those rows alone. Follows revisionChanged.

@@ -115,7 +115,7 @@ void LocalHistory::saveNotes(const QStringList& personIDs)
 {
     save();
     if (!personIDs.isEmpty())
-        emit notesChanged(personIDs);
+        Q_EMIT notesChanged(personIDs);
 }
 
 bool LocalHistory::insertNote(const LocalNote& note, const QString& personID)

@@ -47,7 +47,7 @@ public:
     using Maker = std::function<std::shared_ptr<SealedNotes>(AppModel& app)>;
     static void setMaker(Maker maker);
 
-signals:
+Q_SIGNALS:
     void stateChanged();
 };
 

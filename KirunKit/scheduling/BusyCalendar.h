@@ -80,7 +80,7 @@ public:
     // The cache key: dayKey, "|" and the zone's id.
     static QString cacheKey(const QDateTime& date, const QTimeZone& zone);
 
-signals:
+Q_SIGNALS:
     void connectedChanged();
     void stateChanged();
     void daysChanged();

@@ -138,7 +138,7 @@ void SingleInstance::acceptConnections()
             buffer->clear();
             socket->write(answer.toByteArray() + '\n');
             socket->flush();
-            emit activated(DesktopLinks::fromArguments(links));
+            Q_EMIT activated(DesktopLinks::fromArguments(links));
         });
     }
 }
