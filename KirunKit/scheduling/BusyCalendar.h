@@ -58,6 +58,7 @@ public:
 
     // Empties the cache, then reads the calendar's state; never fails.
     QCoro::Task<void> refresh();
+    using SectionModel::refresh;
     // As a model of the signed-in window: refreshed when the window starts
     // and when the app comes to the front.
     QCoro::Task<void> reload() override { return refresh(); }
