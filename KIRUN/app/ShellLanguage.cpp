@@ -3,7 +3,6 @@
 #include "KirunKit/api/AccountEndpoints.h"
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
-#include "KirunKit/app/Catalog.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/shell/InterfaceLanguage.h"
@@ -43,9 +42,13 @@ QCoro::Task<void> saveForAccount(QString code)
 } // namespace
 
 ShellLanguage::ShellLanguage(QObject* parent)
+    : ShellLanguage(&saveForAccount, parent)
+{ }
+
+ShellLanguage::ShellLanguage(LanguageSaves::Save save, QObject* parent)
     : QObject(parent)
     , m_device(deviceLanguageAtStart())
-    , m_saves(&saveForAccount)
+    , m_saves(std::move(save))
 {
     connect(&m_saves, &LanguageSaves::savingChanged, this, &ShellLanguage::savingChanged);
 }
@@ -62,15 +65,6 @@ QString ShellLanguage::choose(const QString& accountLanguage, bool onboarded, co
     };
     return InterfaceLanguage::choose(onboarded ? present(accountLanguage) : std::nullopt, present(welcomeChoice),
         present(m_device), shippedLanguages());
-}
-
-QVariantList ShellLanguage::interfaceLanguages() const
-{
-    QVariantList languages;
-    for (const Language& language : Catalog::interfaceLanguages())
-        languages.append(
-            QVariantMap { { QStringLiteral("code"), language.code }, { QStringLiteral("native"), language.native } });
-    return languages;
 }
 
 bool ShellLanguage::isRightToLeft(const QString& language) const
