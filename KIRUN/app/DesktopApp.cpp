@@ -3,6 +3,7 @@
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/events/AppNotifier.h"
+#include "KirunKit/notes/SealedNotesBridge.h"
 #include "KirunKit/signin/SignInRedirects.h"
 #include "KirunKit/signin/SignInServices.h"
 #include "app/Fonts.h"
@@ -55,6 +56,7 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     m_router.setLinkHandler([&app](const DeepLink::Link& link) { app.open(link, AppModel::LinkOrigin::Outside); });
     m_router.addHandler([](const QString& link) { return signInRedirects().take(link); });
     setWebBrowser(&platform::desktopBrowser());
+    useSealedNotesSync();
     // Events of the realtime line raise desktop notices while the window is
     // not in front.
     connect(&AppNotifier::instance(), &AppNotifier::liveEvent, &m_notices, &DesktopNoticeBridge::liveEvent);

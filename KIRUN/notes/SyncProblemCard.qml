@@ -27,6 +27,9 @@ Rectangle {
             spacing: 10
             Layout.fillWidth: true
             SymbolIcon {
+                // Beside the title's first line, however the title wraps.
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 2
                 name: "exclamationmark.arrow.triangle.2.circlepath"
                 size: 17
                 color: Theme.accentDeep

@@ -65,6 +65,27 @@ public:
     // Raises `revision` by one and tells observers; every write ends with it.
     void save();
 
+    // Note writes made while a batch is open share one transaction, and
+    // observers hear of them once, when it ends: a page of pulled notes is
+    // one commit instead of one per note. Open and end it without
+    // suspending in between (a call saved meanwhile would need its own
+    // transaction); calls are not written inside one.
+    class Batch
+    {
+    public:
+        explicit Batch(LocalHistory& history);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Commits and tells observers; false when the store took none of the
+        // batch's writes. Ending again does nothing.
+        bool end();
+
+    private:
+        LocalHistory& m_history;
+        bool m_open = false;
+    };
+
     // --- Notes of conversations, filed under their chat key.
     QList<LocalNote> notes(const std::optional<QString>& personID) const;
     // The newest `limit` notes of a conversation, oldest first: one page of a
@@ -136,6 +157,9 @@ private:
     // changes the connection's cache.
     std::unique_ptr<history::HistoryConnection> m_connection;
     int m_revision = 0;
+    bool m_batching = false;
+    QStringList m_batchChats; // chat keys the open batch changed, in order
+    bool m_batchSaved = false; // whether a write of the open batch ended
 };
 
 } // namespace kirun

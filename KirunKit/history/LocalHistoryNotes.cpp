@@ -3,6 +3,7 @@
 #include "KirunKit/history/LocalHistory.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kirun {
 
@@ -113,9 +114,47 @@ QStringList LocalHistory::noteChats(const QString& noteID)
 
 void LocalHistory::saveNotes(const QStringList& personIDs)
 {
+    if (m_batching) {
+        m_batchSaved = true;
+        for (const QString& key : personIDs) {
+            if (!m_batchChats.contains(key))
+                m_batchChats.append(key);
+        }
+        return;
+    }
     save();
     if (!personIDs.isEmpty())
         Q_EMIT notesChanged(personIDs);
+}
+
+LocalHistory::Batch::Batch(LocalHistory& history)
+    : m_history(history)
+{
+    // Nested batches join the outer one.
+    if (m_history.m_batching || !m_history.m_connection->begin())
+        return;
+    m_history.m_batching = true;
+    m_open = true;
+}
+
+LocalHistory::Batch::~Batch()
+{
+    end();
+}
+
+bool LocalHistory::Batch::end()
+{
+    if (!m_open)
+        return true;
+    m_open = false;
+    const bool committed = m_history.m_connection->commit();
+    if (!committed)
+        m_history.m_connection->rollback();
+    m_history.m_batching = false;
+    const QStringList chats = std::exchange(m_history.m_batchChats, {});
+    if (std::exchange(m_history.m_batchSaved, false))
+        m_history.saveNotes(chats);
+    return committed;
 }
 
 bool LocalHistory::insertNote(const LocalNote& note, const QString& personID)

@@ -102,12 +102,6 @@ QCoro::Task<> startOverQuietly(QPointer<NotesSync> sync)
     } catch (const KeychainError&) { }
 }
 
-QCoro::Task<> disconnectQuietly(QPointer<NotesSync> sync, LinkedBrowser browser)
-{
-    if (sync)
-        co_await sync->disconnectBrowser(browser);
-}
-
 } // namespace
 
 void NotesLinkModel::appear()
@@ -232,13 +226,26 @@ QCoro::Task<> NotesLinkModel::connectTask(
         co_await sync->loadBrowsers();
 }
 
+QCoro::Task<> NotesLinkModel::disconnectTask(
+    QPointer<NotesLinkModel> self, QPointer<NotesSync> sync, LinkedBrowser browser)
+{
+    if (!sync)
+        co_return;
+    // The browser stays listed when the service still links it; say so, or
+    // the row would look like a button that does nothing.
+    const bool gone = co_await sync->disconnectBrowser(browser);
+    if (self && !gone)
+        self->setSaid(QCoreApplication::translate("Default", "Could not disconnect. Try again."));
+}
+
 void NotesLinkModel::disconnect(const QString& browserID)
 {
     if (!m_sync)
         return;
     for (const LinkedBrowser& browser : m_sync->browsers()) {
         if (browser.id == browserID) {
-            track(disconnectQuietly(m_sync, browser));
+            setSaid({});
+            track(disconnectTask(this, m_sync, browser));
             return;
         }
     }

@@ -30,7 +30,8 @@ class NotesLinkModel : public QObject
     Q_PROPERTY(QString code READ code NOTIFY stateChanged)
     // {"id", "label"} of each linked browser, in the service's order.
     Q_PROPERTY(QVariantList browsers READ browsers NOTIFY browsersChanged)
-    // The status line of the last look-up or approval; empty for none.
+    // The status line of the last look-up, approval or failed disconnect;
+    // empty for none.
     Q_PROPERTY(QString said READ said NOTIFY saidChanged)
     // The browser waiting for the user's confirmation; empty for none.
     Q_PROPERTY(QString askingLabel READ askingLabel NOTIFY askingChanged)
@@ -90,6 +91,7 @@ private:
     static QCoro::Task<> receiveTask(QPointer<NotesLinkModel> self, QPointer<NotesSync> sync, QString text);
     static QCoro::Task<> connectTask(
         QPointer<NotesLinkModel> self, QPointer<NotesSync> sync, LinkRequest request, LinkInfo info, Sleeper sleeper);
+    static QCoro::Task<> disconnectTask(QPointer<NotesLinkModel> self, QPointer<NotesSync> sync, LinkedBrowser browser);
     void setSaid(const QString& said);
     void setAsking(std::optional<std::pair<LinkRequest, LinkInfo>> asking);
     void track(QCoro::Task<> task);

@@ -120,11 +120,17 @@ QCoro::Task<> NotesSync::pull(LocalHistory* history)
         const HistoryPage page = co_await m_app.session().send(request, this);
         if (!sameAccount(epoch) || !store)
             co_return;
+        qint64 pageCursor = cursor;
+        LocalHistory::Batch batch(*store);
         for (const HistoryItem& item : page.items) {
-            cursor = std::max(cursor, item.seq);
+            pageCursor = std::max(pageCursor, item.seq);
             if (const std::optional<SealedRecord> record = openRecord(item, key))
                 apply(*record, item, *store, firstPull);
         }
+        // A page the store could not keep is asked for again next time.
+        if (!batch.end())
+            co_return;
+        cursor = pageCursor;
         settings.setValue(cursorName, cursor);
         settings.sync();
         const std::optional<qint64> next = decimal(page.next);

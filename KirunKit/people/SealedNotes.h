@@ -26,7 +26,9 @@ class SealedNotes : public QObject
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
 
 public:
-    enum class State { Ready, NeedsLink, Linking };
+    // Unknown until the first check; Failed when that check could not reach
+    // the service.
+    enum class State { Unknown, Ready, NeedsLink, Linking, Failed };
     Q_ENUM(State)
 
     using QObject::QObject;
@@ -40,6 +42,10 @@ public:
     // A local file holding the opened audio of a voice note; raises when
     // there is none.
     virtual QCoro::Task<QString> voiceFile(LocalNote note) = 0;
+    // Seals and sends one note this device made itself (such as a planned
+    // call's note) for the conversation `chatKey`; does nothing unless the
+    // key is here, and reports no failure.
+    virtual QCoro::Task<> upload(LocalNote note, QString chatKey) = 0;
 
     // The one instance of an app model, made on first use by the maker set
     // with setMaker (UnlinkedSealedNotes when none is set).
@@ -74,6 +80,7 @@ public:
     QCoro::Task<> check() override { co_return; }
     QCoro::Task<> pull(LocalHistory*) override { co_return; }
     QCoro::Task<QString> voiceFile(LocalNote note) override;
+    QCoro::Task<> upload(LocalNote, QString) override { co_return; }
 };
 
 // Call transcripts relayed to this device, saved as calls of the history.

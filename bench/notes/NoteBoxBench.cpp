@@ -2,14 +2,11 @@
 // calls on the same bytes (key agreement, HKDF, AES-256-GCM), plus the bare
 // cipher alone: one P-256 agreement per box caps small boxes well below the
 // cipher's own speed.
+#include "AlternatingRatio.h"
 #include "KirunKit/notes/NoteBox.h"
+#include "RawBox.h"
 
 #include <benchmark/benchmark.h>
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/kdf.h>
-
-#include <memory>
 
 using namespace kirun;
 
@@ -24,53 +21,6 @@ const P256PrivateKey& recipient()
 QByteArray plaintextOf(benchmark::State& state)
 {
     return QByteArray(state.range(0), 'n');
-}
-
-// The open path in bare calls: parse the one-time key, agree, derive, decrypt.
-QByteArray rawOpen(const QByteArray& box, EVP_PKEY* mine)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(box.constData());
-    OSSL_PARAM pub[]
-        = { OSSL_PARAM_construct_utf8_string(OSSL_PKEY_PARAM_GROUP_NAME, const_cast<char*>("prime256v1"), 0),
-              OSSL_PARAM_construct_octet_string(OSSL_PKEY_PARAM_PUB_KEY, const_cast<unsigned char*>(bytes), 65),
-              OSSL_PARAM_construct_end() };
-    EVP_PKEY_CTX* fromData = EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr);
-    EVP_PKEY* peer = nullptr;
-    EVP_PKEY_fromdata_init(fromData);
-    EVP_PKEY_fromdata(fromData, &peer, EVP_PKEY_PUBLIC_KEY, pub);
-    EVP_PKEY_CTX_free(fromData);
-
-    EVP_PKEY_CTX* derive = EVP_PKEY_CTX_new_from_pkey(nullptr, mine, nullptr);
-    EVP_PKEY_derive_init(derive);
-    EVP_PKEY_derive_set_peer_ex(derive, peer, 0);
-    unsigned char shared[32];
-    size_t sharedLength = sizeof shared;
-    EVP_PKEY_derive(derive, shared, &sharedLength);
-    EVP_PKEY_CTX_free(derive);
-    EVP_PKEY_free(peer);
-
-    static EVP_KDF* hkdf = EVP_KDF_fetch(nullptr, "HKDF", nullptr);
-    EVP_KDF_CTX* kdf = EVP_KDF_CTX_new(hkdf);
-    OSSL_PARAM params[] = { OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, const_cast<char*>("SHA256"), 0),
-        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, shared, sizeof shared),
-        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<char*>("kirun-note-v1"), 13),
-        OSSL_PARAM_construct_end() };
-    unsigned char key[32];
-    EVP_KDF_derive(kdf, key, sizeof key, params);
-    EVP_KDF_CTX_free(kdf);
-
-    static EVP_CIPHER* gcm = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
-    EVP_CIPHER_CTX* cipher = EVP_CIPHER_CTX_new();
-    EVP_DecryptInit_ex2(cipher, gcm, key, bytes + 65, nullptr);
-    const int length = int(box.size() - 93);
-    QByteArray plaintext(length, Qt::Uninitialized);
-    int written = 0;
-    EVP_DecryptUpdate(cipher, reinterpret_cast<unsigned char*>(plaintext.data()), &written, bytes + 77, length);
-    EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, 16, const_cast<unsigned char*>(bytes + 77 + length));
-    unsigned char tail[16];
-    const bool ok = EVP_DecryptFinal_ex(cipher, tail, &written) == 1;
-    EVP_CIPHER_CTX_free(cipher);
-    return ok ? plaintext : QByteArray();
 }
 
 void sealBox(benchmark::State& state)
@@ -92,11 +42,29 @@ void openBox(benchmark::State& state)
 void openBoxRaw(benchmark::State& state)
 {
     const QByteArray box = NoteBox::seal(plaintextOf(state), recipient().publicKey(), NoteBox::noteLabel);
-    if (rawOpen(box, recipient().handle()) != plaintextOf(state))
+    if (kirun::bench::rawOpen(box, recipient().handle()) != plaintextOf(state))
         state.SkipWithError("the bare calls do not open the box");
     for (auto _ : state)
-        benchmark::DoNotOptimize(rawOpen(box, recipient().handle()));
+        benchmark::DoNotOptimize(kirun::bench::rawOpen(box, recipient().handle()));
     state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// The box's own code against the bare calls on the same bytes, in turn.
+void openRatio(benchmark::State& state)
+{
+    const QByteArray box = NoteBox::seal(plaintextOf(state), recipient().publicKey(), NoteBox::noteLabel);
+    kirun::bench::alternatingRatio(
+        state, "open_ratio", [&] { benchmark::DoNotOptimize(kirun::bench::rawOpen(box, recipient().handle())); },
+        [&] { benchmark::DoNotOptimize(NoteBox::open(box, recipient(), NoteBox::noteLabel)); });
+}
+
+void sealRatio(benchmark::State& state)
+{
+    const QByteArray plaintext = plaintextOf(state);
+    kirun::bench::alternatingRatio(
+        state, "seal_ratio",
+        [&] { benchmark::DoNotOptimize(kirun::bench::rawSeal(plaintext, recipient().publicKey().x963())); },
+        [&] { benchmark::DoNotOptimize(NoteBox::seal(plaintext, recipient().publicKey(), NoteBox::noteLabel)); });
 }
 
 // The bare cipher with a fixed key: the ceiling no box reaches.
@@ -125,6 +93,8 @@ void agreementAlone(benchmark::State& state)
 BENCHMARK(sealBox)->Arg(64 * 1024)->Arg(1024 * 1024);
 BENCHMARK(openBox)->Arg(64 * 1024)->Arg(1024 * 1024);
 BENCHMARK(openBoxRaw)->Arg(64 * 1024)->Arg(1024 * 1024);
+BENCHMARK(openRatio)->Arg(64 * 1024);
+BENCHMARK(sealRatio)->Arg(64 * 1024);
 BENCHMARK(aesGcmAlone)->Arg(64 * 1024)->Arg(1024 * 1024);
 BENCHMARK(agreementAlone);
 BENCHMARK_MAIN();

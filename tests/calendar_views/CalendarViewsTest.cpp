@@ -143,10 +143,7 @@ protected:
         window = std::make_unique<QQuickWindow>();
         window->resize(668, 300);
         qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-        bool drawn = false;
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        window->show();
-        EXPECT_TRUE(test::waitUntil([&] { return drawn; }));
+        EXPECT_TRUE(test::showAndWaitForFrame(*window));
         return shown;
     }
     void picture(const QString& name)

@@ -40,10 +40,7 @@ QImage photograph(const QVariantMap& properties, const QString& name)
     const QSize size(static_cast<int>(item->implicitWidth()), static_cast<int>(item->implicitHeight()));
     item->setSize(size);
     window.resize(size);
-    bool drawn = false;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    window.show();
-    EXPECT_TRUE(kirun::test::waitUntil([&] { return drawn; }));
+    EXPECT_TRUE(kirun::test::showAndWaitForFrame(window));
     // Let images, canvases and the modal's fade settle.
     kirun::test::spin(std::chrono::milliseconds(400));
     return kirun::test::saveScreen(window, name);

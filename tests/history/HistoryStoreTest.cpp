@@ -137,6 +137,33 @@ TEST_F(LocalHistoryStore, RevisionRisesOnEverySaveAndIsObservable)
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(LocalHistoryStore, ABatchIsOneCommitAndObserversHearOfItOnce)
+{
+    LocalHistory* history = store();
+    QSignalSpy revisions(history, &LocalHistory::revisionChanged);
+    QSignalSpy chats(history, &LocalHistory::notesChanged);
+    {
+        LocalHistory::Batch batch(*history);
+        ASSERT_TRUE(history->insertNote(note(u"a"_s, 1), u"p"_s));
+        {
+            LocalHistory::Batch nested(*history); // joins the outer one
+            ASSERT_TRUE(history->insertNote(note(u"b"_s, 2), u"q"_s));
+        }
+        ASSERT_TRUE(history->insertNote(note(u"c"_s, 3), u"p"_s));
+        EXPECT_EQ(sqliteCli(history->filePath(), u"SELECT count(*) FROM notes;"_s), u"0") << "nothing committed yet";
+        EXPECT_EQ(revisions.count(), 0);
+        EXPECT_TRUE(batch.end());
+    }
+    EXPECT_EQ(sqliteCli(history->filePath(), u"SELECT count(*) FROM notes;"_s), u"3");
+    EXPECT_EQ(revisions.count(), 1);
+    ASSERT_EQ(chats.count(), 1);
+    EXPECT_EQ(chats.constFirst().constFirst().toStringList(), (QStringList { u"p"_s, u"q"_s }));
+
+    // Without a batch every write is its own.
+    ASSERT_TRUE(history->insertNote(note(u"d"_s, 4), u"p"_s));
+    EXPECT_EQ(revisions.count(), 2);
+}
+
 TEST_F(LocalHistoryStore, EntitiesHaveTheirDefaults)
 {
     const StoredNote n;

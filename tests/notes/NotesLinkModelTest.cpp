@@ -126,6 +126,22 @@ TEST_F(LinkModelTest, WhatIsNotFromThisAccountSaysSo)
     EXPECT_EQ(model().said(), QCoreApplication::translate("Default", "Could not connect. Try again."));
 }
 
+TEST_F(LinkModelTest, AFailedDisconnectSaysSoAndTheNextTryClearsIt)
+{
+    notes->addBrowser(u"b-1"_s, u"Chrome"_s, QDateTime::currentDateTimeUtc());
+    run(sync->loadBrowsers());
+    server.answerOnce("DELETE", "/notes/devices/*", standin::Answer::error(503, u"down"_s));
+    model().disconnect(u"b-1"_s);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(model().said(), QCoreApplication::translate("Default", "Could not disconnect. Try again."));
+    EXPECT_EQ(model().browsers().size(), 1);
+
+    model().disconnect(u"b-1"_s);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(model().said(), u"");
+    EXPECT_TRUE(model().browsers().isEmpty());
+}
+
 TEST_F(LinkModelTest, LeavingTheSectionEndsThisDevicesLink)
 {
     notes->publicKey = P256PrivateKey::generate().publicKey().text();

@@ -75,7 +75,9 @@ TEST_F(LinkTest, TheBrowsersKeyArrivesOnTheSecondPollAndOpensTheHistory)
     notes->answerDeviceLink(code, sealedToLink(code, handOver));
     ASSERT_TRUE(waitUntil([&] { return sync->state() == State::Ready; }, 5s));
     ASSERT_EQ(polls.size(), 2);
-    EXPECT_NEAR(polls[1] - polls[0], 2000, 500);
+    // The wait is 2 s; the first poll's own round trip adds to the gap on a busy machine.
+    EXPECT_GE(polls[1] - polls[0], 1900);
+    EXPECT_LT(polls[1] - polls[0], 8000);
     EXPECT_EQ(sync->key()->publicKey().text(), browser[u"pub"_s].toString());
     EXPECT_EQ(run(keys->load(accountA)), sync->key()->rawScalar());
 

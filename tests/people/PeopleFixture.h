@@ -48,6 +48,7 @@ public:
             throw VoiceFileMissing("no file");
         co_return path;
     }
+    QCoro::Task<> upload(LocalNote, QString) override { co_return; }
     // Answers every waiting voiceFile: the file (empty: fails).
     void answer(const QString& noteID, const QString& path) { Q_EMIT answered(noteID, path); }
 

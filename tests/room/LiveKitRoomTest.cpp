@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -95,11 +96,16 @@ protected:
         return found;
     }
 
-    void feedFrame(quint64 stream, qint16 amplitude, std::vector<qint16>& samples)
+    // A frame of `stream`; its own handle is the fixture's unless given.
+    void feedFrame(
+        quint64 stream, qint16 amplitude, std::vector<qint16>& samples, std::optional<quint64> handle = std::nullopt)
     {
         samples.assign(480, amplitude);
         proto::FfiEvent frame = fixture("audio_frame");
         frame.mutable_audio_stream_event()->set_stream_handle(stream);
+        if (handle)
+            frame.mutable_audio_stream_event()->mutable_frame_received()->mutable_frame()->mutable_handle()->set_id(
+                *handle);
         frame.mutable_audio_stream_event()->mutable_frame_received()->mutable_frame()->mutable_info()->set_data_ptr(
             quintptr(samples.data()));
         channel->feed(frame);
@@ -248,15 +254,17 @@ TEST_F(LiveKitRoomTest, LevelsComeFromTheSubscribedStreams)
     EXPECT_NE(std::find(afterUnsubscribe.begin(), afterUnsubscribe.end(), bobStream), afterUnsubscribe.end());
     EXPECT_NE(std::find(afterUnsubscribe.begin(), afterUnsubscribe.end(), quint64(42)), afterUnsubscribe.end());
 
-    // A late frame of Bob's stream is still given back. (Frames share the
-    // fixture's handle 41, which a stream's own handle may also be: count
-    // what the frame adds.)
-    const auto framesBefore = std::count(afterUnsubscribe.begin(), afterUnsubscribe.end(), quint64(41));
-    std::vector<qint16> late;
-    feedFrame(bobStream, 8192, late);
+    // A late frame of Bob's stream is still given back; a frame of a stream
+    // this room never made is another room's (every channel hears every
+    // stream) and is left alone. Both frames get handles no stream has.
+    constexpr quint64 lateFrame = 90001, foreignFrame = 90002;
+    std::vector<qint16> late, foreign;
+    feedFrame(bobStream, 8192, late, lateFrame);
+    feedFrame(bobStream + 1000, 8192, foreign, foreignFrame);
     events();
     const auto atEnd = channel->dropped();
-    EXPECT_EQ(std::count(atEnd.begin(), atEnd.end(), quint64(41)), framesBefore + 1);
+    EXPECT_EQ(std::count(atEnd.begin(), atEnd.end(), lateFrame), 1);
+    EXPECT_EQ(std::count(atEnd.begin(), atEnd.end(), foreignFrame), 0);
 }
 
 TEST_F(LiveKitRoomTest, ReconnectionAnnouncesBeforeReconnected)

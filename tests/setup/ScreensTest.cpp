@@ -120,10 +120,7 @@ protected:
         window = std::make_unique<QQuickWindow>();
         window->resize(1180, 800);
         item->setParentItem(window->contentItem());
-        bool drawn = false;
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        window->show();
-        EXPECT_TRUE(test::waitUntil([&] { return drawn; }));
+        EXPECT_TRUE(test::showAndWaitForFrame(*window));
         return root->property("view").value<QObject*>();
     }
     void picture(const QString& name)

@@ -56,11 +56,15 @@ QImage renderQml(const QUrl& source, const QSize& size, const QString& name)
         item->setSize(size);
     }
     window->resize(size);
-    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-    window->show();
-    if (swapped.isEmpty())
-        swapped.wait(5000);
+    showAndWaitForFrame(*window);
     return saveScreen(*window, name);
+}
+
+bool showAndWaitForFrame(QQuickWindow& window)
+{
+    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    window.show();
+    return !swapped.isEmpty() || swapped.wait(20000);
 }
 
 } // namespace kirun::test

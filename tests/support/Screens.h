@@ -17,6 +17,10 @@ QString screensDir();
 // picture (null when nothing could be grabbed).
 QImage saveScreen(QQuickWindow& window, const QString& name);
 
+// Shows the window and waits (up to 20 s) for its first frame; false when
+// none came. Nothing is left listening to later frames.
+bool showAndWaitForFrame(QQuickWindow& window);
+
 // Loads a QML component (a Window or an Item) offscreen at the given size,
 // waits for its first frame and writes it as <name>.png. Returns the picture.
 QImage renderQml(const QUrl& source, const QSize& size, const QString& name);

@@ -71,6 +71,7 @@ public:
     QCoro::Task<> check() override { co_return; }
     QCoro::Task<> pull(LocalHistory*) override { co_return; }
     QCoro::Task<QString> voiceFile(LocalNote) override { co_return QString(m_file); }
+    QCoro::Task<> upload(LocalNote, QString) override { co_return; }
 
 private:
     QString m_file;

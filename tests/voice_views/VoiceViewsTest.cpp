@@ -68,10 +68,7 @@ protected:
         QQuickWindow window;
         item->setParentItem(window.contentItem());
         window.resize(int(item->width()), int(item->height()));
-        bool drawn = false;
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        window.show();
-        EXPECT_TRUE(waitUntil([&] { return drawn; }));
+        EXPECT_TRUE(showAndWaitForFrame(window));
         spin(std::chrono::milliseconds(300));
         return saveScreen(window, name);
     }

@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>تعذّر قطع الاتصال. حاول مرة أخرى.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>هذا الرمز ليس من حسابك. افتح المحادثات على %1 وامسح مرة أخرى.</translation>
     </message>

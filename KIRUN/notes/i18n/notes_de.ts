@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>Trennen fehlgeschlagen. Versuche es erneut.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>Dieser Code gehört nicht zu deinem Konto. Öffne Unterhaltungen auf %1 und scanne erneut.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>No se pudo desconectar. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>Ese código no es de tu cuenta. Abre Conversaciones en %1 y escanea de nuevo.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>Impossible de déconnecter. Réessayez.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>Ce code ne vient pas de votre compte. Ouvrez Conversations sur %1 et scannez à nouveau.</translation>
     </message>

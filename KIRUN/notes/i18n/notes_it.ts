@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>Impossibile disconnettere. Riprova.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>Questo codice non è del tuo account. Apri Conversazioni su %1 e scansiona di nuovo.</translation>
     </message>

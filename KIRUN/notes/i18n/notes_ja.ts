@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>接続を解除できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>このコードはあなたのアカウントのものではありません。%1 で「会話」を開いて、もう一度読み取ってください。</translation>
     </message>

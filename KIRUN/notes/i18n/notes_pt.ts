@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>Não foi possível desconectar. Tente novamente.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>Esse código não é da sua conta. Abra Conversas em %1 e leia de novo.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>Не удалось отключить. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>Этот код не из вашего аккаунта. Откройте «Разговоры» на %1 и отсканируйте снова.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>Bağlantı kesilemedi. Tekrar dene.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>Bu kod hesabınıza ait değil. %1 üzerinde Sohbetler’i açıp yeniden tarayın.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>Не вдалося відключити. Спробуйте ще раз.</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>Цей код не з вашого акаунта. Відкрийте «Розмови» на %1 і скануйте знову.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Default</name>
     <message>
+        <source>Could not disconnect. Try again.</source>
+        <translation>无法断开连接。请重试。</translation>
+    </message>
+    <message>
         <source>That code is not from your account. Open Conversations on %1 and scan again.</source>
         <translation>此代码不属于你的账户。请在 %1 上打开“对话”，然后重新扫描。</translation>
     </message>
