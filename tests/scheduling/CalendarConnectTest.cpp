@@ -137,9 +137,9 @@ TEST_F(CalendarConnectTest, DeniedOrCodelessSignInsSendNothing)
 TEST_F(CalendarConnectTest, NoRedirectInTimeIsACancellation)
 {
     offerCalendar();
-    BrowserGoogleAuthorizer silent(
+    const auto silent = std::make_shared<BrowserGoogleAuthorizer>(
         GoogleEndpoints::fromSettings(), [](const QUrl&) { return true; }, nullptr, std::chrono::milliseconds(300));
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, silent, u"app-client"_s)), Failure::cancelled);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), silent, u"app-client"_s)), Failure::cancelled);
 }
 
 TEST_F(CalendarConnectTest, TheServicesRefusalReachesTheCallerUnchanged)
