@@ -1,4 +1,5 @@
 #include "app/DesktopApp.h"
+#include "app/ProcessEnd.h"
 #include "app/QmlPlugins.h"
 
 #include <QGuiApplication>
@@ -6,20 +7,26 @@
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("KIRUN"));
-    QGuiApplication::setOrganizationName(QStringLiteral("KIRUN"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kirun"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    int status = EXIT_SUCCESS;
+    {
+        QGuiApplication app(argc, argv);
+        QGuiApplication::setApplicationName(QStringLiteral("KIRUN"));
+        QGuiApplication::setOrganizationName(QStringLiteral("KIRUN"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("kirun"));
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
 
-    kirun::app::DesktopApp desktop;
-    switch (desktop.launch(QCoreApplication::arguments().mid(1))) {
-    case kirun::app::DesktopApp::Launch::HandedOver:
-        return EXIT_SUCCESS;
-    case kirun::app::DesktopApp::Launch::Failed:
-        return EXIT_FAILURE;
-    case kirun::app::DesktopApp::Launch::Running:
-        break;
+        kirun::app::DesktopApp desktop;
+        switch (desktop.launch(QCoreApplication::arguments().mid(1))) {
+        case kirun::app::DesktopApp::Launch::HandedOver:
+            status = EXIT_SUCCESS;
+            break;
+        case kirun::app::DesktopApp::Launch::Failed:
+            status = EXIT_FAILURE;
+            break;
+        case kirun::app::DesktopApp::Launch::Running:
+            status = QGuiApplication::exec();
+            break;
+        }
     }
-    return QGuiApplication::exec();
+    kirun::app::endProcess(status);
 }

@@ -158,6 +158,10 @@ void CallController::connectModel()
     connect(model, &CallModel::feedChanged, this, &CallController::updateTurns);
     connect(model, &CallModel::partnerChanged, this, &CallController::updateTurns);
     connect(model, &CallModel::phaseChanged, this, &CallController::updateSummary);
+    connect(model, &CallModel::joined, this, [this] {
+        m_guest.remove(QStringLiteral("password"));
+        Q_EMIT joined();
+    });
     updateStatus();
     updateSubtitle();
     updateKeepNote();

@@ -114,6 +114,8 @@ Q_SIGNALS:
     void summaryChanged();
     // The host ended the call for both.
     void linkEnded();
+    // The service let the call in; a guest's password is no longer held.
+    void joined();
 
 private:
     QCoro::Task<> make();

@@ -50,6 +50,8 @@ Rectangle {
     signal linkEnded
     // No CloseWindow handler took the close.
     signal dismissed
+    // The service let the call in: a guest's room password is let go.
+    signal joined
 
     color: Theme.white
 
@@ -100,7 +102,15 @@ Rectangle {
                 setSource(Qt.resolvedUrl("SummaryView.qml"), { summary: controller.summary, reduceMotion: view.reduceMotion })
                 break
             case "guestEnded":
-                setSource(Qt.resolvedUrl("GuestEndedPlaceholder.qml"), { summary: controller.summary, hostName: view.hostName })
+                // The guest screens' module builds on this one: loaded by address.
+                setSource("qrc:/qt/qml/Kirun/Guest/GuestAfterCallView.qml", {
+                    callModel: view.model,
+                    hostName: view.hostName,
+                    hostLang: view.hostLang,
+                    myLang: view.guest.lang || "",
+                    roomID: view.roomID,
+                    maker: view.maker
+                })
                 break
             case "gone":
                 setSource(Qt.resolvedUrl("LinkGoneView.qml"), { status: view.model.phaseText })
@@ -131,5 +141,13 @@ Rectangle {
         host: view.host
         maker: view.maker
         onLinkEnded: view.linkEnded()
+        onJoined: {
+            if (view.guest.password !== undefined) {
+                const kept = Object.assign({}, view.guest)
+                delete kept.password
+                view.guest = kept
+            }
+            view.joined()
+        }
     }
 }

@@ -64,6 +64,7 @@ QtObject {
         "plus": "\ue145",
         "qrcode.viewfinder": "\uf206",
         "speaker.wave.2.fill": "\ue050",
+        "square": "\ue835",
         "square.and.arrow.up": "\ue6b8",
         "text.alignleft": "\ue236",
         "trash": "\ue872",

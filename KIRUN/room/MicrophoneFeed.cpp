@@ -20,14 +20,15 @@ MicrophoneFeed::MicrophoneFeed(
 
 void MicrophoneFeed::append(const char* bytes, qsizetype size)
 {
-    m_pending.append(bytes, size);
-    qsizetype used = 0;
-    while (m_pending.size() - used >= callAudio::frameBytes) {
-        std::copy_n(m_pending.constData() + used, callAudio::frameBytes, reinterpret_cast<char*>(m_frame.data()));
-        used += callAudio::frameBytes;
+    m_pending.insert(m_pending.end(), bytes, bytes + size);
+    const auto frameBytes = size_t(callAudio::frameBytes);
+    size_t used = 0;
+    while (m_pending.size() >= used + frameBytes) {
+        std::copy_n(m_pending.data() + used, frameBytes, reinterpret_cast<char*>(m_frame.data()));
+        used += frameBytes;
         submit();
     }
-    m_pending.remove(0, used);
+    m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(std::min(used, m_pending.size())));
 }
 
 void MicrophoneFeed::submit()

@@ -2,8 +2,6 @@
 
 #include "KIRUN/room/FfiChannel.h"
 
-#include <QByteArray>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,7 +33,7 @@ private:
     quint64 m_source;
     VoiceProcessing* m_processing;
     FrameHandler m_sent;
-    QByteArray m_pending;
+    std::vector<char> m_pending; // captured bytes short of a whole frame
     std::vector<qint16> m_frame;
 };
 

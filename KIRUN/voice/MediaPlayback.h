@@ -2,22 +2,27 @@
 
 #include "KirunKit/voice/VoicePlayback.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
-#include <QMediaPlayer>
+#include <QUrl>
 
 #include <functional>
-#include <memory>
 
 namespace kirun::voice {
 
 // Audio through Qt's media player, from a file, an address or bytes in
-// memory: the one player of voice messages and voice samples.
+// memory: the player of voice messages and voice samples.
+//
+// Every MediaPlayback borrows the app's one Qt media player, which lives as
+// long as the app: Qt 6.4 can abort inside PulseAudio when a player is
+// destroyed while it still opens its audio (a screen left while a sample
+// loads), so players are stopped, never destroyed. The last one to play holds
+// it; the one it took the player from is told its audio ended.
 class MediaPlayback : public VoicePlayback
 {
 public:
-    MediaPlayback();
+    MediaPlayback() = default;
     ~MediaPlayback() override;
+    MediaPlayback(const MediaPlayback&) = delete;
+    MediaPlayback& operator=(const MediaPlayback&) = delete;
 
     // Told once the audio has ended: `failed` when it could not be played.
     void setEndHandler(std::function<void(bool failed)> handler) { m_endHandler = std::move(handler); }
@@ -34,12 +39,11 @@ public:
     static VoicePlaybackMaker maker();
 
 private:
-    bool begin();
+    friend class SharedPlayer;
+
+    bool holdsPlayer() const;
     void end(bool failed);
 
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
-    std::unique_ptr<QBuffer> m_buffer;
     bool m_ended = false;
     std::function<void(bool failed)> m_endHandler;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import Kirun
+import Kirun.Guest
 
 // The room of a link opened while signed out, put on the window's stage once
 // the welcome screen is in its sign-in stage; closing it clears the room.
@@ -13,7 +14,7 @@ MacCover {
 
     item: signInStage ? app.welcomeRoom || "" : ""
     screen: Component {
-        LinkRoomPlaceholder {}
+        GuestFlowView {}
     }
     onCloseRequested: cover.app.welcomeRoom = ""
 }

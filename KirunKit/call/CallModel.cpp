@@ -176,6 +176,13 @@ QCoro::Task<> CallModel::start()
     if (!answer || isTerminal())
         co_return;
 
+    // The password has done its work: nothing keeps it once it was accepted.
+    if (m_guest)
+        m_guest->password.reset();
+    Q_EMIT joined();
+    if (!self)
+        co_return;
+
     m_me = answer->identity;
     if (m_isHost != answer->isHost()) {
         m_isHost = answer->isHost();

@@ -171,6 +171,9 @@ Q_SIGNALS:
     void translatorPresentChanged();
     void readyChanged();
     void stageLineChanged();
+    // The service let this call into the room; a guest's room password is
+    // forgotten from here on.
+    void joined();
 
 private:
     struct Handler;

@@ -419,6 +419,9 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"GET"_s, u"/notes/link/UEDPVXV7HV"_s }, decoder<LinkInfo>() },
         { { u"POST"_s, u"/rooms/meetnaw234/join"_s }, decoder<JoinResponse>() },
         { { u"POST"_s, u"/rooms/hstmeet234/join"_s }, decoder<JoinResponse>() },
+        { { u"GET"_s, u"/rooms/guestnaw23"_s }, decoder<RoomInfo>() },
+        { { u"GET"_s, u"/rooms/guestpwd23"_s }, decoder<RoomInfo>() },
+        { { u"POST"_s, u"/rooms/guestnaw23/join"_s }, decoder<JoinResponse>() },
     };
     std::set<std::pair<QString, QString>> checked;
     for (const QJsonValue& value : routes) {

@@ -417,15 +417,16 @@ Item {
             snap(view, "call-summary-no-turns-" + data.tag)
         }
 
-        function test_guestEndedPlaceholderCloses() {
+        function test_guestAfterCallCloses() {
             const view = open({ guest: { name: "Ann", lang: "de", keep: false }, hostName: "Lea" })
             phaseIs(view, CallModel.Waiting)
             CallTest.partnerJoins("Lea", "fr", true)
             CallTest.callEnded()
             phaseIs(view, CallModel.Ended)
-            tryVerify(() => shown(view, "guestEnded"))
+            tryVerify(() => shown(view, "guestAfterCall"))
+            compare(findChild(view, "afterCallName").text, "Lea")
             snap(view, "call-guest-ended-en")
-            mouseClick(findChild(view, "guestClose"))
+            mouseClick(findChild(view, "afterCallClose"))
             tryCompare(stage, "closes", 1)
         }
     }

@@ -200,12 +200,10 @@ TEST_F(ScreensTest, SetupEditsTheNameAndShowsAFailedSave)
     ASSERT_TRUE(test::waitUntil([&] { return app->phase() == AppModel::Phase::Home; }));
 }
 
-// Disabled for now: tearing down a screen whose Qt Multimedia player is still
-// opening a sample sometimes aborts inside libpulse's main loop
-// ("io_events_please_scan == 0"), the same Qt 6.4 PulseAudio teardown fault
-// the microphone hit; the players must outlive their screens first. Until
-// then nothing else checks that a gender change stops the sample.
-TEST_F(ScreensTest, DISABLED_AGenderChangeStopsTheSampleFirst)
+// The sample is still loading (its answer is held) when the gender changes and
+// when each screen goes: the app's media player outlives both screens, so
+// nothing tears a PulseAudio stream down while it opens.
+TEST_F(ScreensTest, AGenderChangeStopsTheSampleFirst)
 {
     server.answer("GET", "/static/voices/marin-en.m4a", Answer::noContent().hold());
     for (const QString& screen : { u"setup"_s, u"settings"_s }) {

@@ -1,5 +1,6 @@
 import QtQuick
 import Kirun
+import Kirun.Guest
 
 // The signed-in window's content: the shell with the selected section, and a
 // call link opened by the person covering the whole window on the stage.
@@ -23,6 +24,11 @@ Item {
         uiLang: home.app.hasUser ? home.app.userUiLang : ""
     }
 
+    // The screen of a call link (tests put their own).
+    property Component linkRoomScreen: Component {
+        LinkRoomView {}
+    }
+
     // The link-room cover was closed: planned calls may have changed.
     signal linkRoomClosed
 
@@ -41,9 +47,7 @@ Item {
 
     MacCover {
         item: home.app.homeRoom || ""
-        screen: Component {
-            LinkRoomPlaceholder {}
-        }
+        screen: home.linkRoomScreen
         onCloseRequested: home.app.homeRoom = ""
         onDismissed: {
             home.session.linkRoomClosed();

@@ -46,6 +46,20 @@ Item {
         }
     }
 
+    // The link room's own screens are tested with the guest screens.
+    Component {
+        id: testLinkRoom
+        Rectangle {
+            objectName: "linkRoomCode"
+            property string coverItem
+            MouseArea {
+                objectName: "linkRoomClose"
+                anchors.fill: parent
+                onClicked: CloseWindow.close()
+            }
+        }
+    }
+
     // The interface language, recording what the account menu saves.
     RecordingLanguage {
         id: recordingLanguage
@@ -251,9 +265,11 @@ Item {
         }
 
         function test_aLinkRoomCoversTheWindowAndClosingReloadsCalls() {
+            rootView.currentScreen.linkRoomScreen = testLinkRoom;
             app.pendingRoom = "abcdefghjk";
             tryCompare(MacStage, "showing", true);
             tryVerify(() => findChild(root, "linkRoomCode") !== null);
+            compare(findChild(root, "linkRoomCode").coverItem, "abcdefghjk");
             tryCompare(stage, "opacity", 1);
             linkRoomClosed.clear();
             mouseClick(findChild(root, "linkRoomClose"));

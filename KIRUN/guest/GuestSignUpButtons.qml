@@ -1,0 +1,195 @@
+import QtQuick
+import QtQuick.Controls
+import Kirun.Design
+import Kirun.Guest
+
+// The sign-up block of the guest screens: the terms row and the LinkedIn,
+// Apple and Google buttons, each running its provider's flow in the browser.
+// Until the terms are accepted the buttons are dimmed and a click on them
+// only nudges the terms row.
+Column {
+    id: buttons
+
+    // Where the proof goes: the after-call model, or the waiting room's model.
+    property GuestAfterCallModel afterCall: null
+    property GuestJoinModel room: null
+    property GuestSeams seams: null
+    readonly property GuestSignUpState signUpState: signUp
+    property alias accepted: signUp.accepted
+
+    readonly property color linkedInBlue: Qt.rgba(10 / 255, 102 / 255, 194 / 255, 1)
+
+    spacing: 14
+    enabled: !signUp.busy
+
+    GuestSignUpState {
+        id: signUp
+        afterCall: buttons.afterCall
+        room: buttons.room
+        seams: buttons.seams
+        onAcceptedChanged: if (buttons.afterCall)
+            buttons.afterCall.accepted = accepted
+    }
+
+    ConsentRow {
+        width: buttons.width
+        topPadding: 2
+        accepted: signUp.accepted
+        nudge: signUp.nudge
+        onAcceptedChanged: signUp.accepted = accepted
+    }
+
+    Item {
+        id: stackArea
+        width: buttons.width
+        height: stack.implicitHeight
+
+        Column {
+            id: stack
+            width: parent.width
+            spacing: 10
+            enabled: signUp.accepted
+            opacity: signUp.accepted ? 1 : 0.45
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.InOutQuad
+                }
+            }
+
+            AbstractButton {
+                id: linkedIn
+                objectName: "signUpLinkedIn"
+                width: parent.width
+                height: 56
+                onClicked: signUp.runNow(GuestSignUpState.LinkedIn)
+                background: Rectangle {
+                    radius: 18
+                    color: buttons.linkedInBlue
+                }
+                contentItem: Row {
+                    spacing: 10
+                    anchors.centerIn: parent
+                    Rectangle {
+                        width: 26
+                        height: 26
+                        radius: 7
+                        color: "white"
+                        anchors.verticalCenter: parent.verticalCenter
+                        ManropeText {
+                            anchors.centerIn: parent
+                            text: "in"
+                            size: 14
+                            weight: Font.ExtraBold
+                            color: buttons.linkedInBlue
+                        }
+                    }
+                    ManropeText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTranslate("Guest", "Continue with LinkedIn")
+                        size: 16
+                        weight: Font.ExtraBold
+                        color: "white"
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 11
+                    }
+                }
+            }
+
+            Row {
+                width: parent.width
+                spacing: 10
+                AbstractButton {
+                    objectName: "signUpApple"
+                    width: (parent.width - 10) / 2
+                    height: 48
+                    onClicked: signUp.runNow(GuestSignUpState.Apple)
+                    background: Rectangle {
+                        radius: 16
+                        color: "white"
+                    }
+                    contentItem: Row {
+                        spacing: 6
+                        anchors.centerIn: parent
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "apple.logo"
+                            size: 16
+                            color: "black"
+                        }
+                        ManropeText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTranslate("Guest", "Sign in with Apple")
+                            size: 15
+                            weight: Font.DemiBold
+                            color: "black"
+                        }
+                    }
+                }
+                AbstractButton {
+                    objectName: "signUpGoogle"
+                    width: (parent.width - 10) / 2
+                    height: 48
+                    Accessible.name: qsTranslate("Guest", "Continue with Google")
+                    onClicked: signUp.runNow(GuestSignUpState.Google)
+                    background: Rectangle {
+                        radius: 16
+                        color: Qt.rgba(1, 1, 1, 0.14)
+                        border.color: Qt.rgba(1, 1, 1, 0.3)
+                    }
+                    contentItem: Row {
+                        spacing: 8
+                        anchors.centerIn: parent
+                        Rectangle {
+                            width: 24
+                            height: 24
+                            radius: 12
+                            color: "white"
+                            anchors.verticalCenter: parent.verticalCenter
+                            ManropeText {
+                                anchors.centerIn: parent
+                                text: "G"
+                                size: 14
+                                weight: Font.ExtraBold
+                                color: "#4285f4"
+                            }
+                        }
+                        ManropeText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Google"
+                            size: 15
+                            weight: Font.DemiBold
+                            color: "white"
+                        }
+                    }
+                }
+            }
+        }
+
+        // Before the terms are accepted, a click anywhere on the buttons nudges the terms row.
+        MouseArea {
+            objectName: "signUpNudgeLayer"
+            anchors.fill: parent
+            visible: !signUp.accepted
+            onClicked: signUp.nudgeConsent()
+        }
+    }
+
+    ManropeText {
+        objectName: "signUpError"
+        width: buttons.width
+        visible: signUp.error.length > 0
+        text: signUp.error
+        size: 13
+        weight: Font.DemiBold
+        color: Qt.rgba(255 / 255, 154 / 255, 143 / 255, 1)
+        wrapMode: Text.Wrap
+    }
+
+    BusyIndicator {
+        objectName: "signUpSpinner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        running: signUp.busy
+        visible: running
+    }
+}
