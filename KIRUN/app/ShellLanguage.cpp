@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace kirun::app {
 
 namespace {
@@ -56,6 +58,13 @@ ShellLanguage::ShellLanguage(LanguageSaves::Save save, QObject* parent)
 QStringList ShellLanguage::shippedLanguages()
 {
     return InterfaceLocale::shippedLocalisations();
+}
+
+int ShellLanguage::indexOf(const QString& code) const
+{
+    const auto& languages = interfaceLanguages();
+    const auto found = std::ranges::find(languages, code, &Language::code);
+    return found == languages.end() ? -1 : int(found - languages.begin());
 }
 
 QString ShellLanguage::choose(const QString& accountLanguage, bool onboarded, const QString& welcomeChoice) const

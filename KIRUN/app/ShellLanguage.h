@@ -25,7 +25,7 @@ class ShellLanguage : public QObject
     Q_PROPERTY(QString current READ current NOTIFY currentChanged)
     Q_PROPERTY(QStringList shipped READ shipped CONSTANT)
     // The languages the menus offer, in catalog order.
-    Q_PROPERTY(QList<Language> interfaceLanguages READ interfaceLanguages CONSTANT)
+    Q_PROPERTY(QList<kirun::Language> interfaceLanguages READ interfaceLanguages CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 public:
     explicit ShellLanguage(QObject* parent = nullptr);
@@ -37,6 +37,8 @@ public:
     QStringList shipped() const { return shippedLanguages(); }
     QString current() const { return m_current; }
     const QList<Language>& interfaceLanguages() const { return Catalog::interfaceLanguages(); }
+    // The language's place in `interfaceLanguages`, or -1.
+    Q_INVOKABLE int indexOf(const QString& code) const;
 
     // `accountLanguage` counts only for an onboarded account.
     Q_INVOKABLE QString choose(const QString& accountLanguage, bool onboarded, const QString& welcomeChoice) const;

@@ -55,7 +55,7 @@ Column {
             font: Design.manrope(12, Font.Normal)
             // Follows the account's language, also when it changes elsewhere
             // while the menu exists.
-            currentIndex: row.language.interfaceLanguages.findIndex(language => language.code === row.current)
+            currentIndex: row.language.indexOf(row.current)
             // Only a choice the person makes counts, not the opening value.
             onActivated: {
                 if (currentValue === row.current)
