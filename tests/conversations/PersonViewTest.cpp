@@ -449,7 +449,7 @@ TEST_F(PersonViewTest, TheTimelineReadsPagesAndRedrawsOnlyWhatChanged)
         for (int i = 0; i < 100; ++i) {
             // Two notes share each moment: pages must neither skip nor repeat them.
             LocalNote n = stored(u"n%1"_s.arg(i, 3, 10, QChar(u'0')), "2026-12-01T08:00:00Z");
-            n.at = at.addSecs((i / 2) * 3600 * 5);
+            n.at = at.addSecs(qint64(i / 2) * 3600 * 5);
             store->insertNote(n, u"u1"_s);
         }
     }

@@ -51,8 +51,8 @@ const QByteArray people = "[" + personWith("u1", "Lea Martin", R"(,"lang":"fr")"
 QByteArray upcoming(int minutes, int early, bool hasApp)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QByteArray starts = now.addSecs(minutes * 60).toString(Qt::ISODate).toLatin1();
-    const QByteArray opens = now.addSecs((minutes - early) * 60).toString(Qt::ISODate).toLatin1();
+    const QByteArray starts = now.addSecs(qint64(minutes) * 60).toString(Qt::ISODate).toLatin1();
+    const QByteArray opens = now.addSecs(qint64(minutes - early) * 60).toString(Qt::ISODate).toLatin1();
     return R"([{"room":"abcdefghjk","url":"https://kirun.app/c/abcdefghjk","starts_at":")" + starts
         + R"(","opens_at":")" + opens
         + R"(","role":"host","minutes":45,"other":{"id":"u1","name":"Lea Martin","tz":"America/New_York","has_app":)"
@@ -188,7 +188,7 @@ protected:
     {
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const auto at = [&](int daysAgo, int minutes) {
-            return now.addDays(-daysAgo).addSecs(-minutes * 60).toString(Qt::ISODateWithMs).toLatin1();
+            return now.addDays(-daysAgo).addSecs(-qint64(minutes) * 60).toString(Qt::ISODateWithMs).toLatin1();
         };
         const auto add = [&](const char* id, const QByteArray& when, bool mine, const char* kind, const char* text,
                              const char* other = nullptr) {
@@ -358,7 +358,7 @@ TEST_F(PersonViews, TenThousandNotesOpenLazilyKeepTheirPlaceWhenOlderPagesComeAn
         const QDateTime start = utc("2026-01-01T08:00:00Z");
         for (int i = 0; i < 10000; ++i) {
             LocalNote n = stored(u"n%1"_s.arg(i), "2026-01-01T08:00:00Z", i % 2 == 0, true, u"Note number %1"_s.arg(i));
-            n.at = start.addSecs(i * 2400);
+            n.at = start.addSecs(qint64(i) * 2400);
             history()->insertNote(n, u"u1"_s);
         }
     }
