@@ -61,7 +61,7 @@ void ConversationList::rebuild()
     m_rowsByKey = std::move(byKey);
     endResetModel();
     if (countChanges)
-        emit countChanged();
+        Q_EMIT countChanged();
 }
 
 void ConversationList::refreshChats(const QStringList& keys)
@@ -84,7 +84,7 @@ void ConversationList::refreshChats(const QStringList& keys)
             row.summary = summary;
             row.archived = archived;
             const QModelIndex changed = this->index(index);
-            emit dataChanged(changed, changed);
+            Q_EMIT dataChanged(changed, changed);
         }
     }
 }
@@ -98,7 +98,7 @@ void ConversationList::refreshArchived()
             continue;
         row.archived = archived;
         const QModelIndex changed = this->index(index);
-        emit dataChanged(changed, changed, { ArchivedRole });
+        Q_EMIT dataChanged(changed, changed, { ArchivedRole });
     }
 }
 
