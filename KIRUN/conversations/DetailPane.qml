@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Kirun.Design
@@ -118,9 +120,9 @@ Item {
                 TranslateCard {
                     Layout.fillWidth: true
                     Layout.topMargin: 4
-                    visible: pane.section.chosenLanguages.mine !== undefined
-                    mine: pane.section.chosenLanguages.mine ?? ""
-                    theirs: pane.section.chosenLanguages.theirs ?? ""
+                    visible: pane.section.chosenLanguages.mine !== ""
+                    mine: pane.section.chosenLanguages.mine
+                    theirs: pane.section.chosenLanguages.theirs
                     name: pane.section.chosen.name
                 }
                 NoKIRUNYetNote {
