@@ -228,6 +228,9 @@ Item {
                 call: LinkRoom.Call, waitingJoin: LinkRoom.WaitingToJoin, gone: LinkRoom.Gone, waiting: LinkRoom.Waiting
             }
             tryCompare(view, "screen", screens[data.screen])
+            // The call's screen shows before its join request goes out: wait
+            // for it, so a late one is never counted in the next row.
+            tryVerify(() => GuestTest.requests("POST", "/rooms/guestnaw23/join") === data.joins)
             wait(50)
             compare(GuestTest.requests("POST", "/rooms/guestnaw23/join"), data.joins)
             compare(shown(view, "waitingJoin"), data.screen === "waitingJoin")
