@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
                 function signOut() {}
                 function callsChanged() {}
             }
-            RootView { anchors.fill: parent; app: account }
+            RootView { anchors.fill: parent; app: account; language: ShellLanguage {} }
             MacStageView { anchors.fill: parent }
         })");
     if (engine.rootObjects().isEmpty())

@@ -5,8 +5,10 @@ target_compile_options(kirun_options INTERFACE -Wall -Wextra -Wpedantic)
 if(KIRUN_WERROR)
   target_compile_options(kirun_options INTERFACE -Werror)
 endif()
+# QT_NO_KEYWORDS: Qt's lower-case signals/slots/emit are macros that clash
+# with other libraries' names; Q_SIGNALS, Q_SLOTS and Q_EMIT say the same.
 target_compile_definitions(kirun_options INTERFACE
-  QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING
+  QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_USE_QSTRINGBUILDER)
 
 if(KIRUN_SANITIZE)

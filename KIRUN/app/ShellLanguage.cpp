@@ -3,7 +3,6 @@
 #include "KirunKit/api/AccountEndpoints.h"
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
-#include "KirunKit/app/Catalog.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/shell/InterfaceLanguage.h"
@@ -13,6 +12,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace kirun::app {
 
@@ -43,9 +44,13 @@ QCoro::Task<void> saveForAccount(QString code)
 } // namespace
 
 ShellLanguage::ShellLanguage(QObject* parent)
+    : ShellLanguage(&saveForAccount, parent)
+{ }
+
+ShellLanguage::ShellLanguage(LanguageSaves::Save save, QObject* parent)
     : QObject(parent)
     , m_device(deviceLanguageAtStart())
-    , m_saves(&saveForAccount)
+    , m_saves(std::move(save))
 {
     connect(&m_saves, &LanguageSaves::savingChanged, this, &ShellLanguage::savingChanged);
 }
@@ -55,6 +60,13 @@ QStringList ShellLanguage::shippedLanguages()
     return InterfaceLocale::shippedLocalisations();
 }
 
+int ShellLanguage::indexOf(const QString& code) const
+{
+    const auto& languages = interfaceLanguages();
+    const auto found = std::ranges::find(languages, code, &Language::code);
+    return found == languages.end() ? -1 : int(found - languages.begin());
+}
+
 QString ShellLanguage::choose(const QString& accountLanguage, bool onboarded, const QString& welcomeChoice) const
 {
     const auto present = [](const QString& text) -> std::optional<QString> {
@@ -62,15 +74,6 @@ QString ShellLanguage::choose(const QString& accountLanguage, bool onboarded, co
     };
     return InterfaceLanguage::choose(onboarded ? present(accountLanguage) : std::nullopt, present(welcomeChoice),
         present(m_device), shippedLanguages());
-}
-
-QVariantList ShellLanguage::interfaceLanguages() const
-{
-    QVariantList languages;
-    for (const Language& language : Catalog::interfaceLanguages())
-        languages.append(
-            QVariantMap { { QStringLiteral("code"), language.code }, { QStringLiteral("native"), language.native } });
-    return languages;
 }
 
 bool ShellLanguage::isRightToLeft(const QString& language) const
@@ -90,7 +93,7 @@ void ShellLanguage::apply(const QString& language)
     QLocale::setDefault(QLocale(language));
     if (QQmlEngine* engine = qmlEngine(this))
         engine->retranslate();
-    emit currentChanged();
+    Q_EMIT currentChanged();
 }
 
 void ShellLanguage::remember(const QString& language)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "KirunKit/app/Catalog.h"
 #include "KirunKit/shell/LanguageSaves.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 namespace kirun::app {
 
@@ -16,25 +16,29 @@ namespace kirun::app {
 // re-translating every text on screen; remembered for the next start, where
 // it stands for the device's language (the signed-out screens use it); and
 // saved to the account when the account menu changes it, one save at a time
-// (the last choice wins on the service and in the app).
+// (the last choice wins on the service and in the app). The window makes the
+// one instance and hands it down to the views that need it.
 class ShellLanguage : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString current READ current NOTIFY currentChanged)
     Q_PROPERTY(QStringList shipped READ shipped CONSTANT)
-    // The languages the menus offer: [{ code, native }] in catalog order.
-    Q_PROPERTY(QVariantList interfaceLanguages READ interfaceLanguages CONSTANT)
+    // The languages the menus offer, in catalog order.
+    Q_PROPERTY(QList<kirun::Language> interfaceLanguages READ interfaceLanguages CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 public:
     explicit ShellLanguage(QObject* parent = nullptr);
+    // Saves the account's choices with `save` instead of on the service.
+    explicit ShellLanguage(LanguageSaves::Save save, QObject* parent = nullptr);
 
     // The localisations the app ships, "en" first.
     static QStringList shippedLanguages();
     QStringList shipped() const { return shippedLanguages(); }
     QString current() const { return m_current; }
-    QVariantList interfaceLanguages() const;
+    const QList<Language>& interfaceLanguages() const { return Catalog::interfaceLanguages(); }
+    // The language's place in `interfaceLanguages`, or -1.
+    Q_INVOKABLE int indexOf(const QString& code) const;
 
     // `accountLanguage` counts only for an onboarded account.
     Q_INVOKABLE QString choose(const QString& accountLanguage, bool onboarded, const QString& welcomeChoice) const;
@@ -52,7 +56,7 @@ public:
     static QString remembered();
     static constexpr const char* preferenceKey = "interface/languages";
 
-signals:
+Q_SIGNALS:
     void currentChanged();
     void savingChanged();
 

@@ -12,11 +12,11 @@ MacCoverObject::MacCoverObject(QObject* parent)
     m_cover->make = [self]() -> QObject* { return self ? self->m_screen.data() : nullptr; };
     m_cover->close = [self] {
         if (self)
-            emit self->closeRequested();
+            Q_EMIT self->closeRequested();
     };
     m_cover->onDismiss = [self] {
         if (self)
-            emit self->dismissed();
+            Q_EMIT self->dismissed();
     };
 }
 
@@ -30,7 +30,7 @@ void MacCoverObject::setItem(const QVariant& item)
     if (item == m_item && item.metaType() == m_item.metaType())
         return;
     m_item = item;
-    emit itemChanged();
+    Q_EMIT itemChanged();
     evaluate();
 }
 
@@ -44,7 +44,7 @@ void MacCoverObject::setIsPresented(bool presented)
     if (presented == m_isPresented)
         return;
     m_isPresented = presented;
-    emit isPresentedChanged();
+    Q_EMIT isPresentedChanged();
     evaluate();
 }
 
@@ -58,7 +58,7 @@ void MacCoverObject::setScreen(QQmlComponent* screen)
     if (screen == m_screen)
         return;
     m_screen = screen;
-    emit screenChanged();
+    Q_EMIT screenChanged();
 }
 
 void MacCoverObject::componentComplete()
@@ -103,7 +103,7 @@ QJSValue CloseWindow::handler() const
 void CloseWindow::setHandler(const QJSValue& handler)
 {
     m_handler = handler;
-    emit handlerChanged();
+    Q_EMIT handlerChanged();
 }
 
 bool CloseWindow::close()

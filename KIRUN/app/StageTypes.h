@@ -55,7 +55,7 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
-signals:
+Q_SIGNALS:
     void itemChanged();
     void isPresentedChanged();
     void screenChanged();
@@ -93,7 +93,7 @@ public:
     // True when a handler was found and run.
     Q_INVOKABLE bool close();
 
-signals:
+Q_SIGNALS:
     void handlerChanged();
 
 private:

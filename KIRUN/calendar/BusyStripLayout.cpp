@@ -25,7 +25,7 @@ void BusyStripLayout::setDayState(const QVariant& state)
     if (plain == m_dayState)
         return;
     m_dayState = plain;
-    emit inputsChanged();
+    Q_EMIT inputsChanged();
 }
 
 void BusyStripLayout::setDay(const QDateTime& day)
@@ -33,7 +33,7 @@ void BusyStripLayout::setDay(const QDateTime& day)
     if (day == m_day)
         return;
     m_day = day;
-    emit inputsChanged();
+    Q_EMIT inputsChanged();
 }
 
 void BusyStripLayout::setChosen(const QDateTime& chosen)
@@ -41,7 +41,7 @@ void BusyStripLayout::setChosen(const QDateTime& chosen)
     if (chosen == m_chosen)
         return;
     m_chosen = chosen;
-    emit inputsChanged();
+    Q_EMIT inputsChanged();
 }
 
 void BusyStripLayout::setZoneId(const QString& id)
@@ -49,7 +49,7 @@ void BusyStripLayout::setZoneId(const QString& id)
     if (id == m_zoneId)
         return;
     m_zoneId = id;
-    emit inputsChanged();
+    Q_EMIT inputsChanged();
 }
 
 void BusyStripLayout::setLengthSeconds(double seconds)
@@ -59,7 +59,7 @@ void BusyStripLayout::setLengthSeconds(double seconds)
     if (length == m_length)
         return;
     m_length = length;
-    emit inputsChanged();
+    Q_EMIT inputsChanged();
 }
 
 void BusyStripLayout::setLocaleId(const QString& id)
@@ -67,7 +67,7 @@ void BusyStripLayout::setLocaleId(const QString& id)
     if (id == m_localeId)
         return;
     m_localeId = id;
-    emit inputsChanged();
+    Q_EMIT inputsChanged();
 }
 
 double BusyStripLayout::chosenFrom() const
@@ -128,7 +128,7 @@ void BusyStripLayout::rebuild()
         spans(strip.free, QT_TRANSLATE_NOOP("Default", "Free %1–%2"), m_gaps);
         m_strip = strip;
     }
-    emit layoutChanged();
+    Q_EMIT layoutChanged();
 }
 
 QDateTime BusyStripLayout::pickAt(double position) const

@@ -76,7 +76,7 @@ public:
     // The first quarter hour of gap `index` (the gap's default action).
     Q_INVOKABLE QDateTime pickGap(int index) const;
 
-signals:
+Q_SIGNALS:
     void inputsChanged();
     void layoutChanged();
 

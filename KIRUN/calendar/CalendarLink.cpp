@@ -162,7 +162,7 @@ QCoro::Task<void> CalendarLink::attempt(Caller caller, bool disconnect)
         if (disconnect)
             co_await busy->disconnect();
         else
-            co_await CalendarConnect::run(*busy, *google, appClientID);
+            co_await CalendarConnect::run(busy, google, appClientID);
     } catch (const CalendarConnect::Error& error) {
         if (error.failure == CalendarConnect::Failure::notAvailable && caller == Caller::offer)
             openPage = true;

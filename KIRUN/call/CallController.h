@@ -101,7 +101,7 @@ public:
     // Advances the clock (the timer does it every second).
     Q_INVOKABLE void tick();
 
-signals:
+Q_SIGNALS:
     void inputsChanged();
     void modelChanged();
     void nowChanged();

@@ -43,7 +43,7 @@ public:
 
     const CallSummary& summary() const { return m_summary; }
 
-signals:
+Q_SIGNALS:
     void saveErrorChanged();
     void savedPathChanged();
 

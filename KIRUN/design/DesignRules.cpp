@@ -85,24 +85,14 @@ QColor DesignRules::stillGlowColour() const
     return toColor(LightGlow::stillColour());
 }
 
-QVariantList DesignRules::languages() const
+QList<Language> DesignRules::languages() const
 {
-    QVariantList list;
-    for (const Language& language : Catalog::languages()) {
-        list.append(QVariantMap { { QStringLiteral("code"), language.code }, { QStringLiteral("name"), language.name },
-            { QStringLiteral("native"), language.native } });
-    }
-    return list;
+    return Catalog::languages();
 }
 
-QVariantList DesignRules::voiceChoices(const QString& genderRaw) const
+QList<Voice> DesignRules::voiceChoices(const QString& genderRaw) const
 {
-    QVariantList list;
-    for (const Voice& voice : Catalog::voiceChoices(genderFromRawValue(genderRaw))) {
-        list.append(QVariantMap { { QStringLiteral("id"), voice.id }, { QStringLiteral("gender"), voice.genderRaw() },
-            { QStringLiteral("name"), Catalog::voiceName(voice.id) } });
-    }
-    return list;
+    return Catalog::voiceChoices(genderFromRawValue(genderRaw));
 }
 
 QString DesignRules::voiceName(const QString& voiceId) const

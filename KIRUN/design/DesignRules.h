@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KirunKit/app/Catalog.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -7,7 +9,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariant>
-#include <QVariantList>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 namespace kirun::design {
@@ -41,10 +43,10 @@ public:
     Q_INVOKABLE QPointF stillGlowCentre() const;
     Q_INVOKABLE QColor stillGlowColour() const;
 
-    // The catalog as the pickers draw it: languages as { code, name, native },
-    // voices as { id, gender ("f", "m" or ""), name }.
-    Q_INVOKABLE QVariantList languages() const;
-    Q_INVOKABLE QVariantList voiceChoices(const QString& genderRaw) const;
+    // The catalog as the pickers draw it: every language, and the voices
+    // offered for a gender ("f", "m", or "" for all).
+    Q_INVOKABLE QList<kirun::Language> languages() const;
+    Q_INVOKABLE QList<kirun::Voice> voiceChoices(const QString& genderRaw) const;
     Q_INVOKABLE QString voiceName(const QString& voiceId) const;
     Q_INVOKABLE QUrl sampleUrl(const QString& voiceId, const QString& speaking) const;
 
@@ -63,6 +65,21 @@ public:
     // editor reports them. Returns { text, selectionStart, selectionEnd } in
     // UTF-16 positions of the new text, or null when nothing changes.
     Q_INVOKABLE QVariant toggleBold(const QString& text, int selectionStart, int selectionEnd, int max) const;
+};
+
+// The catalog's values in QML: `required property language modelData`.
+struct LanguageForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::Language)
+    QML_VALUE_TYPE(language)
+};
+
+struct VoiceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::Voice)
+    QML_VALUE_TYPE(voice)
 };
 
 } // namespace kirun::design

@@ -15,7 +15,7 @@ InterfaceLanguageHolder::InterfaceLanguageHolder(QObject* parent)
         // The new translators are installed; redraw this engine's texts.
         if (QQmlEngine* engine = qmlEngine(this))
             engine->retranslate();
-        emit localeIDChanged();
+        Q_EMIT localeIDChanged();
     });
 }
 

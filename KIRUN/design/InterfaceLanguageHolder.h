@@ -35,7 +35,7 @@ public:
     // The title of a day list entry: "Today", "Tomorrow" or the date.
     Q_INVOKABLE QString dayTitle(const QDateTime& day, bool isToday = false, bool isTomorrow = false) const;
 
-signals:
+Q_SIGNALS:
     void localeIDChanged();
 };
 

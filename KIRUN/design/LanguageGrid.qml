@@ -8,11 +8,12 @@ import QtQuick.Templates as T
 
 // The spoken-language choice: the catalog's languages in four columns, each a
 // white capsule with the language's own name; the chosen one turns dark.
-// `languages` (the catalog by default) is a list of { code, native }; `selection` the chosen code (or
+// `languages` (the catalog by default) is a list of languages; `selection` the chosen code (or
 // empty). A press emits picked(code), also for the chosen cell.
 GridLayout {
     id: grid
 
+    // A list of language values: QML 6.4 declares no typed list of them.
     property var languages: Design.languages()
     property string selection
 
@@ -28,7 +29,7 @@ GridLayout {
         T.AbstractButton {
             id: cell
 
-            required property var modelData
+            required property language modelData
             readonly property bool selected: grid.selection.length > 0 && grid.selection === modelData.code
 
             Layout.fillWidth: true

@@ -7,7 +7,7 @@ void MacModals::present(QQmlComponent* content, const QJSValue& onClose)
     m_onClose = onClose;
     m_content = content;
     ++m_revision;
-    emit contentChanged();
+    Q_EMIT contentChanged();
 }
 
 void MacModals::dismiss()
@@ -17,7 +17,7 @@ void MacModals::dismiss()
     m_content = nullptr;
     m_onClose = QJSValue();
     if (wasOpen)
-        emit contentChanged();
+        Q_EMIT contentChanged();
     // Run last: the action may present another card.
     if (onClose.isCallable())
         onClose.call();

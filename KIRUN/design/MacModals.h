@@ -37,7 +37,7 @@ public:
     // it does nothing.
     Q_INVOKABLE void dismiss();
 
-signals:
+Q_SIGNALS:
     void contentChanged();
 
 private:

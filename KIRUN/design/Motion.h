@@ -19,7 +19,7 @@ public:
     explicit Motion(QObject* parent = nullptr);
     bool reduced() const;
 
-signals:
+Q_SIGNALS:
     void reducedChanged();
 };
 

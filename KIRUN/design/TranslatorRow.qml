@@ -9,14 +9,15 @@ import QtQuick.Templates as T
 // Pressing a voice chooses it (picked(id)) and plays its sample through
 // `player`, or stops the sample when it is the one sounding.
 //
-// `voices`: list of { id, name } (Design.voiceChoices(gender) by default for
-// no gender). `selection`: the chosen voice id. `speaking`: the language code
+// `voices`: a list of voices (Design.voiceChoices(gender); every voice by
+// default). `selection`: the chosen voice id. `speaking`: the language code
 // the person speaks (decides the sample's language). `player`: the screen's
 // sample player - any object with a `playing` property (the id of the voice
 // sounding, empty when none) and a toggle(url, id) method.
 Item {
     id: row
 
+    // A list of voice values: QML 6.4 declares no typed list of them.
     property var voices: Design.voiceChoices("")
     property string selection
     property string speaking
@@ -45,7 +46,7 @@ Item {
             T.AbstractButton {
                 id: voiceItem
 
-                required property var modelData
+                required property voice modelData
                 required property int index
                 readonly property bool selected: row.selection.length > 0 && row.selection === modelData.id
                 readonly property bool playing: row.player !== null && row.player.playing === modelData.id
@@ -77,7 +78,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 8 + 56 + 5
                     width: Math.min(implicitWidth, voiceItem.width - 6)
-                    text: voiceItem.modelData.name !== undefined ? voiceItem.modelData.name : Design.voiceName(voiceItem.modelData.id)
+                    text: Design.voiceName(voiceItem.modelData.id)
                     size: 12
                     weight: Font.DemiBold
                     opacity: voiceItem.selected ? 1 : 0.7

@@ -183,7 +183,7 @@ Item {
                     model: Design.languages()
                     delegate: AbstractButton {
                         id: cell
-                        required property var modelData
+                        required property language modelData
                         readonly property bool selected: cell.modelData.code === form.model.lang
                         objectName: "language_" + cell.modelData.code
                         Layout.fillWidth: true

@@ -20,8 +20,7 @@ Window {
         id: rootView
         anchors.fill: parent
         app: AppModel
-        languages: ShellLanguage.interfaceLanguages
-        saves: ShellLanguage
+        language: ShellLanguage {}
         screens: ({ welcome: welcomeScreen, setup: setupScreen })
     }
 

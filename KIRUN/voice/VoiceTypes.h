@@ -60,7 +60,7 @@ public:
     Q_INVOKABLE static QString durationText(double seconds);
     Q_INVOKABLE static QVariantList waveHeights(const QString& seed, int count);
 
-signals:
+Q_SIGNALS:
     void playingIDChanged();
     void loadingIDChanged();
     void progressChanged();

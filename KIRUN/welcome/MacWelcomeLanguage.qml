@@ -62,7 +62,7 @@ Item {
         Instantiator {
             model: WelcomeLanguageMenu.languages
             delegate: MenuItem {
-                required property var modelData
+                required property language modelData
                 text: modelData.native
                 font: Design.manrope(14, Font.Medium)
                 onTriggered: language.app.choosingLanguage = modelData.code

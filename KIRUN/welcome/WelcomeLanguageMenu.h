@@ -1,8 +1,9 @@
 #pragma once
 
+#include "KirunKit/app/Catalog.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 namespace kirun::welcome {
 
@@ -13,12 +14,12 @@ class WelcomeLanguageMenu : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    Q_PROPERTY(QList<kirun::Language> languages READ languages CONSTANT)
 public:
     using QObject::QObject;
 
-    // [{ code, native }] in menu order.
-    QVariantList languages() const;
+    // In menu order.
+    const QList<Language>& languages() const { return Catalog::interfaceLanguages(); }
     Q_INVOKABLE QString label(const QString& localeID) const;
 };
 

@@ -10,7 +10,7 @@ QList<QueryItem> pageQuery(qint64 limit, const std::optional<QString>& before)
 {
     QList<QueryItem> query { { u"limit"_s, QString::number(limit) } };
     if (before)
-        query.append({ u"before"_s, *before });
+        query.append({ u"before"_s, before });
     return query;
 }
 

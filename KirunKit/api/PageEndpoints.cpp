@@ -47,7 +47,7 @@ APIRequest<NickCheck> checkNick(const QString& nick, const std::optional<QString
     auto made = get<NickCheck>(u"/nick/check"_s, true);
     made.query.append({ u"nick"_s, nick });
     if (pageId)
-        made.query.append({ u"page_id"_s, *pageId });
+        made.query.append({ u"page_id"_s, pageId });
     return made;
 }
 

@@ -43,9 +43,10 @@ QString Person::chatKey() const
 
 QString Person::title() const
 {
-    if (page && page->mine != true && page->name && !page->name->isEmpty())
-        return *page->name + u" · "_s + name;
-    return name;
+    if (!page || page->mine == true)
+        return name;
+    const std::optional<QString>& pageName = page->name;
+    return pageName && !pageName->isEmpty() ? *pageName + u" · "_s + name : name;
 }
 
 std::optional<QString> Person::avatarUrl() const

@@ -44,7 +44,7 @@ APIRequest<SentVoice> sendVoiceNote(const QString& to, const QByteArray& audio, 
     auto made = request<SentVoice>("POST", u"/notes/voice"_s, true, audio);
     made.query.append({ u"to"_s, to });
     if (pageID)
-        made.query.append({ u"page_id"_s, *pageID });
+        made.query.append({ u"page_id"_s, pageID });
     made.contentType = u"audio/mp4"_s;
     made.timeout = 90;
     return made;

@@ -144,7 +144,7 @@ bool holdsVanishingNumber(const QByteArray& bytes)
 // The parser and the value list of one thread, kept from one answer to the
 // next: fresh buffers for each answer cost more in page faults than the parse
 // itself. An answer larger than this does not keep its buffers.
-constexpr qsizetype keptBufferLimit = 8 * 1024 * 1024;
+constexpr qsizetype keptBufferLimit = qsizetype { 8 } * 1024 * 1024;
 
 struct ParsedAnswer::Texts
 {

@@ -39,7 +39,8 @@ public:
         if (error)
             throw *error;
         // A copy for each waiter: QCoro moves from an lvalue handed to co_return.
-        co_return TokenPair(*pair);
+        // A renewal finished with neither a pair nor an error throws here.
+        co_return TokenPair(pair.value());
     }
 
     const quint64 generation;

@@ -60,14 +60,15 @@ QCoro::Task<> requireSecretService()
 constexpr std::chrono::minutes jobTimeLimit { 2 };
 
 // Starts the job and waits for it to finish, without a nested event loop.
-QCoro::Task<> finish(QKeychain::Job& job)
+// The caller owns the job and awaits this at once, so it outlives the wait.
+QCoro::Task<> finish(QKeychain::Job* job)
 {
     co_await requireSecretService();
     bool done = false;
-    const auto connection = QObject::connect(&job, &QKeychain::Job::finished, &job, [&done] { done = true; });
-    job.start();
+    const auto connection = QObject::connect(job, &QKeychain::Job::finished, job, [&done] { done = true; });
+    job->start();
     if (!done) {
-        const auto finished = co_await qCoro(&job, &QKeychain::Job::finished, jobTimeLimit);
+        const auto finished = co_await qCoro(job, &QKeychain::Job::finished, jobTimeLimit);
         if (!finished)
             throw KeychainError(QStringLiteral("The secure storage did not answer"));
     }
@@ -89,7 +90,7 @@ KeychainError::KeychainError(const QString& message)
 QCoro::Task<std::optional<QByteArray>> keychainRead(QString account, QString service)
 {
     auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    co_await finish(*job);
+    co_await finish(job.get());
     if (job->error() == QKeychain::EntryNotFound)
         co_return std::nullopt;
     if (job->error() != QKeychain::NoError)
@@ -101,7 +102,7 @@ QCoro::Task<> keychainSave(QString account, QByteArray bytes, QString service)
 {
     auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
     job->setBinaryData(bytes);
-    co_await finish(*job);
+    co_await finish(job.get());
     if (job->error() != QKeychain::NoError)
         fail(*job, "The keychain could not store the item");
 }
@@ -109,7 +110,7 @@ QCoro::Task<> keychainSave(QString account, QByteArray bytes, QString service)
 QCoro::Task<> keychainDelete(QString account, QString service)
 {
     auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
-    co_await finish(*job);
+    co_await finish(job.get());
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         fail(*job, "The keychain could not remove the item");
 }

@@ -128,13 +128,16 @@ QCoro::Task<> LiveLine::run(quint64 loop)
 
         std::shared_ptr<QWebSocket> socket(new QWebSocket(), SocketDeleter());
         m_socket = socket;
-        const bool hello = co_await listen(socket, *token, loop);
+        const bool hello = co_await listen(socket, *url, *token, loop);
         socket->close(QWebSocketProtocol::CloseCodeGoingAway);
         if (!self || cancelled(loop))
             co_return;
 
         std::chrono::milliseconds waitTime = hello ? std::chrono::milliseconds(1s) : delay;
-        if (socket->closeCode() == renewCloseCode) {
+        // Read as a number: the service's own codes lie outside the values
+        // Qt's enumeration declares, and a compiler may take such a
+        // comparison for always false.
+        if (static_cast<int>(socket->closeCode()) == renewCloseCode) {
             // The service wants fresh credentials: reading the account renews them.
             try {
                 co_await m_session.send(Endpoints::me());
@@ -160,7 +163,7 @@ QCoro::Task<> LiveLine::run(quint64 loop)
     }
 }
 
-QCoro::Task<bool> LiveLine::listen(std::shared_ptr<QWebSocket> socket, QString token, quint64 loop)
+QCoro::Task<bool> LiveLine::listen(std::shared_ptr<QWebSocket> socket, QUrl url, QString token, quint64 loop)
 {
     QPointer<LiveLine> self(this);
     bool hello = false;
@@ -176,7 +179,6 @@ QCoro::Task<bool> LiveLine::listen(std::shared_ptr<QWebSocket> socket, QString t
                 handleFrame(QString::fromUtf8(data).toUtf8(), &hello);
         });
 
-    const QUrl url = *socketURL(m_session.baseURL());
     const bool opened = co_await qCoro(socket.get()).open(url, handshakeLimit);
     if (!self || cancelled(loop) || !opened) {
         QObject::disconnect(socket.get(), nullptr, this, nullptr);

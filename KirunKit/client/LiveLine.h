@@ -61,7 +61,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> run(quint64 loop);
-    QCoro::Task<bool> listen(std::shared_ptr<QWebSocket> socket, QString token, quint64 loop);
+    QCoro::Task<bool> listen(std::shared_ptr<QWebSocket> socket, QUrl url, QString token, quint64 loop);
     QCoro::Task<> wait(std::chrono::milliseconds duration, quint64 loop);
     void handleFrame(const QByteArray& utf8, bool* hello);
     bool cancelled(quint64 loop) const { return loop != m_loop; }

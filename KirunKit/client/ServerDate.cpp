@@ -82,8 +82,8 @@ std::optional<QDateTime> readInternetDateTime(QStringView text)
     if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     constexpr qint64 unixEpochJulianDay = 2440588;
-    const qint64 seconds
-        = (date.toJulianDay() - unixEpochJulianDay) * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
+    const qint64 seconds = (date.toJulianDay() - unixEpochJulianDay) * 86400 + qint64 { hour } * 3600
+        + qint64 { minute } * 60 + second - offsetSeconds;
     return QDateTime::fromMSecsSinceEpoch(seconds * 1000 + millis, Qt::UTC);
 }
 

@@ -8,7 +8,7 @@ namespace kirun {
 
 namespace {
 
-constexpr qint64 hourMs = 3600 * 1000;
+constexpr qint64 hourMs = qint64 { 3600 } * 1000;
 
 int offsetAt(const QTimeZone& zone, qint64 msecs)
 {

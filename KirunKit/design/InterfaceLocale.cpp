@@ -50,7 +50,7 @@ void InterfaceLocale::setLocaleID(const QString& id)
     m_localeID = id;
     m_locale = localeFor(id);
     installTranslators();
-    emit localeIDChanged();
+    Q_EMIT localeIDChanged();
 }
 
 void InterfaceLocale::installTranslators()

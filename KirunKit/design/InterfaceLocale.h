@@ -60,7 +60,7 @@ public:
     // every language with a compiled table under ":/i18n", in catalog order.
     static QStringList shippedLocalisations();
 
-signals:
+Q_SIGNALS:
     void localeIDChanged();
 
 private:

@@ -70,7 +70,7 @@ void MotionPreference::apply(const QVariant& enableAnimations)
 {
     if (!m_answered) {
         m_answered = true;
-        emit answeredChanged();
+        Q_EMIT answeredChanged();
     }
     // Only a real Boolean decides; anything else leaves motion as it was.
     if (enableAnimations.userType() != QMetaType::Bool)
@@ -79,7 +79,7 @@ void MotionPreference::apply(const QVariant& enableAnimations)
     if (reduce == m_reduceMotion)
         return;
     m_reduceMotion = reduce;
-    emit reduceMotionChanged();
+    Q_EMIT reduceMotionChanged();
 }
 
 } // namespace kirun::design

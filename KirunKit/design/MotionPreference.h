@@ -30,11 +30,11 @@ public:
     // True once the portal has answered (whatever it said).
     bool answered() const { return m_answered; }
 
-signals:
+Q_SIGNALS:
     void reduceMotionChanged();
     void answeredChanged();
 
-private slots:
+private Q_SLOTS:
     void onSettingChanged(const QDBusMessage& change);
 
 private:

@@ -94,7 +94,7 @@ std::unique_ptr<LocalHistory> LocalHistory::open(const QString& baseFolder, cons
 void LocalHistory::save()
 {
     ++m_revision;
-    emit revisionChanged();
+    Q_EMIT revisionChanged();
 }
 
 } // namespace kirun

@@ -124,7 +124,7 @@ void LocalHistory::saveNotes(const QStringList& personIDs)
     }
     save();
     if (!personIDs.isEmpty())
-        emit notesChanged(personIDs);
+        Q_EMIT notesChanged(personIDs);
 }
 
 LocalHistory::Batch::Batch(LocalHistory& history)

@@ -65,7 +65,7 @@ void ConversationList::rebuild()
     m_rowsByKey = std::move(byKey);
     endResetModel();
     if (countChanges)
-        emit countChanged();
+        Q_EMIT countChanged();
 }
 
 void ConversationList::noteChats(const QStringList& keys)
@@ -106,7 +106,7 @@ void ConversationList::refreshChats(const QStringList& keys)
             row.summary = summary;
             row.archived = archived;
             const QModelIndex changed = this->index(index);
-            emit dataChanged(changed, changed);
+            Q_EMIT dataChanged(changed, changed);
         }
     }
 }
@@ -120,7 +120,7 @@ void ConversationList::refreshArchived()
             continue;
         row.archived = archived;
         const QModelIndex changed = this->index(index);
-        emit dataChanged(changed, changed, { ArchivedRole });
+        Q_EMIT dataChanged(changed, changed, { ArchivedRole });
     }
 }
 

@@ -56,7 +56,7 @@ public:
     Person person(int row) const;
     ChatSummary summary(int row) const;
 
-signals:
+Q_SIGNALS:
     void countChanged();
 
 private:

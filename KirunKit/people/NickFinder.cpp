@@ -43,7 +43,7 @@ void NickFinder::setState(State state)
     if (state == m_state)
         return;
     m_state = std::move(state);
-    emit stateChanged();
+    Q_EMIT stateChanged();
 }
 
 void NickFinder::clear()

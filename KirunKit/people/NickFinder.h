@@ -48,7 +48,7 @@ public:
     // Whether a text looks like a nickname at all (no request).
     Q_INVOKABLE static bool looksLikeNick(const QString& text);
 
-signals:
+Q_SIGNALS:
     void stateChanged();
 
 private:

@@ -73,7 +73,7 @@ void PeopleModel::setPeople(QList<Person> people)
     if (people == m_people)
         return;
     m_people = std::move(people);
-    emit peopleChanged();
+    Q_EMIT peopleChanged();
 }
 
 void PeopleModel::setLoaded()
@@ -81,7 +81,7 @@ void PeopleModel::setLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
-    emit loadedChanged();
+    Q_EMIT loadedChanged();
 }
 
 void PeopleModel::setError(std::optional<APIError> error)
@@ -89,7 +89,7 @@ void PeopleModel::setError(std::optional<APIError> error)
     if (error == m_error)
         return;
     m_error = std::move(error);
-    emit errorChanged();
+    Q_EMIT errorChanged();
 }
 
 void PeopleModel::setArchive(QHash<QString, QDateTime> archive)
@@ -97,7 +97,7 @@ void PeopleModel::setArchive(QHash<QString, QDateTime> archive)
     if (archive == m_archive)
         return;
     m_archive = std::move(archive);
-    emit archiveChanged();
+    Q_EMIT archiveChanged();
 }
 
 void PeopleModel::setToldBadge(qint64 count)
@@ -105,7 +105,7 @@ void PeopleModel::setToldBadge(qint64 count)
     if (m_toldBadge == count)
         return;
     m_toldBadge = count;
-    emit toldBadgeChanged();
+    Q_EMIT toldBadgeChanged();
 }
 
 void PeopleModel::removePeople(const std::function<bool(const Person&)>& drop)

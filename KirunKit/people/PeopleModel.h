@@ -136,7 +136,7 @@ public:
     // What the service is sent of a note's text: its first 500 characters.
     static constexpr qsizetype sentTextLimit = 500;
 
-signals:
+Q_SIGNALS:
     void peopleChanged();
     void loadedChanged();
     void errorChanged();

@@ -32,7 +32,7 @@ void RequestsModel::setRequests(QList<MessageRequest> requests)
     if (requests == m_requests)
         return;
     m_requests = std::move(requests);
-    emit requestsChanged();
+    Q_EMIT requestsChanged();
 }
 
 void RequestsModel::setError(std::optional<APIError> error)
@@ -40,7 +40,7 @@ void RequestsModel::setError(std::optional<APIError> error)
     if (error == m_error)
         return;
     m_error = std::move(error);
-    emit errorChanged();
+    Q_EMIT errorChanged();
 }
 
 QCoro::Task<> RequestsModel::load()
@@ -63,7 +63,7 @@ QCoro::Task<> RequestsModel::load()
     }
     if (!m_loaded) {
         m_loaded = true;
-        emit loadedChanged();
+        Q_EMIT loadedChanged();
     }
 }
 

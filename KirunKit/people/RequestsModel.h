@@ -51,7 +51,7 @@ public:
     std::optional<MessageRequest> requestFrom(
         const std::optional<QString>& senderID, const std::optional<QString>& pageID) const;
 
-signals:
+Q_SIGNALS:
     void requestsChanged();
     void loadedChanged();
     void errorChanged();

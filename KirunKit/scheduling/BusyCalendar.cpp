@@ -31,7 +31,7 @@ void BusyCalendar::setConnected(bool connected)
     if (connected == m_connected)
         return;
     m_connected = connected;
-    emit connectedChanged();
+    Q_EMIT connectedChanged();
 }
 
 void BusyCalendar::emptyCache()
@@ -42,9 +42,9 @@ void BusyCalendar::emptyCache()
     ++m_generation;
     if (!m_days.isEmpty()) {
         m_days.clear();
-        emit daysChanged();
+        Q_EMIT daysChanged();
     }
-    emit generationChanged();
+    Q_EMIT generationChanged();
 }
 
 QCoro::Task<void> BusyCalendar::refresh()
@@ -61,7 +61,7 @@ QCoro::Task<void> BusyCalendar::refresh()
             m_available = state.available;
             m_clientID = state.clientId;
             m_scope = state.scope;
-            emit stateChanged();
+            Q_EMIT stateChanged();
         }
     } catch (const std::exception&) {
         // Swallowed: the flags stay as they were, the cache stays empty.
@@ -130,7 +130,7 @@ QCoro::Task<void> BusyCalendar::loadDay(QDateTime day, QTimeZone zone)
         co_return;
     }
     m_days.insert(key, *state);
-    emit daysChanged();
+    Q_EMIT daysChanged();
 }
 
 std::optional<BusyCalendar::DayState> BusyCalendar::dayState(const QDateTime& day, const QTimeZone& zone) const

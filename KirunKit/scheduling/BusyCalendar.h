@@ -58,6 +58,7 @@ public:
 
     // Empties the cache, then reads the calendar's state; never fails.
     QCoro::Task<void> refresh();
+    using SectionModel::refresh;
     // As a model of the signed-in window: refreshed when the window starts
     // and when the app comes to the front.
     QCoro::Task<void> reload() override { return refresh(); }
@@ -80,7 +81,7 @@ public:
     // The cache key: dayKey, "|" and the zone's id.
     static QString cacheKey(const QDateTime& date, const QTimeZone& zone);
 
-signals:
+Q_SIGNALS:
     void connectedChanged();
     void stateChanged();
     void daysChanged();

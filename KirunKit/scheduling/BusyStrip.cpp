@@ -90,8 +90,8 @@ QDateTime BusyStrip::freeStart(const BusyBlock& gap, double fraction)
 {
     // Quarter hours counted from the Unix epoch fall on the same instants as
     // those counted from 2001-01-01 (978,307,200 s, a multiple of 900).
-    const double s = gap.start.toMSecsSinceEpoch() / 1000.0;
-    const double e = gap.end.toMSecsSinceEpoch() / 1000.0;
+    const double s = static_cast<double>(gap.start.toMSecsSinceEpoch()) / 1000.0;
+    const double e = static_cast<double>(gap.end.toMSecsSinceEpoch()) / 1000.0;
     const double f = fraction >= 0 ? std::min(fraction, 1.0) : 0.0;
     const double t = s + (e - s) * f;
     const double step = double(quarterHour);
@@ -104,10 +104,10 @@ QDateTime BusyStrip::freeStart(const BusyBlock& gap, double fraction)
 
 double BusyStrip::fraction(const QDateTime& moment) const
 {
-    const double span = start.msecsTo(end);
+    const auto span = static_cast<double>(start.msecsTo(end));
     if (span <= 0)
         return 0;
-    return std::clamp(start.msecsTo(moment) / span, 0.0, 1.0);
+    return std::clamp(static_cast<double>(start.msecsTo(moment)) / span, 0.0, 1.0);
 }
 
 QDateTime BusyStrip::hourMoment(int hour) const

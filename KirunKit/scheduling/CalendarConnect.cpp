@@ -7,35 +7,37 @@
 
 namespace kirun {
 
-QCoro::Task<void> CalendarConnect::run(BusyCalendar& busy, GoogleAuthorizer& google, QString appClientID)
+QCoro::Task<void> CalendarConnect::run(
+    QPointer<BusyCalendar> busy, std::shared_ptr<GoogleAuthorizer> google, QString appClientID)
 {
-    const std::optional<QString> serverClientID = busy.clientID();
-    const std::optional<QString> scope = busy.scope();
+    if (!busy)
+        throw Error(Failure::cancelled);
+    const std::optional<QString> serverClientID = busy->clientID();
+    const std::optional<QString> scope = busy->scope();
     appClientID = appClientID.trimmed();
     if (!serverClientID || !scope || appClientID.isEmpty())
         throw Error(Failure::notAvailable);
-    if (!google.canPresent())
+    if (!google->canPresent())
         throw Error(Failure::failed);
 
-    const QPointer<BusyCalendar> calendar(&busy);
     const GoogleAuthorizer::Request request { appClientID, *serverClientID, *scope };
-    const std::optional<QString> code = co_await google.signIn(request);
-    if (!calendar) {
+    const std::optional<QString> code = co_await google->signIn(request);
+    if (!busy) {
         // The view that asked is gone: nothing to link the code to.
-        google.signOut();
+        google->signOut();
         throw Error(Failure::cancelled);
     }
     if (!code) {
-        google.signOut();
+        google->signOut();
         throw Error(Failure::failed);
     }
     std::exception_ptr refused;
     try {
-        co_await busy.connect(*code);
+        co_await busy->connect(*code);
     } catch (const std::exception&) {
         refused = std::current_exception();
     }
-    google.signOut();
+    google->signOut();
     if (refused)
         std::rethrow_exception(refused);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <exception>
+#include <memory>
 
 namespace kirun {
 
@@ -35,7 +37,8 @@ struct Error : std::exception
 // Raises Error, the authorizer's own error, or the error of
 // BusyCalendar::connect (an APIError). Missing values are found before
 // anything is shown; the code is sent once; the sign-in is ended afterwards.
-QCoro::Task<void> run(BusyCalendar& busy, GoogleAuthorizer& google, QString appClientID);
+// A calendar gone meanwhile ends the attempt as cancelled.
+QCoro::Task<void> run(QPointer<BusyCalendar> busy, std::shared_ptr<GoogleAuthorizer> google, QString appClientID);
 
 // The web client's calls page, where the calendar can be linked when this app
 // cannot: the base address's scheme, host and port, path "/", no query and

@@ -52,7 +52,7 @@ RowState RowState::of(const UpcomingCall& call, const QDateTime& now)
     if (now >= call.opensAt)
         return { Kind::join, 0 };
     const qint64 msecs = now.msecsTo(call.startsAt);
-    if (msecs > 3600 * 1000)
+    if (msecs > qint64 { 3600 } * 1000)
         return { Kind::later, 0 };
     // Rounded up to whole minutes; zero or negative once the start has passed.
     const qint64 minutes = msecs > 0 ? (msecs + 59999) / 60000 : -((-msecs) / 60000);

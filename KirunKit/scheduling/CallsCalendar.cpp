@@ -81,15 +81,15 @@ double DaySchedule::hourValue(const QDateTime& moment, const QDateTime& dayStart
         return 0;
     if (moment >= dayEnd)
         return 24;
-    return dayStart.msecsTo(moment) / 3'600'000.0;
+    return static_cast<double>(dayStart.msecsTo(moment)) / 3'600'000.0;
 }
 
 double DaySchedule::fraction(const QDateTime& moment) const
 {
-    const double span = start.msecsTo(end);
+    const auto span = static_cast<double>(start.msecsTo(end));
     if (span <= 0)
         return 0;
-    return std::clamp(start.msecsTo(moment) / span, 0.0, 1.0);
+    return std::clamp(static_cast<double>(start.msecsTo(moment)) / span, 0.0, 1.0);
 }
 
 DaySchedule DaySchedule::make(const QDateTime& day, const QList<UpcomingCall>& calls, const QList<BusyBlock>& busy,

@@ -23,7 +23,7 @@ void CallsModel::setUpcoming(const QList<UpcomingCall>& upcoming)
     if (upcoming == m_upcoming)
         return;
     m_upcoming = upcoming;
-    emit upcomingChanged();
+    Q_EMIT upcomingChanged();
 }
 
 void CallsModel::setError(const std::optional<APIError>& error)
@@ -31,7 +31,7 @@ void CallsModel::setError(const std::optional<APIError>& error)
     if (error == m_error)
         return;
     m_error = error;
-    emit errorChanged();
+    Q_EMIT errorChanged();
 }
 
 void CallsModel::setLoaded()
@@ -39,7 +39,7 @@ void CallsModel::setLoaded()
     if (m_loaded)
         return;
     m_loaded = true;
-    emit loadedChanged();
+    Q_EMIT loadedChanged();
 }
 
 QCoro::Task<void> CallsModel::load()

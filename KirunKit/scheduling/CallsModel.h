@@ -55,7 +55,7 @@ public:
         QString room, QDateTime startsAt, std::optional<qint64> minutes, std::optional<QString> inviteeName);
     QCoro::Task<void> cancel(QString room);
 
-signals:
+Q_SIGNALS:
     void upcomingChanged();
     void loadedChanged();
     void errorChanged();

@@ -18,7 +18,7 @@ void ProposalModel::setProposal(const std::optional<CallProposal>& proposal)
     if (proposal == m_proposal)
         return;
     m_proposal = proposal;
-    emit proposalChanged();
+    Q_EMIT proposalChanged();
 }
 
 void ProposalModel::setProblem(const std::optional<APIError>& problem)
@@ -26,7 +26,7 @@ void ProposalModel::setProblem(const std::optional<APIError>& problem)
     if (problem == m_problem)
         return;
     m_problem = problem;
-    emit problemChanged();
+    Q_EMIT problemChanged();
 }
 
 QCoro::Task<void> ProposalModel::load()
@@ -49,7 +49,7 @@ QCoro::Task<void> ProposalModel::load()
     } catch (const std::exception&) { }
     if (!m_loaded) {
         m_loaded = true;
-        emit loadedChanged();
+        Q_EMIT loadedChanged();
     }
 }
 

@@ -47,7 +47,7 @@ public:
     // Declines theirs or takes back the user's own; nothing without a proposal.
     QCoro::Task<void> decline();
 
-signals:
+Q_SIGNALS:
     void proposalChanged();
     void loadedChanged();
     void problemChanged();

@@ -59,7 +59,7 @@ void DesktopNotifications::onActionInvoked(uint id, const QString& action)
     if (found == m_keyOfId.constEnd() || action != defaultAction)
         return;
     const QString key = *found;
-    emit activated(key);
+    Q_EMIT activated(key);
 }
 
 void DesktopNotifications::onClosed(uint id, uint /*reason*/)

@@ -20,10 +20,10 @@ public:
 
     void show(const QString& key, const QString& summary, const QString& body);
 
-signals:
+Q_SIGNALS:
     void activated(const QString& key);
 
-private slots:
+private Q_SLOTS:
     void onActionInvoked(uint id, const QString& action);
     void onClosed(uint id, uint reason);
 

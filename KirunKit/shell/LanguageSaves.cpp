@@ -20,7 +20,7 @@ void LanguageSaves::choose(const QString& code)
     if (m_saving)
         return;
     m_saving = true;
-    emit savingChanged();
+    Q_EMIT savingChanged();
     // Nobody waits for the saves: the task runs to its end on its own.
     drain();
 }
@@ -40,7 +40,7 @@ QCoro::Task<void> LanguageSaves::drain()
     if (!self)
         co_return;
     m_saving = false;
-    emit savingChanged();
+    Q_EMIT savingChanged();
 }
 
 } // namespace kirun

@@ -29,7 +29,7 @@ public:
     void choose(const QString& code);
     bool saving() const;
 
-signals:
+Q_SIGNALS:
     void savingChanged();
 
 private:

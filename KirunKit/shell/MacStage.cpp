@@ -54,10 +54,10 @@ void MacStage::show(
     if (screen) {
         connect(screen, &QObject::destroyed, this, [this] {
             clear();
-            emit screenChanged();
+            Q_EMIT screenChanged();
         });
     }
-    emit screenChanged();
+    Q_EMIT screenChanged();
 }
 
 void MacStage::dismiss(std::optional<QUuid> owner)
@@ -71,7 +71,7 @@ void MacStage::dismiss(std::optional<QUuid> owner)
     // screen of its own.
     const std::function<void()> onDismiss = std::move(m_onDismiss);
     clear();
-    emit screenChanged();
+    Q_EMIT screenChanged();
     if (onDismiss)
         onDismiss();
 }

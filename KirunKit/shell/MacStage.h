@@ -48,7 +48,7 @@ public:
     // anonymous dismissal.
     Q_INVOKABLE void close();
 
-signals:
+Q_SIGNALS:
     void screenChanged();
 
 private:

@@ -17,7 +17,7 @@ namespace {
 constexpr QByteArrayView greeting = "kirun-instance 1";
 constexpr QByteArrayView answer = "ok";
 // Anything larger is not a launch of this app; the connection is dropped.
-constexpr qsizetype maxMessageBytes = 64 * 1024;
+constexpr qsizetype maxMessageBytes = qsizetype { 64 } * 1024;
 constexpr int connectTimeoutMs = 1000;
 constexpr int answerTimeoutMs = 5000;
 constexpr int serverReadTimeoutMs = 5000;
@@ -138,7 +138,7 @@ void SingleInstance::acceptConnections()
             buffer->clear();
             socket->write(answer.toByteArray() + '\n');
             socket->flush();
-            emit activated(DesktopLinks::fromArguments(links));
+            Q_EMIT activated(DesktopLinks::fromArguments(links));
         });
     }
 }

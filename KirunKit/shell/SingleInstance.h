@@ -36,7 +36,7 @@ public:
     bool isServing() const;
     QString socketPath() const;
 
-signals:
+Q_SIGNALS:
     // A later launch arrived, with the links it was given (possibly none),
     // as the text they arrived as.
     void activated(const QStringList& links);

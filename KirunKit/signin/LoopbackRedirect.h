@@ -19,7 +19,7 @@ class LoopbackRedirect : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr qsizetype largestRequest = 16 * 1024;
+    static constexpr qsizetype largestRequest = qsizetype { 16 } * 1024;
     static constexpr std::chrono::seconds slowestRequest { 10 };
 
     explicit LoopbackRedirect(QObject* parent = nullptr);

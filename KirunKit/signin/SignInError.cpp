@@ -35,12 +35,10 @@ QString signInFailureText(const std::exception_ptr& error)
         return failure.errorDescription().value_or(QString());
     } catch (const APIError& failure) {
         return failure.userMessage();
-    } catch (const std::exception& failure) {
-        // Our own failures all say what went wrong; a bare library one may not.
-        const QString what = QString::fromLocal8Bit(failure.what());
-        return what.isEmpty() || what == QLatin1String("std::exception")
-            ? QCoreApplication::translate("Default", "Sign-in failed. Please try again.")
-            : what;
+    } catch (const std::exception&) {
+        // Any other failure's what() is a library's wording, untranslated and
+        // not meant for people: say plainly that sign-in failed.
+        return QCoreApplication::translate("Default", "Sign-in failed. Please try again.");
     }
 }
 

@@ -40,8 +40,8 @@ private:
 };
 
 // The text a screen shows for a failed sign-in: nothing (empty) for a
-// cancelled one, the flow's description, the service's userMessage, or any
-// other error's own description.
+// cancelled one, the flow's description, the service's userMessage, or a
+// plain "sign-in failed" for any other error.
 QString signInFailureText(const std::exception_ptr& error);
 
 } // namespace kirun

@@ -43,7 +43,7 @@ void VoicePlayer::setPlayingID(const QString& id)
     if (id == m_playingID)
         return;
     m_playingID = id;
-    emit playingIDChanged();
+    Q_EMIT playingIDChanged();
 }
 
 void VoicePlayer::setLoadingID(const QString& id)
@@ -51,7 +51,7 @@ void VoicePlayer::setLoadingID(const QString& id)
     if (id == m_loadingID)
         return;
     m_loadingID = id;
-    emit loadingIDChanged();
+    Q_EMIT loadingIDChanged();
 }
 
 void VoicePlayer::setProgress(double progress)
@@ -59,7 +59,7 @@ void VoicePlayer::setProgress(double progress)
     if (progress == m_progress)
         return;
     m_progress = progress;
-    emit progressChanged();
+    Q_EMIT progressChanged();
 }
 
 QCoro::Task<> VoicePlayer::play(LocalNote note, PeopleModel* model)

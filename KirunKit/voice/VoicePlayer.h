@@ -51,7 +51,7 @@ public:
     void toggleHeld(const QByteArray& audio);
     Q_INVOKABLE void stop();
 
-signals:
+Q_SIGNALS:
     void playingIDChanged();
     void loadingIDChanged();
     void progressChanged();

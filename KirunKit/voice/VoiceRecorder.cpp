@@ -32,7 +32,7 @@ void VoiceRecorder::setPhase(Phase phase)
     if (phase == m_phase)
         return;
     m_phase = phase;
-    emit phaseChanged();
+    Q_EMIT phaseChanged();
 }
 
 void VoiceRecorder::setElapsed(double elapsed)
@@ -40,7 +40,7 @@ void VoiceRecorder::setElapsed(double elapsed)
     if (elapsed == m_elapsed)
         return;
     m_elapsed = elapsed;
-    emit elapsedChanged();
+    Q_EMIT elapsedChanged();
 }
 
 void VoiceRecorder::setLevels(QList<double> levels)
@@ -48,7 +48,7 @@ void VoiceRecorder::setLevels(QList<double> levels)
     if (levels == m_levels)
         return;
     m_levels = std::move(levels);
-    emit levelsChanged();
+    Q_EMIT levelsChanged();
 }
 
 double VoiceRecorder::levelOf(float decibels)
@@ -111,7 +111,7 @@ void VoiceRecorder::tick()
     if (m_elapsed >= limitSeconds || !recording) {
         if (onLimit)
             onLimit();
-        emit limitReached();
+        Q_EMIT limitReached();
     }
 }
 

@@ -60,7 +60,7 @@ public:
     // and above is 1.
     static double levelOf(float decibels);
 
-signals:
+Q_SIGNALS:
     void phaseChanged();
     void elapsedChanged();
     void levelsChanged();

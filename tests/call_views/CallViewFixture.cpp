@@ -202,7 +202,7 @@ public:
     int partsMade = 0;
     bool partsHeld = false;
 
-signals:
+Q_SIGNALS:
     void changed();
     void partsReleased();
 

@@ -36,7 +36,7 @@ public:
     QVariant enableAnimations = false;
     int reads = 0;
 
-public slots:
+public Q_SLOTS:
     QDBusVariant Read(const QString& group, const QString& key)
     {
         ++reads;
@@ -45,7 +45,7 @@ public slots:
         return QDBusVariant(QVariant::fromValue(QDBusVariant(enableAnimations)));
     }
 
-signals:
+Q_SIGNALS:
     void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 };
 

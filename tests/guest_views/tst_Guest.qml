@@ -228,10 +228,13 @@ Item {
                 call: LinkRoom.Call, waitingJoin: LinkRoom.WaitingToJoin, gone: LinkRoom.Gone, waiting: LinkRoom.Waiting
             }
             tryCompare(view, "screen", screens[data.screen])
-            // The call's screen shows before its join request goes out: wait
-            // for it, so a late one is never counted in the next row.
-            tryVerify(() => GuestTest.requests("POST", "/rooms/guestnaw23/join") === data.joins)
-            wait(50)
+            // An expected join is waited for (a loaded machine may be slow to
+            // send it, and a late one would count in the next row); a join
+            // that must not come gets a moment to show up.
+            if (data.joins > 0)
+                tryVerify(() => GuestTest.requests("POST", "/rooms/guestnaw23/join") >= data.joins)
+            else
+                wait(50)
             compare(GuestTest.requests("POST", "/rooms/guestnaw23/join"), data.joins)
             compare(shown(view, "waitingJoin"), data.screen === "waitingJoin")
             if (data.screen === "waitingJoin") {

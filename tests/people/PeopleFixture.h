@@ -50,14 +50,14 @@ public:
     }
     QCoro::Task<> upload(LocalNote, QString) override { co_return; }
     // Answers every waiting voiceFile: the file (empty: fails).
-    void answer(const QString& noteID, const QString& path) { emit answered(noteID, path); }
+    void answer(const QString& noteID, const QString& path) { Q_EMIT answered(noteID, path); }
 
     int checks = 0;
     int pulls = 0;
     bool pullFails = false;
     QStringList asked;
 
-signals:
+Q_SIGNALS:
     void answered(const QString& noteID, const QString& path);
 };
 

@@ -38,7 +38,7 @@ protected:
         GoogleEndpoints endpoints;
         endpoints.authorize = server.baseUrl().resolved(QUrl(u"/google/authorize"_s));
         endpoints.token = server.baseUrl().resolved(QUrl(u"/google/token"_s));
-        google = std::make_unique<BrowserGoogleAuthorizer>(
+        google = std::make_shared<BrowserGoogleAuthorizer>(
             endpoints, [this](const QUrl& url) { return browse(url); }, nullptr, std::chrono::seconds(10));
     }
 
@@ -78,7 +78,7 @@ protected:
 
     QNetworkAccessManager network;
     std::unique_ptr<BusyCalendar> busy;
-    std::unique_ptr<BrowserGoogleAuthorizer> google;
+    std::shared_ptr<BrowserGoogleAuthorizer> google;
     QList<QUrl> opened;
     int strangerStatus = 0;
 };
@@ -88,7 +88,7 @@ TEST_F(CalendarConnectTest, TheServerCodeIsPostedOnceAndTheCacheEmpties)
     offerCalendar();
     const int generation = busy->generation();
     server.answerOnce("POST", "/me/calendar/google", standin::Answer::json(R"({"connected":true})"));
-    run(CalendarConnect::run(*busy, *google, u"  app-client  "_s));
+    run(CalendarConnect::run(busy.get(), google, u"  app-client  "_s));
 
     EXPECT_TRUE(busy->connected());
     EXPECT_GT(busy->generation(), generation);
@@ -111,25 +111,25 @@ TEST_F(CalendarConnectTest, TheServerCodeIsPostedOnceAndTheCacheEmpties)
 
 TEST_F(CalendarConnectTest, MissingValuesStopBeforeAnythingIsShown)
 {
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, *google, u"app-client"_s)), Failure::notAvailable);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), google, u"app-client"_s)), Failure::notAvailable);
     offerCalendar(nullptr, "cal.read");
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, *google, u"app-client"_s)), Failure::notAvailable);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), google, u"app-client"_s)), Failure::notAvailable);
     offerCalendar("web-client", nullptr);
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, *google, u"app-client"_s)), Failure::notAvailable);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), google, u"app-client"_s)), Failure::notAvailable);
     offerCalendar();
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, *google, u" \t "_s)), Failure::notAvailable);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), google, u" \t "_s)), Failure::notAvailable);
     EXPECT_TRUE(opened.isEmpty());
 
-    BrowserGoogleAuthorizer noBrowser(GoogleEndpoints::fromSettings(), {});
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, noBrowser, u"app-client"_s)), Failure::failed);
+    const auto noBrowser = std::make_shared<BrowserGoogleAuthorizer>(GoogleEndpoints::fromSettings(), nullptr);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), noBrowser, u"app-client"_s)), Failure::failed);
     EXPECT_EQ(codesPosted(), 0);
 }
 
 TEST_F(CalendarConnectTest, DeniedOrCodelessSignInsSendNothing)
 {
     offerCalendar();
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, *google, u"deny"_s)), Failure::cancelled);
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, *google, u"no-server-code"_s)), Failure::failed);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), google, u"deny"_s)), Failure::cancelled);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), google, u"no-server-code"_s)), Failure::failed);
     EXPECT_EQ(codesPosted(), 0);
     EXPECT_FALSE(busy->connected());
 }
@@ -137,16 +137,16 @@ TEST_F(CalendarConnectTest, DeniedOrCodelessSignInsSendNothing)
 TEST_F(CalendarConnectTest, NoRedirectInTimeIsACancellation)
 {
     offerCalendar();
-    BrowserGoogleAuthorizer silent(
+    const auto silent = std::make_shared<BrowserGoogleAuthorizer>(
         GoogleEndpoints::fromSettings(), [](const QUrl&) { return true; }, nullptr, std::chrono::milliseconds(300));
-    EXPECT_EQ(failureOf(CalendarConnect::run(*busy, silent, u"app-client"_s)), Failure::cancelled);
+    EXPECT_EQ(failureOf(CalendarConnect::run(busy.get(), silent, u"app-client"_s)), Failure::cancelled);
 }
 
 TEST_F(CalendarConnectTest, TheServicesRefusalReachesTheCallerUnchanged)
 {
     offerCalendar();
     server.answerOnce("POST", "/me/calendar/google", standin::Answer::error(409, u"calendar_scope_missing"_s));
-    const std::optional<APIError> refused = errorOf(CalendarConnect::run(*busy, *google, u"app-client"_s));
+    const std::optional<APIError> refused = errorOf(CalendarConnect::run(busy.get(), google, u"app-client"_s));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->kind(), APIError::Kind::conflict);
     EXPECT_FALSE(busy->connected());

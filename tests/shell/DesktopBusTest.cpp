@@ -37,7 +37,7 @@ public:
     // Other test programs share the bus: only this process's calls count.
     QString client = QDBusConnection::sessionBus().baseService();
 
-public slots:
+public Q_SLOTS:
     uint Notify(const QString& app, uint replaces, const QString& /*icon*/, const QString& summary, const QString& body,
         const QStringList& actions, const QVariantMap& hints, int /*timeout*/)
     {
@@ -47,7 +47,7 @@ public slots:
         return replaces != 0 ? replaces : ++lastId + 40;
     }
 
-signals:
+Q_SIGNALS:
     void ActionInvoked(uint id, const QString& action);
     void NotificationClosed(uint id, uint reason);
 };
@@ -57,7 +57,7 @@ class BadgeListener : public QObject
     Q_OBJECT
 public:
     QList<std::pair<QString, QVariantMap>> updates;
-public slots:
+public Q_SLOTS:
     void onUpdate(const QString& app, const QVariantMap& properties) { updates.append({ app, properties }); }
 };
 
@@ -146,8 +146,8 @@ TEST_F(DesktopBusTest, NoticesReachTheServiceReplaceTheirKindAndReportTheirClick
 
     // Another program's notice, another action, and a peer that is not the
     // notification service: all ignored.
-    emit daemon.ActionInvoked(7, QStringLiteral("default"));
-    emit daemon.ActionInvoked(callsId, QStringLiteral("reply"));
+    Q_EMIT daemon.ActionInvoked(7, QStringLiteral("default"));
+    Q_EMIT daemon.ActionInvoked(callsId, QStringLiteral("reply"));
     QDBusConnection spoofer = connectionNamed("spoofer");
     spoofer.send(QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
                      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"))
@@ -155,14 +155,14 @@ TEST_F(DesktopBusTest, NoticesReachTheServiceReplaceTheirKindAndReportTheirClick
     kirun::test::spin(std::chrono::milliseconds(300));
     EXPECT_TRUE(activated.isEmpty());
 
-    emit daemon.ActionInvoked(callsId, QStringLiteral("default"));
+    Q_EMIT daemon.ActionInvoked(callsId, QStringLiteral("default"));
     ASSERT_TRUE(kirun::test::waitUntil([&] { return activated.size() == 1; }));
     EXPECT_EQ(activated[0][0].toString(), QStringLiteral("calls"));
 
     // Once closed, the notice's id means nothing any more.
-    emit daemon.NotificationClosed(callsId, 2);
+    Q_EMIT daemon.NotificationClosed(callsId, 2);
     kirun::test::spin(std::chrono::milliseconds(100));
-    emit daemon.ActionInvoked(callsId, QStringLiteral("default"));
+    Q_EMIT daemon.ActionInvoked(callsId, QStringLiteral("default"));
     kirun::test::spin(std::chrono::milliseconds(200));
     EXPECT_EQ(activated.size(), 1);
 
@@ -232,7 +232,7 @@ TEST_F(DesktopBusTest, ALiveEventWhileInactiveRaisesANoticeWhoseClickRoutesLikeA
     ASSERT_EQ(daemon.received.size(), 1);
     EXPECT_EQ(daemon.received[0].body, kirun::liveNotice(Kind::proposal_accepted)->body);
 
-    emit daemon.ActionInvoked(daemon.lastId + 40, QStringLiteral("default"));
+    Q_EMIT daemon.ActionInvoked(daemon.lastId + 40, QStringLiteral("default"));
     ASSERT_TRUE(kirun::test::waitUntil([&] { return raised == 1; }));
     EXPECT_EQ(posted,
         (QList<kirun::AppNotification> {

@@ -68,9 +68,9 @@ public:
         co_await qCoro(this, &HeldSaves::answered);
         applied = code;
     }
-    void answer() { emit answered(); }
+    void answer() { Q_EMIT answered(); }
     QString applied;
-signals:
+Q_SIGNALS:
     void answered();
 };
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 using namespace kirun;
 
@@ -267,6 +269,7 @@ TEST(SignInAddresses, EachFailureShowsItsText)
     EXPECT_EQ(textOf(APIError::http(500, u"Service down"_s)), u"Service down"_s);
     EXPECT_EQ(textOf(APIError::network(u"timeout"_s)), u"No connection. Check the internet and try again."_s);
     EXPECT_EQ(textOf(APIError::cancelled()), QString());
+    EXPECT_EQ(textOf(std::runtime_error("basic_string::_M_create")), u"Sign-in failed. Please try again."_s);
 }
 
 TEST(SignInAddresses, TheItemSplitterKeepsWhatQUrlQueryBlurs)

@@ -13,7 +13,7 @@
 class Setup : public QObject
 {
     Q_OBJECT
-public slots:
+public Q_SLOTS:
     void applicationAvailable()
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));

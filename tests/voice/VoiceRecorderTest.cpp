@@ -34,7 +34,7 @@ public:
     }
     std::optional<bool> immediate = true;
     int asked = 0;
-signals:
+Q_SIGNALS:
     void answered(bool allowed);
 };
 
@@ -93,7 +93,7 @@ TEST_F(Recorder, CancelWhileStartingRecordsNothing)
     recorder.lock(); // nothing while starting
     recorder.cancel();
     EXPECT_EQ(recorder.phase(), Phase::Idle);
-    emit permission.answered(true);
+    Q_EMIT permission.answered(true);
     EXPECT_FALSE(run(std::move(start)));
     EXPECT_EQ(script.made, 0);
     EXPECT_EQ(recorder.phase(), Phase::Idle);

@@ -12,18 +12,17 @@ Item {
 
     // The root model (the account, homeRoom, requestSignOut()).
     required property var app
-    property var languages: []
-    property var saves
+    required property ShellLanguage language
     readonly property HomeSession session: content.session
     readonly property string windowTitle: content.session.windowTitle
     readonly property alias shell: shell
     // The account as the shell shows it.
-    readonly property var user: app.hasUser ? {
-        "name": app.userName,
-        "email": app.userEmail,
-        "photoUrl": app.userPhotoUrl,
-        "uiLang": app.userUiLang
-    } : null
+    readonly property ShellAccount account: ShellAccount {
+        name: home.app.hasUser ? home.app.userName : ""
+        email: home.app.hasUser ? home.app.userEmail : ""
+        photoUrl: home.app.hasUser ? home.app.userPhotoUrl : ""
+        uiLang: home.app.hasUser ? home.app.userUiLang : ""
+    }
 
     // The screen of a call link (tests put their own).
     property Component linkRoomScreen: Component {
@@ -41,9 +40,8 @@ Item {
         id: shell
         anchors.fill: parent
         session: home.session
-        user: home.user
-        languages: home.languages
-        saves: home.saves
+        account: home.account
+        language: home.language
         onSignOutChosen: home.app.requestSignOut()
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Kirun
 import Kirun.Design
 
 // The account popover's content: who is signed in, Settings, the interface
@@ -6,10 +7,8 @@ import Kirun.Design
 Column {
     id: menu
 
-    // The signed-in account ({ name, email, photoUrl, uiLang }) or null.
-    property var user
-    property var languages: []
-    property var saves
+    required property ShellAccount account
+    required property ShellLanguage language
 
     signal settingsChosen
     signal signOutChosen
@@ -24,8 +23,8 @@ Column {
             objectName: "accountAvatar"
             anchors.verticalCenter: parent.verticalCenter
             size: 40
-            name: menu.user ? menu.user.name || "" : ""
-            photoUrl: menu.user ? menu.user.photoUrl || "" : ""
+            name: menu.account.name
+            photoUrl: menu.account.photoUrl
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -34,7 +33,7 @@ Column {
             ManropeText {
                 objectName: "accountName"
                 width: parent.width
-                text: menu.user ? menu.user.name || "" : ""
+                text: menu.account.name
                 size: 17
                 weight: Font.DemiBold
                 color: MacTheme.ink
@@ -45,7 +44,7 @@ Column {
             }
             ManropeText {
                 width: parent.width
-                text: menu.user ? menu.user.email || "" : ""
+                text: menu.account.email
                 size: 12
                 color: MacTheme.muted
                 // Leading-aligned in either direction, whatever the script.
@@ -61,9 +60,8 @@ Column {
         onTapped: menu.settingsChosen()
     }
     MacInterfaceLanguage {
-        current: menu.user ? menu.user.uiLang || "" : ""
-        languages: menu.languages
-        saves: menu.saves
+        current: menu.account.uiLang
+        language: menu.language
     }
     MacMenuItem {
         objectName: "signOutItem"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kirun
 import Kirun.Design
 
 // The account menu's interface-language row: the languages by their own
@@ -9,10 +10,8 @@ Column {
 
     // The account's interface-language code when the row was shown.
     property string current
-    // The languages offered: [{ code, native }] in catalog order.
-    property var languages: []
-    // Where a change goes: `save(code)` (saved one at a time).
-    property var saves
+    // Offers its languages and saves a change (one save at a time).
+    required property ShellLanguage language
 
     width: parent ? parent.width : 268
     spacing: 0
@@ -50,20 +49,19 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 120
-            model: row.languages
+            model: row.language.interfaceLanguages
             textRole: "native"
             valueRole: "code"
             font: Design.manrope(12, Font.Normal)
             // Follows the account's language, also when it changes elsewhere
             // while the menu exists.
-            currentIndex: row.languages.findIndex(language => language.code === row.current)
+            currentIndex: row.language.indexOf(row.current)
             // Only a choice the person makes counts, not the opening value.
             onActivated: {
                 if (currentValue === row.current)
                     return;
                 row.current = currentValue;
-                if (row.saves)
-                    row.saves.save(currentValue);
+                row.language.save(currentValue);
             }
         }
     }

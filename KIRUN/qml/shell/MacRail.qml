@@ -12,9 +12,8 @@ Rectangle {
 
     // The selected section (a HomeTab).
     property int tab: HomeTab.Calls
-    property var user
-    property var languages: []
-    property var saves
+    required property ShellAccount account
+    required property ShellLanguage language
     readonly property bool menuOpen: popover.opened
     // The title of the selected section, as the rail shows it.
     property string selectedTitle
@@ -164,8 +163,8 @@ Rectangle {
         Avatar {
             anchors.centerIn: parent
             size: 34
-            name: rail.user ? rail.user.name || "" : ""
-            photoUrl: rail.user ? rail.user.photoUrl || "" : ""
+            name: rail.account.name
+            photoUrl: rail.account.photoUrl
         }
         Rectangle {
             objectName: "avatarRing"
@@ -210,9 +209,8 @@ Rectangle {
                 // mirroring: it takes the rail's direction itself.
                 LayoutMirroring.enabled: rail.LayoutMirroring.enabled
                 LayoutMirroring.childrenInherit: true
-                user: rail.user
-                languages: rail.languages
-                saves: rail.saves
+                account: rail.account
+                language: rail.language
                 onSettingsChosen: {
                     rail.tabChosen(HomeTab.Profile);
                     popover.close();

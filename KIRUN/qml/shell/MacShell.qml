@@ -11,9 +11,8 @@ Rectangle {
     id: shell
 
     required property HomeSession session
-    property var user
-    property var languages: []
-    property var saves
+    required property ShellAccount account
+    required property ShellLanguage language
     readonly property alias rail: rail
     // The window's one in-window modal presenter, new and empty with each shell.
     readonly property MacModals modals: MacModals {}
@@ -28,9 +27,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         tab: shell.session.tab
-        user: shell.user
-        languages: shell.languages
-        saves: shell.saves
+        account: shell.account
+        language: shell.language
         onTabChosen: tab => shell.session.tab = tab
         onSignOutChosen: shell.signOutChosen()
     }

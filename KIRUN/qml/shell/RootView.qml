@@ -14,15 +14,15 @@ Item {
     // userUiLang, userOnboarded), choosingLanguage, homeRoom, homeNick,
     // launchNow(), tryAgain(), requestSignOut().
     required property var app
-    property var languages: []
-    property var saves
+    // Chooses, applies, remembers and saves the interface language.
+    required property ShellLanguage language
     // Screens of phases whose subsystems provide them ({ welcome, setup }).
     property var screens: ({})
 
     readonly property bool onboarded: !!(app.hasUser && app.userOnboarded)
-    readonly property string interfaceLanguage: ShellLanguage.choose(onboarded ? app.userUiLang || "" : "",
+    readonly property string interfaceLanguage: language.choose(onboarded ? app.userUiLang || "" : "",
                                                                       onboarded, app.choosingLanguage || "")
-    readonly property bool rightToLeft: ShellLanguage.isRightToLeft(interfaceLanguage)
+    readonly property bool rightToLeft: language.isRightToLeft(interfaceLanguage)
     // The phases in the root model's order; launching and signed out share
     // one welcome screen.
     readonly property string screenKey: ["welcome", "welcome", "setup", "home", "unreachable"][app.phase] || "welcome"
@@ -36,9 +36,9 @@ Item {
     LayoutMirroring.enabled: rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    onInterfaceLanguageChanged: ShellLanguage.apply(interfaceLanguage)
+    onInterfaceLanguageChanged: rootView.language.apply(interfaceLanguage)
     Component.onCompleted: {
-        ShellLanguage.apply(interfaceLanguage);
+        rootView.language.apply(interfaceLanguage);
         stack.replace(null, componentFor(screenKey), {}, StackView.Immediate);
         // The launch runs once per showing of the root view; the root model
         // only marks the loading stage as shown when it is past launching.
@@ -50,7 +50,7 @@ Item {
     property string watchedLanguage: app.hasUser ? app.userUiLang || "" : ""
     onWatchedLanguageChanged: {
         if (watchedLanguage !== "" && onboarded)
-            ShellLanguage.remember(interfaceLanguage);
+            language.remember(interfaceLanguage);
     }
 
     function componentFor(key) {
@@ -89,8 +89,7 @@ Item {
         HomeView {
             app: rootView.app
             onLinkRoomClosed: rootView.linkRoomClosed()
-            languages: rootView.languages
-            saves: rootView.saves
+            language: rootView.language
         }
     }
     Component {

@@ -60,13 +60,9 @@ Item {
         }
     }
 
-    // Records what the account menu saves.
-    QtObject {
-        id: saves
-        property var chosen: []
-        function save(code) {
-            chosen = chosen.concat([code]);
-        }
+    // The interface language, recording what the account menu saves.
+    RecordingLanguage {
+        id: recordingLanguage
     }
 
     SignalSpy {
@@ -79,12 +75,7 @@ Item {
         id: rootView
         anchors.fill: parent
         app: app
-        saves: saves
-        languages: [
-            { "code": "en", "native": "English" },
-            { "code": "ru", "native": "Русский" },
-            { "code": "ar", "native": "العربية" }
-        ]
+        language: recordingLanguage
     }
 
     Component {
@@ -135,7 +126,7 @@ Item {
             app.pendingRoom = "";
             app.hasUser = true;
             app.userUiLang = "en";
-            saves.chosen = [];
+            recordingLanguage.chosen = [];
             tryCompare(stage, "visible", false);
             tryVerify(() => shell() !== null);
             rootView.currentScreen.session.tab = HomeTab.Calls;
@@ -221,10 +212,10 @@ Item {
             compare(picker.currentValue, "en");
             // Choosing the language already selected sends nothing.
             picker.activated(picker.currentIndex);
-            compare(saves.chosen, []);
+            compare(recordingLanguage.chosen, []);
             picker.currentIndex = picker.indexOfValue("ru");
             picker.activated(picker.currentIndex);
-            compare(saves.chosen, ["ru"]);
+            compare(recordingLanguage.chosen, ["ru"]);
 
             // Settings selects the section and closes the popover.
             mouseClick(findChild(popover.contentItem, "settingsItem"));
