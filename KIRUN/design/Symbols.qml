@@ -16,6 +16,7 @@ QtObject {
         "arrow.triangle.2.circlepath": "\ue627",
         "arrow.up": "\ue5d8",
         "arrow.up.right.square": "\ue89e",
+        "briefcase": "\ue8f9",
         "bubble.left": "\ue0cb",
         "bubble.left.and.bubble.right": "\ue0bf",
         "building.2": "\ue7ee",

@@ -1,5 +1,7 @@
 #include "KirunKit/design/DateWords.h"
 
+#include "KirunKit/design/IcuText.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QTimeZone>
@@ -17,24 +19,8 @@ namespace kirun::DateWords {
 
 namespace {
 
-QString fromIcu(const icu::UnicodeString& text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
-
-icu::UnicodeString toIcu(QStringView text)
-{
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
-}
-
-std::optional<icu::Locale> icuLocale(const QString& localeID)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(QString(localeID).replace(u'_', u'-').toStdString(), status);
-    if (U_FAILURE(status) || locale.isBogus())
-        return std::nullopt;
-    return locale;
-}
+using IcuText::fromIcu;
+using IcuText::toIcu;
 
 // Not a skeleton: stands for the locale's long date with its short time.
 constexpr QStringView longDateShortTimeStyle = u"\x01long+short";
@@ -48,7 +34,7 @@ std::shared_ptr<icu::DateFormat> formatter(const QString& localeID, QStringView 
         return *found;
 
     std::shared_ptr<icu::DateFormat> made;
-    if (const std::optional<icu::Locale> locale = icuLocale(localeID)) {
+    if (const std::optional<icu::Locale> locale = IcuText::locale(localeID)) {
         UErrorCode status = U_ZERO_ERROR;
         if (skeleton.isEmpty()) {
             made.reset(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, *locale));
@@ -110,7 +96,7 @@ QString longDateShortTime(QDate date, QTime time, const QString& localeID)
 
 std::optional<QString> exemplarCity(const QString& zoneID, const QString& localeID)
 {
-    const std::optional<icu::Locale> locale = icuLocale(localeID);
+    const std::optional<icu::Locale> locale = IcuText::locale(localeID);
     if (!locale || zoneID.isEmpty() || !QTimeZone(zoneID.toUtf8()).isValid())
         return std::nullopt;
     thread_local QHash<QString, std::shared_ptr<icu::TimeZoneNames>> cache;

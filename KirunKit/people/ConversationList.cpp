@@ -3,6 +3,8 @@
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/people/PeopleModel.h"
 
+#include <utility>
+
 namespace kirun {
 
 ConversationList::ConversationList(PeopleModel& people, QObject* parent)
@@ -27,11 +29,13 @@ void ConversationList::followHistory()
     disconnect(m_historyConnection);
     m_history = history;
     if (history)
-        m_historyConnection = connect(history, &LocalHistory::notesChanged, this, &ConversationList::refreshChats);
+        m_historyConnection = connect(history, &LocalHistory::notesChanged, this, &ConversationList::noteChats);
 }
 
 void ConversationList::rebuild()
 {
+    // A full read covers whatever writes are still waiting.
+    m_touched.clear();
     const QList<Person>& people = m_people.people();
     QList<Row> rows;
     rows.reserve(people.size());
@@ -62,6 +66,24 @@ void ConversationList::rebuild()
     endResetModel();
     if (countChanges)
         Q_EMIT countChanged();
+}
+
+void ConversationList::noteChats(const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        if (!m_touched.contains(key))
+            m_touched.append(key);
+    }
+    if (m_flushQueued)
+        return;
+    m_flushQueued = true;
+    QMetaObject::invokeMethod(this, &ConversationList::flushChats, Qt::QueuedConnection);
+}
+
+void ConversationList::flushChats()
+{
+    m_flushQueued = false;
+    refreshChats(std::exchange(m_touched, {}));
 }
 
 void ConversationList::refreshChats(const QStringList& keys)

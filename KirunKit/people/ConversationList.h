@@ -16,8 +16,9 @@ class PeopleModel;
 
 // The conversations list for QML: one row per entry of the people model (the
 // person, chat key, title, newest note, unread, archived). Filled by one bulk
-// read of the local history when the people change; a write to the history
-// redraws only the rows of the chats it touched (one dataChanged each).
+// read of the local history when the people change; writes to the history
+// redraw only the rows of the chats they touched, once per event-loop turn
+// however many writes came in it (the sealed pull saves once per record).
 class ConversationList : public QAbstractListModel
 {
     Q_OBJECT
@@ -70,6 +71,9 @@ private:
     void rebuild();
     void followHistory();
     void refreshChats(const QStringList& keys);
+    // Collects the chats a write touched; the next event-loop turn reads them.
+    void noteChats(const QStringList& keys);
+    void flushChats();
     void refreshArchived();
 
     PeopleModel& m_people;
@@ -77,6 +81,8 @@ private:
     QHash<QString, QList<int>> m_rowsByKey;
     QPointer<LocalHistory> m_history;
     QMetaObject::Connection m_historyConnection;
+    QStringList m_touched;
+    bool m_flushQueued = false;
 };
 
 } // namespace kirun

@@ -3,6 +3,7 @@
 
 #include "PeopleFixture.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,16 @@ using namespace kirun;
 using namespace kirun::test;
 using standin::Answer;
 using Role = ConversationList::Role;
+
+namespace {
+
+// Lets the list read the writes of the turn that just ended.
+void nextTurn()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
 
 TEST_F(PeopleTest, TheListShowsEachPersonWithTheNewestNoteAndUnreadFlag)
 {
@@ -49,6 +60,7 @@ TEST_F(PeopleTest, AnIncomingNoteRedrawsItsOwnRowOnly)
         Answer::json(R"([{"id":"n9","kind":"text","text":"hi","created_at":"2026-12-16T09:00:00Z",)"
                      R"("from":{"id":"U1","name":"Bo"}}])"));
     run(model->receiveNotes());
+    nextTurn();
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 1);
     EXPECT_EQ(reset.count(), 0);
@@ -57,13 +69,36 @@ TEST_F(PeopleTest, AnIncomingNoteRedrawsItsOwnRowOnly)
 
     // Marking read changes the row once; marking it again changes nothing.
     model->markRead(u"U1"_s);
+    nextTurn();
     model->markRead(u"U1"_s);
+    nextTurn();
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(list.data(list.index(1), Role::UnreadRole), false);
     // The same inbox again stores nothing and redraws nothing.
     run(model->receiveNotes());
+    nextTurn();
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(reset.count(), 0);
+}
+
+TEST_F(PeopleTest, ABurstOfSavesRedrawsEachRowOncePerTurn)
+{
+    server.answer("GET", "/people", Answer::json("[" + personJson("u1", "Bo") + "," + personJson("u2", "Cy") + "]"));
+    ConversationList list(*model);
+    run(model->reloadPeople());
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+
+    // As a sealed pull does: one save per record, all in one turn.
+    for (int i = 0; i < 20; ++i)
+        history()->insertNote(stored(u"b"_s + QString::number(i), "2026-12-16T08:00:00Z"), u"u1"_s);
+    history()->insertNote(stored(u"c"_s, "2026-12-16T08:00:00Z"), u"u2"_s);
+    EXPECT_EQ(changed.count(), 0);
+    nextTurn();
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(list.data(list.index(0), Role::UnreadRole), true);
+    EXPECT_EQ(list.data(list.index(1), Role::UnreadRole), true);
+    nextTurn();
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(PeopleTest, AnArchiveMarkRedrawsTheRowsItChanges)

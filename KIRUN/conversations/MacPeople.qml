@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Kirun
+import Kirun.Design
+import Kirun.Conversations
+
+// The "Conversations" section of the signed-in window: the conversations
+// screen over the session's people, requests and planned-calls models. The
+// shell makes it anew for each visit, so its view state starts afresh.
+ConversationsScreen {
+    id: root
+
+    required property HomeSession session
+
+    function takeModels() {
+        root.people = root.session ? root.session.model("people") : null
+        root.requests = root.session ? root.session.model("requests") : null
+        root.calls = root.session ? root.session.model("calls") : null
+    }
+
+    Component.onCompleted: takeModels()
+    Connections {
+        target: root.session
+        function onModelsChanged() {
+            root.takeModels()
+        }
+    }
+}

@@ -1,0 +1,374 @@
+// The conversations screen driven over the stand-in service and a real
+// store: the requests row, unread rows, the row menu, the delete dialog, the
+// empty-list text, a fresh state per visit, the requests screen; and review
+// pictures in English and Arabic (build/*/screens/conversations-*.png).
+#include "../people/PeopleFixture.h"
+#include "KirunKit/conversations/ConversationsSection.h"
+#include "KirunKit/conversations/PersonFace.h"
+#include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/people/RequestsModel.h"
+#include "KirunKit/scheduling/CallsModel.h"
+#include "Screens.h"
+#include "Wait.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace kirun;
+using namespace kirun::test;
+using standin::Answer;
+
+namespace {
+
+QByteArray personWith(const char* id, const char* name, const char* extra)
+{
+    QByteArray json = "{";
+    if (id)
+        json += R"("id":")" + QByteArray(id) + "\",";
+    return json + R"("name":")" + name + R"(","calls":2,"seconds":1500,"first_at":"2026-12-01T10:00:00Z",)"
+        + R"("last_at":"2026-12-10T10:00:00Z")" + extra + "}";
+}
+
+QByteArray requestJson(const char* id, const char* sender, const char* name, const char* extra = "")
+{
+    return R"({"id":")" + QByteArray(id) + R"(","from":{"id":")" + sender + R"(","name":")" + name
+        + R"(","lang":"it","nick":"x_)" + sender + R"("},"created_at":"2026-12-15T08:00:00Z","count":1)" + extra + "}";
+}
+
+const QByteArray people = "[" + personWith("u1", "Lea Martin", R"(,"lang":"fr","nick":"lea_martin")") + ","
+    + personWith("u2", "Kenji Sato", R"(,"lang":"ja","page":{"id":"PG","name":"Sato Design","mine":false})") + ","
+    + personWith("u3", "Mia Schneider", R"(,"lang":"de","page":{"id":"MY","name":"Kirun Studio","mine":true})") + ","
+    + personWith("u4", "Yusuf Demir", R"(,"lang":"tr")") + "," + personWith(nullptr, "Guest Anna", R"(,"lang":"de")")
+    + "," + personWith(nullptr, "Guest Marco", R"(,"lang":"it")") + "]";
+
+const QByteArray threeRequests = "[" + requestJson("r1", "s1", "Olu Adeyemi", R"(,"last_text":"Hello there!")") + ","
+    + requestJson("r2", "s2", "Sofia Rossi", R"(,"page":{"id":"MY","name":"Kirun Studio"})") + ","
+    + requestJson("r3", "s2", "Sofia Rossi") + "]";
+
+class ConversationsViews : public PeopleTest
+{
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        InterfaceLocale::instance().setLocaleID(u"en"_s);
+        requests = std::make_unique<RequestsModel>(*app);
+        calls = std::make_unique<CallsModel>(*session);
+        server.answer("GET", "/people", Answer::json(people));
+        server.answer("GET", "/notes/inbox", Answer::json("[]"));
+        server.answer("GET", "/people/archive", Answer::json(R"({"items":[]})"));
+        server.answer("PUT", "/people/archive", Answer::json(R"({"ok":true})"));
+        server.answer("GET", "/requests", Answer::json(threeRequests));
+        const QString soon = QDateTime::currentDateTimeUtc().addSecs(3600).toString(Qt::ISODate);
+        server.answer("GET", "/calls/upcoming",
+            Answer::json(R"([{"room":"lea-soon","url":"https://kirun.app/c/lea-soon","starts_at":")" + soon.toLatin1()
+                + R"(","opens_at":")" + soon.toLatin1()
+                + R"(","role":"host","minutes":45,"other":{"id":"u1","name":"Lea Martin","has_app":true}}])"));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        root.reset();
+        InterfaceLocale::instance().setLocaleID(u"en"_s);
+        PeopleTest::TearDown();
+    }
+
+    void loadModels()
+    {
+        run(model->load());
+        run(requests->load());
+        run(calls->load());
+    }
+
+    // Shows the screen in a window; `state` is its section state.
+    void show(bool rightToLeft = false)
+    {
+        window.reset();
+        root.reset();
+        component = std::make_unique<QQmlComponent>(&engine,
+            QUrl::fromLocalFile(
+                QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/conversations/ConversationsPictures.qml")));
+        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
+        root.reset(component->createWithInitialProperties(
+            { { u"people"_s, QVariant::fromValue(model.get()) }, { u"requests"_s, QVariant::fromValue(requests.get()) },
+                { u"calls"_s, QVariant::fromValue(calls.get()) }, { u"rightToLeft"_s, rightToLeft } }));
+        ASSERT_TRUE(root) << component->errorString().toStdString();
+        window = std::make_unique<QQuickWindow>();
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        item->setParentItem(window->contentItem());
+        window->resize(int(item->width()), int(item->height()));
+        bool drawn = false;
+        const QMetaObject::Connection frames
+            = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        window->show();
+        const bool firstFrame = waitUntil([&] { return drawn; });
+        QObject::disconnect(frames);
+        ASSERT_TRUE(firstFrame);
+        state = qvariant_cast<ConversationsSection*>(
+            QQmlProperty::read(QQmlProperty::read(root.get(), u"screen"_s).value<QObject*>(), u"state"_s));
+        ASSERT_NE(state, nullptr);
+    }
+
+    // Any item by its objectName, list delegates and popups included (they
+    // are the scene's items, not always the root's QObject children).
+    QQuickItem* find(const QString& name) const
+    {
+        if (auto* found = root->findChild<QQuickItem*>(name))
+            return found;
+        return window ? findIn(window->contentItem(), name) : nullptr;
+    }
+    static QQuickItem* findIn(QQuickItem* item, const QString& name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    bool shown(const QString& name) const
+    {
+        QQuickItem* item = find(name);
+        return item && item->isVisible();
+    }
+    QString textOf(const QString& name) const
+    {
+        QQuickItem* item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    QImage picture(const QString& name)
+    {
+        spin(std::chrono::milliseconds(250));
+        return saveScreen(*window, name);
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQmlComponent> component;
+    std::unique_ptr<QObject> root;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<RequestsModel> requests;
+    std::unique_ptr<CallsModel> calls;
+    ConversationsSection* state = nullptr;
+};
+
+} // namespace
+
+TEST_F(ConversationsViews, TheRequestsRowCountsInEveryFolderAndDuringASearchAndGoesWithTheLast)
+{
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    loadModels();
+    show();
+    for (const auto& [mode, query] : { std::pair { ChatListMode::Chats, "" }, std::pair { ChatListMode::Archive, "" },
+             std::pair { ChatListMode::Guests, "" }, std::pair { ChatListMode::Chats, "zz" } }) {
+        state->setMode(mode);
+        state->setQuery(QString::fromLatin1(query));
+        EXPECT_TRUE(waitUntil([&] { return shown(u"requestsRow"_s) && textOf(u"requestsCount"_s) == u"3"_s; }));
+    }
+    server.answer("GET", "/requests", Answer::json("[]"));
+    run(requests->load());
+    EXPECT_TRUE(waitUntil([&] { return !shown(u"requestsRow"_s); }));
+}
+
+TEST_F(ConversationsViews, AReceivedNoteMarksItsRowUnreadButNeverTheChosenOne)
+{
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    loadModels();
+    show();
+    state->choose(0); // Lea
+    const auto unreadDot = [&](const char* key) {
+        QQuickItem* row = find(u"talkRow-"_s + QString::fromLatin1(key));
+        QQuickItem* dot = findIn(row, u"unreadDot"_s);
+        return dot && dot->isVisible();
+    };
+    const auto subtitleBold = [&](const char* key) {
+        QQuickItem* row = find(u"talkRow-"_s + QString::fromLatin1(key));
+        QQuickItem* subtitle = findIn(row, u"talkSubtitle"_s);
+        return subtitle && subtitle->property("weight").toInt() == QFont::DemiBold;
+    };
+    history()->insertNote(stored(u"n1"_s, "2026-12-16T08:00:00Z", false, false, u"Salut !"_s), u"u1"_s);
+    history()->insertNote(stored(u"n2"_s, "2026-12-16T08:01:00Z", false, false, u"Bonjour"_s), u"u4"_s);
+    EXPECT_TRUE(waitUntil([&] { return unreadDot("u4") && subtitleBold("u4"); }));
+    EXPECT_FALSE(unreadDot("u1"));
+    EXPECT_FALSE(subtitleBold("u1"));
+    // Choosing another row brings the look back to the first.
+    state->choose(3);
+    EXPECT_TRUE(waitUntil([&] { return unreadDot("u1") && !unreadDot("u4"); }));
+}
+
+TEST_F(ConversationsViews, ArchivingFromTheMenuKeepsThePaneAndTheDialogAsksByTitleAndName)
+{
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    loadModels();
+    show();
+    state->choose(0);
+    ASSERT_TRUE(waitUntil([&] { return textOf(u"personTitleText"_s) == u"Lea Martin"_s; }));
+    QQuickItem* lea = find(u"talkRow-u1"_s);
+    ASSERT_NE(lea, nullptr);
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, lea->mapToScene({ 40, 20 }).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return shown(u"menuItem-0"_s); })); // Archive
+    picture(u"conversations-row-menu-en"_s);
+    QQuickItem* archive = find(u"menuItem-0"_s);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, archive->mapToScene({ 20, 10 }).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return !find(u"talkRow-u1"_s); }));
+    EXPECT_EQ(textOf(u"personTitleText"_s), u"Lea Martin"_s);
+    EXPECT_EQ(state->chosenKey(), u"u1"_s);
+    EXPECT_TRUE(waitUntil([&] { return shown(u"archiveFolder"_s); }));
+
+    // A page chat: the title carries the page, the second button the bare name.
+    const qsizetype before = server.requests().size();
+    state->askDelete(0); // Kenji through Sato Design
+    ASSERT_TRUE(waitUntil([&] { return shown(u"deleteTitle"_s); }));
+    EXPECT_EQ(textOf(u"deleteTitle"_s), u"Delete the chat with Sato Design · Kenji Sato?"_s);
+    EXPECT_EQ(textOf(u"deleteForBoth"_s), u"Delete for me and Kenji Sato"_s);
+    EXPECT_FALSE(shown(u"removeGuest"_s));
+    picture(u"conversations-delete-dialog-en"_s);
+    QQuickItem* cancel = find(u"cancelDelete"_s);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, cancel->mapToScene({ 20, 10 }).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return !state->deleting() && !find(u"deleteTitle"_s); }));
+    spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(sent().mid(before).filter(u"DELETE"_s), QStringList());
+
+    // A guest gets only the removal.
+    state->setMode(ChatListMode::Guests);
+    state->askDelete(0);
+    ASSERT_TRUE(waitUntil([&] { return shown(u"removeGuest"_s); }));
+    EXPECT_FALSE(shown(u"deleteForMe"_s));
+    EXPECT_FALSE(shown(u"deleteForBoth"_s));
+    state->cancelDelete();
+}
+
+TEST_F(ConversationsViews, InviteSomeoneShowsOnlyAfterTheFirstLoadAndEachVisitStartsAfresh)
+{
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    server.answer("GET", "/people", Answer::json("[]"));
+    show();
+    EXPECT_FALSE(shown(u"emptyListText"_s));
+    run(model->load());
+    EXPECT_TRUE(waitUntil([&] { return textOf(u"emptyListText"_s) == u"Invite someone"_s; }));
+
+    server.answer("GET", "/people", Answer::json(people));
+    run(model->load());
+    state->setQuery(u"lea"_s);
+    state->choose(0);
+    state->setMode(ChatListMode::Archive);
+    // Leaving the tab destroys the screen; coming back makes a new one.
+    show();
+    EXPECT_EQ(state->query(), u""_s);
+    EXPECT_EQ(state->mode(), ChatListMode::Chats);
+    EXPECT_EQ(state->chosenKey(), u""_s);
+    EXPECT_TRUE(shown(u"choosePlaceholder"_s));
+}
+
+TEST_F(ConversationsViews, RequestsScreenBlocksAfterConfirmationAndAnswerOpensTheSender)
+{
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    loadModels();
+    show();
+    state->openRequests();
+    ASSERT_TRUE(waitUntil([&] { return shown(u"requestCard-r1"_s); }));
+    picture(u"conversations-requests-en"_s);
+
+    // A refused decline shows the service's words.
+    server.answerOnce("POST", "/requests/r1/decline", Answer::error(403, u"Not allowed now"_s));
+    QQuickItem* decline = findIn(find(u"requestCard-r1"_s), u"declineRequest"_s);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, decline->mapToScene({ 20, 10 }).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return textOf(u"requestsProblem"_s) == u"Not allowed now"_s; }));
+    picture(u"conversations-requests-problem-en"_s);
+
+    // Block asks first; the confirmation removes both requests of Sofia.
+    server.answer("POST", "/people/s2/block", Answer::json(R"({"ok":true})"));
+    QQuickItem* block = findIn(find(u"requestCard-r2"_s), u"blockRequest"_s);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, block->mapToScene({ 10, 8 }).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return shown(u"confirmBlock"_s); }));
+    EXPECT_EQ(textOf(u"blockTitle"_s), u"Block Sofia Rossi?"_s);
+    QQuickItem* confirm = find(u"confirmBlock"_s);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, confirm->mapToScene({ 20, 10 }).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return requests->count() == 1 && !find(u"requestCard-r2"_s); }));
+    EXPECT_TRUE(waitUntil([&] { return !shown(u"requestsProblem"_s); }));
+
+    // "Answer" opens the sender's conversation in the slot.
+    QQuickItem* answer = findIn(find(u"requestCard-r1"_s), u"answerRequest"_s);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, answer->mapToScene({ 20, 10 }).toPoint());
+    EXPECT_TRUE(waitUntil([&] { return textOf(u"personTitleText"_s) == u"Olu Adeyemi"_s; }));
+    EXPECT_EQ(state->chosenKey(), u"s1"_s);
+    EXPECT_FALSE(state->showRequests());
+
+    server.answer("GET", "/requests", Answer::json("[]"));
+    run(requests->load());
+    state->openRequests();
+    EXPECT_TRUE(waitUntil([&] { return shown(u"noRequests"_s); }));
+    picture(u"conversations-requests-empty-en"_s);
+}
+
+TEST_F(ConversationsViews, PicturesInEnglishAndArabic)
+{
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    history()->insertNote(stored(u"n1"_s, "2026-12-16T08:00:00Z", false, false, u"À jeudi alors !"_s), u"u4"_s);
+    loadModels();
+    for (const auto& [language, rtl] : { std::pair { "en", false }, std::pair { "ar", true } }) {
+        const QString suffix = u"-"_s + QString::fromLatin1(language);
+        InterfaceLocale::instance().setLocaleID(QString::fromLatin1(language));
+        engine.retranslate();
+        show(rtl);
+        state->choose(0);
+        ASSERT_TRUE(waitUntil([&] { return shown(u"chosenTitle"_s); }));
+        picture(u"conversations-list"_s + suffix);
+        state->setMode(ChatListMode::Guests);
+        state->choose(0);
+        picture(u"conversations-guests"_s + suffix);
+        run(model->setArchived(person("u4", "Yusuf Demir"), true));
+        state->setMode(ChatListMode::Archive);
+        picture(u"conversations-archive"_s + suffix);
+        run(model->setArchived(person("u4", "Yusuf Demir"), false));
+        state->setMode(ChatListMode::Chats);
+        state->askDelete(1);
+        ASSERT_TRUE(waitUntil([&] { return shown(u"deleteTitle"_s); }));
+        picture(u"conversations-delete-dialog"_s + suffix);
+        state->cancelDelete();
+        state->openRequests();
+        ASSERT_TRUE(waitUntil([&] { return shown(u"requestCard-r1"_s); }));
+        picture(u"conversations-requests"_s + suffix);
+
+        // The person pieces on their own.
+        QQmlComponent pieces(&engine,
+            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/conversations/PersonPieces.qml")));
+        QVariantList faces;
+        for (const Person& p : { person("u1", "Lea Martin"), person("u2", "Kenji Sato", "PG"), Person() }) {
+            Person shownPerson = p;
+            if (!p.id) {
+                shownPerson.name = u"Guest Anna"_s;
+                shownPerson.lang = u"de"_s;
+            } else {
+                shownPerson.lang = u"fr"_s;
+            }
+            faces.append(QVariant::fromValue(PersonFace::of(shownPerson, QString::fromLatin1(language))));
+        }
+        ASSERT_TRUE(pieces.isReady()) << pieces.errorString().toStdString();
+        std::unique_ptr<QObject> piecesRoot(
+            pieces.createWithInitialProperties({ { u"rightToLeft"_s, rtl }, { u"faces"_s, faces } }));
+        ASSERT_TRUE(piecesRoot) << pieces.errorString().toStdString();
+        QQuickWindow piecesWindow;
+        auto* item = qobject_cast<QQuickItem*>(piecesRoot.get());
+        item->setParentItem(piecesWindow.contentItem());
+        piecesWindow.resize(int(item->width()), int(item->height()));
+        bool drawn = false;
+        const QMetaObject::Connection frames
+            = QObject::connect(&piecesWindow, &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        piecesWindow.show();
+        const bool firstFrame = waitUntil([&] { return drawn; });
+        QObject::disconnect(frames);
+        ASSERT_TRUE(firstFrame);
+        spin(std::chrono::milliseconds(250));
+        EXPECT_FALSE(saveScreen(piecesWindow, u"conversations-person-pieces"_s + suffix).isNull());
+    }
+}
