@@ -19,7 +19,8 @@ const QList<HomeSection>& appSections()
 {
     // One line per section, in rail order.
     static const QList<HomeSection> list {
-        { HomeTab::Calls, QT_TRANSLATE_NOOP("Mac", "Calls"), u"calendar"_s, {} },
+        { HomeTab::Calls, QT_TRANSLATE_NOOP("Mac", "Calls"), u"calendar"_s,
+            QUrl(u"qrc:/qt/qml/Kirun/Calls/MacCalls.qml"_s) },
         { HomeTab::Conversations, QT_TRANSLATE_NOOP("Mac", "Conversations"), u"message"_s,
             QUrl(u"qrc:/qt/qml/Kirun/Conversations/MacPeople.qml"_s) },
         { HomeTab::Page, QT_TRANSLATE_NOOP("Mac", "Spaces"), u"globe.europe.africa"_s, {} },

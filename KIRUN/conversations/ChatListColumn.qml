@@ -71,6 +71,10 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: MacScrollBar {}
 
+        // The list makes its header, rows and footer from components of this file
+        // that read its ids; Qt 6.4's ListView cannot make components bound to
+        // their file, so the linter reports those reads as unqualified.
+        // qmllint disable unqualified
         header: Column {
             width: list.width
             spacing: 2
@@ -125,6 +129,7 @@ ColumnLayout {
                 wrapMode: Text.Wrap
             }
         }
+        // qmllint enable unqualified
     }
 
     ChatRowMenu {

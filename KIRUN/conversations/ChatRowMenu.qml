@@ -45,42 +45,18 @@ Menu {
             enabled: !divider
             height: divider ? 9 : implicitHeight
             icon.name: ""
-            contentItem: Item {
-                implicitHeight: item.divider ? 9 : 34
-                implicitWidth: label.implicitWidth + 36
-                Rectangle {
-                    visible: item.divider
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    height: 1
-                    color: MacTheme.divider
-                }
-                Row {
-                    visible: !item.divider
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 10
-                    SymbolIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: {
-                            switch (item.modelData) {
-                            case ConversationsSection.Archive:
-                                return "archivebox"
-                            case ConversationsSection.Unarchive:
-                                return "tray.and.arrow.up"
-                            }
-                            return "trash"
-                        }
-                        size: 14
-                        color: item.destructive ? Theme.danger : MacTheme.ink
+            contentItem: ChatRowMenuLabel {
+                divider: item.divider
+                destructive: item.destructive
+                text: item.text
+                symbol: {
+                    switch (item.modelData) {
+                    case ConversationsSection.Archive:
+                        return "archivebox"
+                    case ConversationsSection.Unarchive:
+                        return "tray.and.arrow.up"
                     }
-                    ManropeText {
-                        id: label
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: item.text
-                        size: 14
-                        weight: Font.Medium
-                        color: item.destructive ? Theme.danger : MacTheme.ink
-                    }
+                    return "trash"
                 }
             }
             onTriggered: {

@@ -67,6 +67,10 @@ Rectangle {
             if (!isPresented)
                 root.state.cancelDelete()
         }
+        // The window's modal layer makes the card from this component, outside
+        // this file's context (Qt 6.4 refuses a bound component there), so the
+        // linter reports the reads of this file's ids as unqualified.
+        // qmllint disable unqualified
         content: Component {
             DeleteChatCard {
                 person: root.state.deletingPerson
@@ -76,6 +80,7 @@ Rectangle {
                 onCancelled: root.state.cancelDelete()
             }
         }
+        // qmllint enable unqualified
     }
     Connections {
         target: root.state

@@ -50,6 +50,13 @@ struct PersonFaceForeign
     QML_VALUE_TYPE(personFace)
 };
 
+struct TranslatePairForeign
+{
+    Q_GADGET
+    QML_FOREIGN(kirun::TranslatePair)
+    QML_VALUE_TYPE(translatePair)
+};
+
 namespace ChatListModeForeign {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(kirun::ChatListModes)

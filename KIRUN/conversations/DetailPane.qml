@@ -24,11 +24,16 @@ Item {
         id: requestsPane
         anchors.fill: parent
         active: pane.shown === "requests"
+        // The loaders make these panes from components that read this file's ids;
+        // Qt 6.4 makes them outside a bound file's context, so the file stays
+        // unbound and the linter reports those reads as unqualified.
+        // qmllint disable unqualified
         sourceComponent: RequestsView {
             requests: pane.section.requests
             modals: pane.modals
             onAnswered: requestID => pane.section.answer(requestID)
         }
+        // qmllint enable unqualified
     }
     Loader {
         anchors.fill: parent
@@ -88,6 +93,7 @@ Item {
 
     // The chosen person's header and the pieces that stand before the
     // messages, until the conversation view takes this slot.
+    // qmllint disable unqualified
     Component {
         id: waitingConversation
         ColumnLayout {
@@ -118,9 +124,9 @@ Item {
                 TranslateCard {
                     Layout.fillWidth: true
                     Layout.topMargin: 4
-                    visible: pane.section.chosenLanguages.mine !== undefined
-                    mine: pane.section.chosenLanguages.mine ?? ""
-                    theirs: pane.section.chosenLanguages.theirs ?? ""
+                    visible: pane.section.chosenLanguages.mine !== ""
+                    mine: pane.section.chosenLanguages.mine
+                    theirs: pane.section.chosenLanguages.theirs
                     name: pane.section.chosen.name
                 }
                 NoKIRUNYetNote {
@@ -132,4 +138,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

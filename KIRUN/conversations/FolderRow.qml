@@ -44,20 +44,16 @@ AbstractButton {
             color: Theme.ink
             elide: Text.ElideRight
         }
-        Rectangle {
+        TextCapsule {
             visible: row.count >= 0
-            implicitWidth: countText.implicitWidth + 16
             implicitHeight: 22
             radius: 11
+            sidePadding: 8
             color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.06)
-            ManropeText {
-                id: countText
-                anchors.centerIn: parent
-                text: String(row.count)
-                size: 12
-                weight: Font.Bold
-                color: Theme.muted
-            }
+            text: String(row.count)
+            textSize: 12
+            textWeight: Font.Bold
+            textColor: Theme.muted
         }
     }
 }

@@ -39,20 +39,17 @@ AbstractButton {
             color: MacTheme.ink
         }
         Item { Layout.fillWidth: true }
-        Rectangle {
-            implicitWidth: Math.max(20, countText.implicitWidth + 16)
+        TextCapsule {
+            objectName: "requestsCount"
+            minimumWidth: 20
             implicitHeight: 20
             radius: 10
+            sidePadding: 8
             color: MacTheme.accent
-            ManropeText {
-                id: countText
-                objectName: "requestsCount"
-                anchors.centerIn: parent
-                text: String(row.count)
-                size: 12
-                weight: Font.Bold
-                color: "#ffffff"
-            }
+            text: String(row.count)
+            textSize: 12
+            textWeight: Font.Bold
+            textColor: "#ffffff"
         }
     }
 }

@@ -63,20 +63,16 @@ AbstractButton {
                     color: MacTheme.ink
                     elide: Text.ElideRight
                 }
-                Rectangle {
+                TextCapsule {
                     visible: row.languageTag !== ""
-                    implicitWidth: tag.implicitWidth + 10
                     implicitHeight: 17
                     radius: 5
+                    sidePadding: 5
                     color: Qt.rgba(MacTheme.ink.r, MacTheme.ink.g, MacTheme.ink.b, 0.06)
-                    ManropeText {
-                        id: tag
-                        anchors.centerIn: parent
-                        text: row.languageTag
-                        size: 11
-                        weight: Font.DemiBold
-                        color: MacTheme.muted
-                    }
+                    text: row.languageTag
+                    textSize: 11
+                    textWeight: Font.DemiBold
+                    textColor: MacTheme.muted
                 }
                 Item {
                     Layout.fillWidth: true

@@ -59,20 +59,15 @@ GlassSurface {
                             kind: 0
                             pageName: card.card.pageName
                         }
-                        Rectangle {
+                        TextCapsule {
                             visible: card.card.lang !== ""
-                            implicitWidth: lang.implicitWidth + 12
                             implicitHeight: 18
                             radius: 6
                             color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.07)
-                            ManropeText {
-                                id: lang
-                                anchors.centerIn: parent
-                                text: card.card.lang
-                                size: 10
-                                weight: Font.DemiBold
-                                color: Theme.ink
-                            }
+                            text: card.card.lang
+                            textSize: 10
+                            textWeight: Font.DemiBold
+                            textColor: Theme.ink
                         }
                         Item {
                             Layout.fillWidth: true

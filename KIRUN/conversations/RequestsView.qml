@@ -60,6 +60,10 @@ Rectangle {
                 size: 15
                 color: Theme.muted
             }
+            // The rows are made from a component that reads this file's ids; the file
+            // cannot bind its components (see the block card below), so the linter
+            // reports those reads as unqualified.
+            // qmllint disable unqualified
             Repeater {
                 model: view.screen.cards
                 delegate: RequestCard {
@@ -73,6 +77,7 @@ Rectangle {
                     onBlockAsked: view.screen.askBlock(modelData.id)
                 }
             }
+            // qmllint enable unqualified
             Item { Layout.preferredHeight: 12 }
         }
     }
@@ -84,6 +89,10 @@ Rectangle {
             if (!isPresented)
                 view.screen.cancelBlock()
         }
+        // The window's modal layer makes the card from this component, outside
+        // this file's context (Qt 6.4 refuses a bound component there), so the
+        // linter reports the reads of this file's ids as unqualified.
+        // qmllint disable unqualified
         content: Component {
             BlockRequestCard {
                 name: view.screen.blockingName
@@ -91,6 +100,7 @@ Rectangle {
                 onCancelled: view.screen.cancelBlock()
             }
         }
+        // qmllint enable unqualified
     }
     Connections {
         target: view.screen

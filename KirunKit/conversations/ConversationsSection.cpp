@@ -127,15 +127,12 @@ PersonFace ConversationsSection::chosenFace() const
     return m_chosen ? PersonFace::of(*m_chosen, interfaceLocaleID()) : PersonFace();
 }
 
-QVariantMap ConversationsSection::chosenLanguages() const
+TranslatePair ConversationsSection::chosenLanguages() const
 {
     if (!m_chosen || !m_people || !m_people->app().user())
         return {};
-    const std::optional<TranslatePair> pair
-        = TranslatePair::make(m_people->app().user()->speakingLang, m_chosen->lang, interfaceLocaleID());
-    if (!pair)
-        return {};
-    return { { QStringLiteral("mine"), pair->mine }, { QStringLiteral("theirs"), pair->theirs } };
+    return TranslatePair::make(m_people->app().user()->speakingLang, m_chosen->lang, interfaceLocaleID())
+        .value_or(TranslatePair());
 }
 
 PersonFace ConversationsSection::deletingFace() const

@@ -2,6 +2,7 @@
 
 #include "KirunKit/conversations/ChatRows.h"
 #include "KirunKit/conversations/PersonFace.h"
+#include "KirunKit/conversations/PersonLabels.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,7 +42,7 @@ class ConversationsSection : public QObject
     Q_PROPERTY(kirun::PersonFace chosen READ chosenFace NOTIFY paneChanged)
     // {mine, theirs}: the language names of the chosen conversation when the
     // user and the person speak differently; empty otherwise.
-    Q_PROPERTY(QVariantMap chosenLanguages READ chosenLanguages NOTIFY paneChanged)
+    Q_PROPERTY(kirun::TranslatePair chosenLanguages READ chosenLanguages NOTIFY paneChanged)
     Q_PROPERTY(int requestCount READ requestCount NOTIFY requestCountChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
@@ -74,7 +75,8 @@ public:
     QString chosenKey() const;
     const std::optional<Person>& chosen() const { return m_chosen; }
     PersonFace chosenFace() const;
-    QVariantMap chosenLanguages() const;
+    // Empty texts when the card is not shown.
+    TranslatePair chosenLanguages() const;
     int requestCount() const;
     bool loaded() const;
     // "Invite someone" or "Nobody found. Change the search." once the first

@@ -3,6 +3,7 @@
 #include "KirunKit/api/People.h"
 #include "KirunKit/client/APIError.h"
 
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -29,6 +30,11 @@ struct SpaceBadgeKind
 // in the locale given, each starting with a capital letter.
 struct TranslatePair
 {
+    Q_GADGET
+    Q_PROPERTY(QString mine MEMBER mine)
+    Q_PROPERTY(QString theirs MEMBER theirs)
+
+public:
     QString mine;
     QString theirs;
 

@@ -124,3 +124,11 @@ std::optional<QString> exemplarCity(const QString& zoneID, const QString& locale
 }
 
 } // namespace kirun::DateWords
+
+QString kirun::DateWords::capitalisedFirst(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const qsizetype first = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    return text.left(first).toUpper() + text.mid(first);
+}

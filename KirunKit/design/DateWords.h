@@ -34,6 +34,9 @@ QString longDateShortTime(QDate date, QTime time, const QString& localeID);
 // The zone's exemplar city in the locale's language ("Berlin", "Нью-Йорк");
 // none for zones without a city ("UTC", "Etc/GMT+3") and unknown ids.
 std::optional<QString> exemplarCity(const QString& zoneID, const QString& localeID);
+// The text with its first character upper-cased (locale-independent full
+// case mapping) and the rest unchanged, as titles and labels show names.
+QString capitalisedFirst(const QString& text);
 
 } // namespace DateWords
 

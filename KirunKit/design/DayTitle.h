@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 
@@ -31,5 +32,7 @@ struct DayTitle
 // The date part of a day title for the given locale identifier, exposed for
 // tests and for texts that must name a day in a given language.
 QString dayTitleDate(const QDateTime& day, const QString& localeID);
+// The same for a calendar day already found in the zone the caller shows.
+QString dayTitleDate(QDate day, const QString& localeID);
 
 } // namespace kirun

@@ -16,6 +16,7 @@
 #include "KirunKit/people/ConversationList.h"
 #include "KirunKit/people/PeopleModel.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -180,12 +181,17 @@ void incomingNote(benchmark::State& state, int notes)
     int changedRows = 0;
     QObject::connect(f.list.get(), &QAbstractItemModel::dataChanged, [&] { ++changedRows; });
     int next = 0;
+    // Senders 1 to 4 talk in bare chats with rows of their own (0 and 7 are
+    // guests, 5 talks through a page).
     for (auto _ : state) {
         ++next;
         const QByteArray inbox = R"([{"id":"in-)" + QByteArray::number(notes) + "-" + QByteArray::number(next)
             + R"(","kind":"text","text":"Are we still on for Friday?","created_at":"2026-12-16T09:00:00Z","from":{"id":")"
-            + personId(1 + next % 6).toLatin1() + R"(","name":"P"}}])";
+            + personId(1 + next % 4).toLatin1() + R"(","name":"P"}}])";
         f.model->fileInbox(apiDecoder.decode<QList<InboxNote>>(inbox));
+        // The list redraws its rows on the next turn of the event loop: that
+        // turn is part of what an incoming note costs.
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(f.model->unreadTotal());
     }
     if (changedRows < int(state.iterations()))

@@ -5,6 +5,9 @@
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
+#include "KirunKit/setup/MonotonicClock.h"
+#include "KirunKit/setup/SettingsModel.h"
+#include "KirunKit/setup/SignInsModel.h"
 #include "KirunKit/shell/OpenedUrlRouter.h"
 #include "KirunKit/signin/SignInCard.h"
 #include "KirunKit/signin/SignInFlows.h"
@@ -337,6 +340,50 @@ TEST_F(SignInRoundTrip, ANewSignInEndsTheWaitingOneQuietly)
     EXPECT_FALSE(card->busy());
     EXPECT_EQ(app->phase(), Phase::Home);
     EXPECT_EQ(signIns("/auth/apple").size(), 0);
+}
+
+TEST_F(SignInRoundTrip, ARestoredSessionLinksLinkedInThroughTheSettings)
+{
+    // Only the service names a LinkedIn client, and this launch restored the
+    // account from stored tokens, so no welcome card ever loaded it.
+    environment.set("LinkedInClientID", "");
+    server.answer("GET", "/auth/providers", standin::Answer::json(R"({"linkedin_client_id":"li-service"})"));
+    const QByteArray user = R"({"id":"7d1c2a3b-0000-4000-8000-000000000000","name":"Sam Rivera",
+        "email":"sam@example.com","ui_lang":"en","onboarded":true,"linkedin_linked":false})";
+    server.answer("GET", "/me", standin::Answer::json(user));
+    server.answer(
+        "POST", "/me/linkedin", standin::Answer::json("{\"user\":" + QByteArray(user).replace("false", "true") + "}"));
+    auto tokens = std::make_shared<MemoryTokenStore>();
+    test::run(tokens->save(TokenPair { u"access"_s, u"refresh"_s, 3600 }));
+    AuthSession restoredSession(server.baseUrl(), tokens);
+    AppModel restored(restoredSession);
+    test::run(restored.start());
+    ASSERT_EQ(restored.phase(), Phase::Home);
+    ASSERT_EQ(restored.linkedinClientId(), QString());
+
+    const SettingsModel settings(restored, MonotonicClock::system(), 0);
+    ASSERT_TRUE(test::waitUntil([&] { return restored.linkedinClientId() == u"li-service"_s; }));
+    SignInsModel signIns(
+        restored, [this](std::optional<QString> clientId) { return flows->linkedIn(std::move(clientId)); });
+    server.clearRequests();
+    EXPECT_EQ(test::run(signIns.linkLinkedIn()), std::nullopt);
+
+    // The provider saw the service's client; the service got the code it
+    // issued with the one address LinkedIn saw; the account shows the link.
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(QUrlQuery(browser.opened.first()).queryItemValue(u"client_id"_s), u"li-service"_s);
+    const QJsonObject body = [&] {
+        for (const auto& request : server.requests()) {
+            if (request.method == "POST" && request.path == "/me/linkedin")
+                return request.json().object();
+        }
+        return QJsonObject();
+    }();
+    EXPECT_TRUE(body[u"code"].toString().startsWith(u"linkedin-code-"));
+    EXPECT_EQ(body[u"redirect_uri"].toString(), server.baseUrl().toString() + u"/auth/linkedin/callback"_s);
+    ASSERT_TRUE(restored.user().has_value());
+    EXPECT_TRUE(restored.user()->linkedinLinked);
+    EXPECT_FALSE(redirects.waiting());
 }
 
 } // namespace

@@ -62,11 +62,16 @@ KIRUN_STANDIN_FEATURE(Scheduling)
     const QJsonObject kenji { { u"id"_s, u"7d1c2a3b-1111-4000-8000-000000000002"_s }, { u"name"_s, u"Kenji Sato"_s },
         { u"lang"_s, u"ja"_s }, { u"tz"_s, u"Asia/Tokyo"_s }, { u"has_app"_s, true } };
     const QJsonObject anna { { u"name"_s, u"Guest Anna"_s }, { u"has_app"_s, false } };
+    const QJsonObject omar { { u"id"_s, u"7d1c2a3b-1111-4000-8000-000000000003"_s }, { u"name"_s, u"Omar Haddad"_s },
+        { u"lang"_s, u"ar"_s }, { u"tz"_s, u"America/New_York"_s }, { u"has_app"_s, true } };
+    // A call Omar planned with the user: the user is the guest there.
+    QJsonObject omarsCall = planned(u"omar-invites"_s, onDay(2, 14), 45, omar);
+    omarsCall.insert(u"role"_s, u"guest"_s);
 
     server.setHandler("GET", "/calls/upcoming", [=](const kirun::standin::RecordedRequest&) {
         return json(QJsonArray { planned(u"lea-soon"_s, inMinutes(25), 45, lea),
             planned(u"kenji-tomorrow"_s, onDay(1, 8), 30, kenji),
-            planned(u"anna-later"_s, onDay(3, 16, 30), 60, anna, u"coming"_s),
+            planned(u"anna-later"_s, onDay(3, 16, 30), 60, anna, u"coming"_s), omarsCall,
             planned(u"open-link"_s, onDay(5, 11), 30, {}) });
     });
 
@@ -90,7 +95,8 @@ KIRUN_STANDIN_FEATURE(Scheduling)
     const QJsonObject moved { { u"room"_s, u"lea-soon"_s }, { u"url"_s, u"https://kirun.app/c/lea-soon"_s } };
     const QJsonObject visit { { u"status"_s, u"scheduled"_s }, { u"host_name"_s, u"Lea Martin"_s },
         { u"host_lang"_s, u"fr"_s }, { u"host_tz"_s, u"Europe/Paris"_s } };
-    for (const char* room : { "lea-soon", "kenji-tomorrow", "anna-later", "open-link", "standin-room" }) {
+    for (const char* room :
+        { "lea-soon", "kenji-tomorrow", "anna-later", "omar-invites", "open-link", "standin-room" }) {
         const QByteArray path = QByteArray("/rooms/") + room;
         server.answer("PATCH", path, json(moved));
         server.answer("POST", path + "/cancel", json(QJsonObject {}));

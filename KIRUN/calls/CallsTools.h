@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace kirun {
+
+// The calls screens' words and desktop actions that are not tied to one
+// screen: the confirmation's texts, the link's short form, the time grid's
+// cells, copying to the clipboard and sending an invitation by e-mail.
+class CallsTools : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // `link`: { room, url, startsAt?, inviteText? }; `name`, `theirZone` and
+    // `userName` (the signed-in inviter) text or undefined.
+    Q_INVOKABLE QVariantMap scheduled(const QVariantMap& link, const QVariant& name, bool hasApp,
+        const QVariant& theirZone, const QVariant& userName) const;
+    Q_INVOKABLE QString linkText(const QString& url) const;
+    // Whether the text reads as a web address (scheme and host).
+    Q_INVOKABLE bool isWebAddress(const QString& url) const;
+    // The 96 quarter hours of `day`; `hour`/`minute` numbers or undefined.
+    Q_INVOKABLE QVariantList timeCells(const QDateTime& day, const QVariant& hour, const QVariant& minute) const;
+    Q_INVOKABLE int openingHour(const QVariant& hour) const;
+
+    // Replaces the clipboard's text.
+    Q_INVOKABLE void copy(const QString& text) const;
+    // Opens an e-mail with the invitation: the desktop's composer through
+    // the portal, else a mailto: address.
+    Q_INVOKABLE void sendInvitation(const QString& body) const;
+};
+
+} // namespace kirun

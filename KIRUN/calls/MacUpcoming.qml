@@ -1,0 +1,143 @@
+// Repeater delegates read the list by its id, which the Qt 6.4 linter
+// reports as unqualified.
+// qmllint disable unqualified
+import QtQuick
+import Kirun.Calls
+import Kirun.Design
+
+// The planned calls by start, headed once per day ("TODAY", "TOMORROW" or
+// the date), one line each: the start time, the name line, the timing line,
+// the link button and, once the room lets people in, "Join". A click on the
+// line of a hosted call that has not started asks to edit it. `lines` come
+// from CallsScreen and change at every minute boundary.
+Column {
+    id: upcoming
+
+    property var lines: []
+    property var presentLink: null
+
+    signal join(var call)
+    signal edit(var call)
+
+    ManropeText {
+        objectName: "noCalls"
+        visible: upcoming.lines.length === 0
+        topPadding: 2
+        text: qsTranslate("Default", "No calls planned yet.")
+        size: 14
+        color: MacTheme.muted
+    }
+
+    Repeater {
+        model: upcoming.lines
+
+        Column {
+            id: entry
+
+            required property var modelData
+            readonly property var line: modelData
+
+            width: upcoming.width
+
+            ManropeText {
+                visible: entry.line.heading !== ""
+                topPadding: entry.line.firstHeading ? 4 : 14
+                bottomPadding: 6
+                text: entry.line.heading
+                size: 12
+                weight: Font.Medium
+                tracking: 0.6
+                color: MacTheme.muted
+            }
+
+            Item {
+                objectName: "upcomingLine"
+                property string room: entry.line.room
+                width: parent.width
+                height: row.implicitHeight + 24
+
+                MouseArea {
+                    objectName: "upcomingLineArea"
+                    anchors.fill: parent
+                    onClicked: {
+                        if (entry.line.canEdit)
+                            upcoming.edit(entry.line.call)
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: MacTheme.divider
+                }
+                Row {
+                    id: row
+                    y: 12
+                    width: parent.width
+                    spacing: 12
+
+                    ManropeText {
+                        id: startTime
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(52, implicitWidth)
+                        text: entry.line.time
+                        size: 22
+                        weight: Font.Bold
+                        tracking: -0.44
+                        color: MacTheme.ink
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: row.width - startTime.width - tail.width - 3 * row.spacing
+                        spacing: 2
+                        Row {
+                            spacing: 4
+                            ManropeText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: entry.line.call.hasOther ? entry.line.call.otherName : qsTranslate("Default", "Just a link")
+                                size: 14
+                                weight: Font.Medium
+                                color: MacTheme.ink
+                                elide: Text.ElideRight
+                            }
+                            ManropeText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: entry.line.call.hasOther && !!entry.line.call.otherLang
+                                text: visible ? String(entry.line.call.otherLang).toUpperCase() : ""
+                                size: 12
+                                color: MacTheme.muted
+                            }
+                            GuestReplyMark {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: entry.line.showReply && (coming || cant)
+                                leftPadding: 6
+                                reply: entry.line.call.reply
+                            }
+                        }
+                        MacUpcomingLine {
+                            width: parent.width
+                            line: entry.line
+                        }
+                    }
+                    Row {
+                        id: tail
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
+                        MacCallLinkButton {
+                            anchors.verticalCenter: parent.verticalCenter
+                            call: entry.line.call
+                            present: upcoming.presentLink
+                        }
+                        MacPill {
+                            objectName: "joinButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: entry.line.canJoin
+                            small: true
+                            text: qsTranslate("Default", "Join")
+                            onClicked: upcoming.join(entry.line.call)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

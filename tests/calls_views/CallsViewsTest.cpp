@@ -1,0 +1,482 @@
+// The calls section over the stand-in, as the shell shows it: its state and
+// panels driven through QML with a test planning form, copying, the
+// the invitation e-mail's text and address,
+// trackpad paging, and review pictures in English and Arabic under
+// build/*/screens/ (calls-*.png).
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/TokenStore.h"
+#include "KirunKit/core/Clock.h"
+#include "KirunKit/core/WallTime.h"
+#include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/scheduling/BusyCalendar.h"
+#include "KirunKit/scheduling/CallsModel.h"
+#include "KirunKit/shell/HomeSession.h"
+#include "Screens.h"
+#include "StandIn.h"
+#include "Wait.h"
+#include "calls/InvitationMail.h"
+#include "calls/WeekWheel.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QUrlQuery>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace kirun;
+using standin::Answer;
+
+namespace {
+
+const QTimeZone berlin("Europe/Berlin");
+
+QDateTime at(int year, int month, int day, int hour, int minute = 0, int second = 0)
+{
+    return resolveWallTime(QDate(year, month, day), QTime(hour, minute, second), berlin);
+}
+
+QString stamp(const QDateTime& moment)
+{
+    return moment.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
+}
+
+QJsonObject planned(const QString& room, const QDateTime& start, int minutes, const QJsonObject& other,
+    const QString& role = u"host"_s, const QString& reply = {})
+{
+    QJsonObject call { { u"room"_s, room }, { u"url"_s, QString(u"https://kirun.app/c/"_s + room) },
+        { u"starts_at"_s, stamp(start) }, { u"opens_at"_s, stamp(start.addSecs(-600)) }, { u"role"_s, role },
+        { u"minutes"_s, minutes } };
+    if (!other.isEmpty())
+        call.insert(u"other"_s, other);
+    if (!reply.isEmpty())
+        call.insert(u"reply"_s, reply);
+    return call;
+}
+
+QJsonObject person(const char* id, const char* name, const char* lang, const char* tz, bool hasApp)
+{
+    QJsonObject other { { u"name"_s, QString::fromUtf8(name) }, { u"lang"_s, QString::fromLatin1(lang) },
+        { u"tz"_s, QString::fromLatin1(tz) }, { u"has_app"_s, hasApp } };
+    if (id)
+        other.insert(u"id"_s, QString::fromLatin1(id));
+    return other;
+}
+
+// The planned calls around a Wednesday morning in Berlin, 16 December 2026.
+QByteArray upcoming()
+{
+    return QJsonDocument(
+        QJsonArray {
+            planned(u"lea"_s, at(2026, 12, 16, 11), 45, person("u-lea", "Lea Martin", "fr", "Europe/Paris", true)),
+            planned(u"kenji"_s, at(2026, 12, 17, 9), 60, person("u-kenji", "Kenji Sato", "ja", "Asia/Tokyo", false),
+                u"host"_s, u"coming"_s),
+            planned(u"anna"_s, at(2026, 12, 17, 16, 30), 30, person(nullptr, "Anna", "de", "America/New_York", false),
+                u"guest"_s),
+            planned(u"open-link"_s, at(2026, 12, 18, 15), 30, {}),
+        })
+        .toJson(QJsonDocument::Compact);
+}
+
+QObject* find(QObject* root, const char* name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == QLatin1String(name))
+        return root;
+    if (QObject* found = root->findChild<QObject*>(QString::fromLatin1(name)))
+        return found;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (QObject* found = find(child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QList<QObject*> findAll(QObject* root, const char* name)
+{
+    QList<QObject*> found;
+    if (!root)
+        return found;
+    if (root->objectName() == QLatin1String(name))
+        found << root;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems())
+            found << findAll(child, name);
+    }
+    return found;
+}
+
+class CallsViewsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        server.answer("GET", "/calls/upcoming", Answer::json(upcoming()));
+        server.answer("GET", "/me/calendar", Answer::json(R"({"available":true,"connected":true})"));
+        server.setHandler("GET", "/me/calendar/busy", [](const standin::RecordedRequest& request) {
+            const QUrlQuery query(QString::fromUtf8(request.query));
+            const QDate date = QDate::fromString(query.queryItemValue(u"day"_s), Qt::ISODate);
+            const QTimeZone zone(query.queryItemValue(u"tz"_s, QUrl::FullyDecoded).toUtf8());
+            const auto block = [&](int h1, int m1, int h2, int m2) {
+                return QJsonObject { { u"start"_s, stamp(QDateTime(date, QTime(h1, m1), zone)) },
+                    { u"end"_s, stamp(QDateTime(date, QTime(h2, m2), zone)) } };
+            };
+            return Answer::json(QJsonDocument(
+                QJsonObject { { u"day"_s, date.toString(Qt::ISODate) }, { u"tz"_s, QString::fromUtf8(zone.id()) },
+                    { u"busy"_s, QJsonArray { block(9, 0, 10, 30), block(13, 0, 13, 45) } } })
+                                    .toJson(QJsonDocument::Compact));
+        });
+        session = std::make_unique<AuthSession>(server.baseUrl(), store);
+        test::run(store->save(TokenPair { u"access"_s, u"refresh"_s, 3600 }));
+        app = std::make_unique<AppModel>(*session);
+        using Start = SectionModelEntry::Start;
+        home = std::make_unique<HomeSession>(*app,
+            QList<SectionModelEntry> { sectionModel<CallsModel>(u"calls"_s, Start::onShow),
+                sectionModel<BusyCalendar>(u"busy"_s, Start::alongside) },
+            HomeSession::Seams { [] {}, [] {}, [](int) {} });
+        test::run(home->start());
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+    }
+    void TearDown() override
+    {
+        root.reset();
+        window.reset();
+        InterfaceLocale::instance().setLocaleID(u"en"_s);
+    }
+
+    CallsModel* calls() const { return qobject_cast<CallsModel*>(home->model(u"calls"_s)); }
+
+    QObject* show(bool rightToLeft = false)
+    {
+        root.reset();
+        window.reset();
+        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
+        engine.retranslate();
+        QQmlComponent component(&engine,
+            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/calls_views/qml/CallsHarness.qml")));
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        root.reset(component.createWithInitialProperties(
+            { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"rightToLeft"_s, rightToLeft } }));
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        window = std::make_unique<QQuickWindow>();
+        window->resize(1180, 800);
+        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
+        EXPECT_TRUE(test::showAndWaitForFrame(*window));
+        EXPECT_TRUE(test::waitUntil([&] { return calls() && calls()->count() == 4; }));
+        return section();
+    }
+    QObject* section() const { return root ? root->property("section").value<QObject*>() : nullptr; }
+    QObject* screen() const { return section()->property("screen").value<QObject*>(); }
+    // The card the window's modal layer shows, if any.
+    QObject* card() const
+    {
+        QObject* layer = find(root.get(), "modalLayer");
+        return layer ? layer->property("card").value<QObject*>() : nullptr;
+    }
+    QString cardName() const { return card() ? card()->objectName() : QString(); }
+    QVariant call(const QString& room) const
+    {
+        QVariant found;
+        QMetaObject::invokeMethod(screen(), "call", Q_RETURN_ARG(QVariant, found), Q_ARG(QString, room));
+        return found;
+    }
+    void invoke(const char* function, const QVariant& argument = {}) const
+    {
+        if (argument.isValid())
+            QMetaObject::invokeMethod(section(), function, Q_ARG(QVariant, argument));
+        else
+            QMetaObject::invokeMethod(section(), function);
+    }
+    static void click(QObject* button) { QMetaObject::invokeMethod(button, "clicked"); }
+    void picture(const QString& name)
+    {
+        test::spin(400ms);
+        EXPECT_FALSE(test::saveScreen(*window, name).isNull());
+    }
+
+    FixedClock clock { at(2026, 12, 16, 10, 20), berlin };
+    ScopedClock scopedClock { clock };
+    standin::StandIn server;
+    std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
+    std::unique_ptr<AuthSession> session;
+    std::unique_ptr<AppModel> app;
+    std::unique_ptr<HomeSession> home;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> root;
+};
+
+TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWithNothingOpen)
+{
+    for (const bool rightToLeft : { false, true }) {
+        SCOPED_TRACE(rightToLeft ? "ar" : "en");
+        ASSERT_TRUE(show(rightToLeft));
+        ASSERT_TRUE(test::waitUntil([&] { return find(root.get(), "nextCall") != nullptr; }));
+        EXPECT_EQ(findAll(root.get(), "upcomingLine").size(), 4);
+        EXPECT_TRUE(find(root.get(), "nextCallTitle")->property("text").toString().startsWith(u"Lea Martin · FR · "_s));
+        picture(rightToLeft ? u"calls-list-ar"_s : u"calls-list-en"_s);
+    }
+
+    // Calendar mode with a popover and a draft, then away and back.
+    section()->setProperty("mode", u"calendar"_s);
+    section()->setProperty("slot", at(2026, 12, 17, 12));
+    ASSERT_TRUE(test::waitUntil([&] { return !section()->property("draft").isNull(); }));
+    QMetaObject::invokeMethod(root.get(), "revisit");
+    ASSERT_TRUE(test::waitUntil([&] { return section() != nullptr; }));
+    EXPECT_EQ(section()->property("mode").toString(), u"list"_s);
+    EXPECT_TRUE(section()->property("draft").isNull());
+    EXPECT_TRUE(section()->property("slot").isNull());
+    EXPECT_EQ(screen()->property("day").toDateTime(), at(2026, 12, 16, 0));
+}
+
+TEST_F(CallsViewsTest, AHostedCallOpensItsChangePanelUntilItStartsThenItsLink)
+{
+    ASSERT_TRUE(show());
+    struct Case
+    {
+        const char* name;
+        QDateTime now;
+        const char* room;
+        const char* card;
+    };
+    const Case cases[] = {
+        { "a minute ahead", at(2026, 12, 16, 10, 59), "lea", "changePanel" },
+        { "a second after its start", at(2026, 12, 16, 11, 0, 1), "lea", "macScheduled" },
+        { "someone else's call", at(2026, 12, 16, 10, 20), "anna", "macScheduled" },
+    };
+    for (const Case& c : cases) {
+        clock.set(c.now);
+        invoke("openCall", call(QString::fromLatin1(c.room)));
+        ASSERT_TRUE(test::waitUntil([&] { return cardName() == QLatin1String(c.card); })) << c.name;
+        if (cardName() == u"macScheduled") {
+            // The link's confirmation: no name, so the invitation is offered.
+            EXPECT_TRUE(find(card(), "invitationBox")->property("visible").toBool()) << c.name;
+        } else {
+            // The change panel hides the call on the grid and seeds the form.
+            EXPECT_EQ(screen()->property("hiding").toString(), u"lea"_s);
+            QObject* form = find(card(), "testPlanForm");
+            ASSERT_TRUE(form);
+            EXPECT_EQ(form->property("seed").toMap().value(u"minutes"_s).toInt(), 45);
+            picture(u"calls-change-panel-en"_s);
+            // Copying the link inline keeps "Link copied".
+            click(find(card(), "copyLinkButton"));
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://kirun.app/c/lea"_s);
+            test::spin(1700ms);
+            EXPECT_EQ(find(card(), "copyLinkLabel")->property("text").toString(), u"Link copied"_s);
+        }
+        QMetaObject::invokeMethod(root->property("modals").value<QObject*>(), "dismiss");
+        ASSERT_TRUE(test::waitUntil([&] { return section()->property("editing").isNull(); }));
+        EXPECT_TRUE(section()->property("planned").isNull());
+        EXPECT_TRUE(screen()->property("hiding").toString().isEmpty());
+    }
+}
+
+TEST_F(CallsViewsTest, FinishingAPlanClosesItsSurfaceClearsTheDraftAndConfirms)
+{
+    ASSERT_TRUE(show());
+    const QVariantMap link { { u"room"_s, u"new-room"_s }, { u"url"_s, u"https://kirun.app/c/new-room"_s },
+        { u"startsAt"_s, at(2026, 12, 17, 12) } };
+    const QVariantMap ana { { u"id"_s, u"u-ana"_s }, { u"name"_s, u"Ana"_s } };
+
+    // The week's popover on a slot that clashes with Lea's call.
+    section()->setProperty("mode", u"calendar"_s);
+    section()->setProperty("slot", at(2026, 12, 16, 11, 15));
+    ASSERT_TRUE(test::waitUntil([&] { return find(root.get(), "testPlanForm") != nullptr; }));
+    ASSERT_TRUE(test::waitUntil([&] { return !section()->property("draft").isNull(); }));
+    const QVariantList columns = screen()->property("week").toMap().value(u"columns"_s).toList();
+    EXPECT_TRUE(columns.first().toMap().value(u"draft"_s).toMap().value(u"clash"_s).toBool());
+    picture(u"calls-week-en"_s);
+    QMetaObject::invokeMethod(find(root.get(), "testPlanForm"), "finish", Q_ARG(QVariant, link), Q_ARG(QVariant, ana));
+    ASSERT_TRUE(test::waitUntil([&] { return cardName() == u"macScheduled"; }));
+    EXPECT_TRUE(section()->property("slot").isNull());
+    EXPECT_TRUE(section()->property("draft").isNull());
+    EXPECT_TRUE(find(card(), "plannerNote")->property("visible").toBool());
+    EXPECT_FALSE(find(card(), "invitationBox")->property("visible").toBool());
+    picture(u"calls-confirmation-note-en"_s);
+    QMetaObject::invokeMethod(root->property("modals").value<QObject*>(), "dismiss");
+    ASSERT_TRUE(test::waitUntil([&] { return section()->property("planned").isNull(); }));
+
+    // The schedule panel goes before the confirmation comes.
+    section()->setProperty("mode", u"list"_s);
+    invoke("planNew");
+    ASSERT_TRUE(test::waitUntil([&] { return cardName() == u"schedulePanel"; }));
+    QObject* form = find(card(), "testPlanForm");
+    ASSERT_TRUE(form);
+    // 10:20 + 1 h is 11:30, and Lea's call until 11:45 moves it to 12:00.
+    EXPECT_EQ(form->property("start").toDateTime(), at(2026, 12, 16, 12));
+    QMetaObject::invokeMethod(form, "finish", Q_ARG(QVariant, link), Q_ARG(QVariant, QVariant()));
+    ASSERT_TRUE(test::waitUntil([&] { return cardName() == u"macScheduled"; }));
+    EXPECT_TRUE(section()->property("planning").isNull());
+    EXPECT_FALSE(section()->property("planned").isNull());
+    EXPECT_TRUE(find(card(), "invitationBox")->property("visible").toBool());
+    picture(u"calls-confirmation-invitation-en"_s);
+
+    // Copy: the whole address, "Copied" for a moment.
+    click(find(card(), "copyButton"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://kirun.app/c/new-room"_s);
+    EXPECT_EQ(find(card(), "copyLabel")->property("text").toString(), u"Copied"_s);
+    ASSERT_TRUE(
+        test::waitUntil([&] { return find(card(), "copyLabel")->property("text").toString() == u"Copy link"_s; }, 3s));
+}
+
+TEST_F(CallsViewsTest, JoiningHandsOnlyAWebAddressToTheLinkHandler)
+{
+    ASSERT_TRUE(show());
+    invoke("joinCall", QVariantMap { { u"url"_s, QString() } });
+    invoke("joinCall", QVariantMap { { u"url"_s, u"not a link"_s } });
+    EXPECT_TRUE(root->property("opened").toList().isEmpty());
+    invoke("joinCall", call(u"lea"_s));
+    EXPECT_EQ(root->property("opened").toList(), QVariantList { u"https://kirun.app/c/lea"_s });
+}
+
+TEST_F(CallsViewsTest, TheInvitationMailCarriesTheInvitationAndTheWholeLink)
+{
+    ASSERT_TRUE(show());
+    invoke("showLink", call(u"open-link"_s));
+    ASSERT_TRUE(test::waitUntil([&] { return cardName() == u"macScheduled"; }));
+    const QString invitation = find(card(), "invitationText")->property("text").toString();
+    EXPECT_TRUE(invitation.contains(u"invites you to talk with live translation"_s));
+    EXPECT_TRUE(find(card(), "sendInvitation")->property("visible").toBool());
+    const QString body = card()->property("texts").toMap().value(u"mailBody"_s).toString();
+    EXPECT_EQ(body, invitation + u"\n\nhttps://kirun.app/c/open-link"_s);
+    // The mailto: address keeps every character of it (&, +, #, line breaks).
+    const QString tricky = body + u" & more + #1"_s;
+    EXPECT_EQ(QUrlQuery(InvitationMail::mailtoAddress(tricky)).queryItemValue(u"body"_s, QUrl::FullyDecoded), tricky);
+}
+
+TEST_F(CallsViewsTest, WheelEventsPageOnlyWhenMostlyHorizontal)
+{
+    WeekWheel wheel;
+    QList<int> shifts;
+    QObject::connect(&wheel, &WeekWheel::shift, [&](int days) { shifts << days; });
+    const auto feed = [&](QPoint pixels, QPoint angle = {}, Qt::ScrollPhase phase = Qt::ScrollUpdate) {
+        const QWheelEvent event(
+            QPointF(10, 10), QPointF(10, 10), pixels, angle, Qt::NoButton, Qt::NoModifier, phase, false);
+        return wheel.handle(event);
+    };
+    EXPECT_TRUE(feed({ 30, 0 }));
+    EXPECT_TRUE(feed({ 30, 0 }));
+    EXPECT_TRUE(shifts.isEmpty());
+    EXPECT_TRUE(feed({ 1, 0 }));
+    EXPECT_EQ(shifts, QList<int> { -1 });
+    for (int i = 0; i < 7; ++i)
+        feed({ -10, 0 });
+    EXPECT_EQ(shifts, (QList<int> { -1, 1 }));
+    EXPECT_FALSE(feed({ 0, 0 }, {}, Qt::ScrollEnd)); // equal deltas pass
+    EXPECT_FALSE(feed({ 5, 40 }));
+    // ScrollEnd on a horizontal event resets the sum; angle deltas count
+    // when the device sends no pixels.
+    feed({ 50, 0 }, {}, Qt::ScrollEnd);
+    feed({ 50, 0 });
+    EXPECT_EQ(shifts.size(), 2);
+    feed({}, { 120, 0 });
+    EXPECT_EQ(shifts, (QList<int> { -1, 1, -1 }));
+
+    // In the calendar, a swipe over the main window moves the first day.
+    ASSERT_TRUE(show());
+    section()->setProperty("mode", u"calendar"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return find(root.get(), "macWeek") != nullptr; }));
+    QWheelEvent swipe(QPointF(600, 400), QPointF(600, 400), QPoint(-80, 0), QPoint(), Qt::NoButton, Qt::NoModifier,
+        Qt::ScrollUpdate, false);
+    QCoreApplication::sendEvent(window.get(), &swipe);
+    EXPECT_EQ(screen()->property("day").toDateTime(), at(2026, 12, 17, 0));
+}
+
+TEST_F(CallsViewsTest, FourDayPicturesBusyCardsDraftAndClockChange)
+{
+    for (const bool rightToLeft : { false, true }) {
+        ASSERT_TRUE(show(rightToLeft));
+        section()->setProperty("mode", u"calendar"_s);
+        section()->setProperty("slot", at(2026, 12, 16, 11, 15));
+        ASSERT_TRUE(test::waitUntil([&] { return findAll(root.get(), "busyBlock").size() == 8; }));
+        EXPECT_EQ(findAll(root.get(), "callCard").size(), 4);
+        EXPECT_TRUE(find(root.get(), "nowMarker")->property("visible").toBool());
+        picture(rightToLeft ? u"calls-week-ar"_s : u"calls-week-popover-en"_s);
+    }
+
+    // On 30 March 2025 the clocks skip an hour: the 15:00 call sits on the 15:00 row.
+    clock.set(at(2025, 3, 30, 10, 20));
+    server.answer("GET", "/calls/upcoming",
+        Answer::json(QJsonDocument(QJsonArray { planned(u"spring"_s, at(2025, 3, 30, 15), 60,
+                                       person("u-lea", "Lea Martin", "fr", "Europe/Paris", true)) })
+                         .toJson(QJsonDocument::Compact)));
+    root.reset();
+    window.reset();
+    InterfaceLocale::instance().setLocaleID(u"en"_s);
+    QQmlComponent component(
+        &engine, QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/calls_views/qml/CallsHarness.qml")));
+    root.reset(component.createWithInitialProperties({ { u"session"_s, QVariant::fromValue<QObject*>(home.get()) } }));
+    ASSERT_TRUE(root);
+    window = std::make_unique<QQuickWindow>();
+    window->resize(1180, 800);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
+    ASSERT_TRUE(test::showAndWaitForFrame(*window));
+    ASSERT_TRUE(test::waitUntil([&] { return calls()->count() == 1; }));
+    section()->setProperty("mode", u"calendar"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return find(root.get(), "callCard") != nullptr; }));
+    EXPECT_DOUBLE_EQ(find(root.get(), "callCard")->property("y").toDouble(), 15 * 48 + 1);
+    picture(u"calls-week-clock-change-en"_s);
+}
+
+TEST_F(CallsViewsTest, TimeGridGreysThePastAndATapPicksItsHourAndMinuteOnce)
+{
+    for (const bool rightToLeft : { false, true }) {
+        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import Kirun.Calls
+Rectangle {
+    property alias grid: grid
+    property bool rightToLeft: false
+    width: 320; height: 340; color: "white"
+    LayoutMirroring.enabled: rightToLeft
+    LayoutMirroring.childrenInherit: true
+    TimeGrid { id: grid; x: 10; y: 10; width: 300; height: 320; time: ({ hour: 14, minute: 30 }) }
+})",
+            QUrl());
+        root.reset(component.createWithInitialProperties({ { u"rightToLeft"_s, rightToLeft } }));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        QObject* grid = root->property("grid").value<QObject*>();
+        grid->setProperty("day", at(2026, 12, 16, 0));
+        QSignalSpy picked(grid, SIGNAL(picked(int, int)));
+        QSignalSpy closes(grid, SIGNAL(close()));
+        window = std::make_unique<QQuickWindow>();
+        window->resize(320, 340);
+        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
+        ASSERT_TRUE(test::showAndWaitForFrame(*window));
+        const QList<QObject*> cells = findAll(root.get(), "timeCell");
+        ASSERT_EQ(cells.size(), 96);
+        EXPECT_FALSE(cells[41]->property("enabled").toBool()); // 10:15 has passed at 10:20
+        EXPECT_TRUE(cells[42]->property("enabled").toBool());
+        picture(rightToLeft ? u"calls-time-grid-ar"_s : u"calls-time-grid-en"_s);
+        click(cells[58]);
+        ASSERT_EQ(picked.size(), 1);
+        EXPECT_EQ(picked.first(), (QList<QVariant> { 14, 30 }));
+        EXPECT_EQ(closes.size(), 1);
+    }
+}
+
+} // namespace
