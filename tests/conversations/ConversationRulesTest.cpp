@@ -1,6 +1,7 @@
 // The conversations list's rules: search and folders, folder rows and the
 // row menu, the row's texts, the planned-call pick, the person labels and
 // the refusal texts of first contact.
+#include "IntlReference.h"
 #include "KirunKit/api/Scheduling.h"
 #include "KirunKit/client/ApiCoding.h"
 #include "KirunKit/conversations/ChatListRules.h"
@@ -20,6 +21,7 @@ using namespace Qt::StringLiterals;
 using namespace kirun;
 using namespace kirun::ChatListRules;
 using namespace kirun::ConversationTexts;
+using kirun::test::asIcu72;
 using namespace kirun::PersonLabels;
 
 namespace {
@@ -354,7 +356,7 @@ TEST(RequestAge, NamedWhereTheLocaleHasANameElseNumeric)
 // Four languages against the reference that Node 20 wrote
 // (fixtures/conversation_texts.json, made by make_conversation_texts.mjs over
 // ICU 78 / CLDR 48). Where our ICU 72 words a text differently the difference
-// is spelled out here rather than hidden.
+// is spelled out in asIcu72 rather than hidden.
 TEST(ConversationTextsInterop, MatchNodesIntl)
 {
     QFile file(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/conversations/fixtures/conversation_texts.json"));
@@ -362,20 +364,6 @@ TEST(ConversationTextsInterop, MatchNodesIntl)
     const QJsonObject texts = QJsonDocument::fromJson(file.readAll()).object().value(u"texts"_s).toObject();
     ASSERT_EQ(texts.size(), 4);
 
-    // CLDR 44 moved Arabic's default digits from Arabic-Indic to Latin, and
-    // CLDR 43 put a plain space back before English AM/PM where ICU 72 (CLDR
-    // 42) has a narrow no-break space.
-    const auto asIcu72 = [](const QString& language, QString text) {
-        if (language == u"en")
-            text.replace(u" PM"_s, u"\u202fPM"_s).replace(u" AM"_s, u"\u202fAM"_s);
-        if (language == u"ar") {
-            for (QChar& c : text) {
-                if (c >= u'0' && c <= u'9')
-                    c = QChar(0x0660 + (c.unicode() - u'0'));
-            }
-        }
-        return text;
-    };
     const auto capitalised = [](const QString& text) -> QString { return text.left(1).toUpper() + text.mid(1); };
     const QTimeZone zone = QTimeZone::utc();
     const QDateTime moment = at("2026-12-03T14:05:00Z");

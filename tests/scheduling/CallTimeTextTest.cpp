@@ -1,7 +1,7 @@
 #include "KirunKit/scheduling/CallTimeText.h"
 
-#include <QFile>
-#include <QJsonDocument>
+#include "IntlReference.h"
+
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -20,37 +20,11 @@ QDateTime utc(const QString& text)
     return QDateTime::fromString(text, Qt::ISODate).toUTC();
 }
 
-QJsonObject fixture()
-{
-    QFile file(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/scheduling/fixtures/call_times.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-// What our ICU 72 (CLDR 42) writes where the reference, Node 20's ICU 78
-// (CLDR 48), writes otherwise; everything else must match exactly.
-QString asIcu72(const QString& language, QString text)
-{
-    // CLDR 42 puts a narrow no-break space before "AM"/"PM"; later CLDR went
-    // back to a plain space.
-    if (language == u"en")
-        text.replace(u" AM"_s, u"\u202FAM"_s).replace(u" PM"_s, u"\u202FPM"_s);
-    // CLDR 44 moved Arabic's default digits from Arabic-Indic to Latin.
-    if (language == u"ar") {
-        for (QChar& c : text) {
-            if (c >= u'0' && c <= u'9')
-                c = QChar(0x0660 + (c.unicode() - u'0'));
-        }
-    }
-    return text;
-}
-
 // Short and long call texts and clock times in the twelve catalog languages,
 // against fixtures/call_times.json (made by make_call_times.mjs).
 TEST(CallTimeText, WhenAndClockTextsMatchNodesIntlInTheTwelveLanguages)
 {
-    const QJsonObject reference = fixture();
+    const QJsonObject reference = intlReference();
     const QTimeZone zone(reference.value(u"zone").toString().toUtf8());
     const QJsonObject texts = reference.value(u"texts").toObject();
     ASSERT_EQ(texts.size(), 12);
@@ -88,7 +62,7 @@ TEST(CallTimeText, TheDatePartTakesTheCaseOfRunningText)
 
 TEST(CallTimeText, OffsetsComeFromTheSystemZonesAndMatchNodesShortOffset)
 {
-    const QJsonObject offsets = fixture().value(u"offsets").toObject();
+    const QJsonObject offsets = intlReference().value(u"offsets").toObject();
     ASSERT_FALSE(offsets.isEmpty());
     for (auto zone = offsets.begin(); zone != offsets.end(); ++zone) {
         const QJsonObject moments = zone.value().toObject();

@@ -2,7 +2,9 @@
 // Intl.DateTimeFormat over its own ICU and zone data) words the parts of call
 // times in the twelve catalog languages - the date part with an abbreviated
 // and a full weekday, and the short clock time - and the short UTC offsets of
-// zones at a winter and a summer moment. Run once by hand
+// zones at a winter and a summer moment; and the calendar's words: month
+// names standing alone, short weekday names, a bare day number, a day with
+// its month, and the full date read to assistive technology. Run once by hand
 // (node tests/scheduling/make_call_times.mjs); the tests read the file.
 import { writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
@@ -33,6 +35,19 @@ for (const name of zones) {
   }));
 }
 
+// Noon UTC keeps every date on the same day in any zone the words are made in.
+const calendarDays = ["2026-01-29", "2026-02-01", "2026-12-16", "2023-01-01", "2023-01-02", "2023-01-03", "2023-01-04",
+  "2023-01-05", "2023-01-06", "2023-01-07"];
+const calendarWords = { LLLL: { month: "long" }, EEE: { weekday: "short" }, d: { day: "numeric" },
+  dMMMM: { day: "numeric", month: "long" }, yMMMMEEEEd: { year: "numeric", month: "long", day: "numeric", weekday: "long" } };
+const calendar = {};
+for (const language of languages) {
+  calendar[language] = Object.fromEntries(Object.entries(calendarWords).map(([skeleton, options]) => {
+    const format = new Intl.DateTimeFormat(language, { ...options, timeZone: "UTC" });
+    return [skeleton, Object.fromEntries(calendarDays.map((day) => [day, format.format(new Date(day + "T12:00:00Z"))]))];
+  }));
+}
+
 const out = { node: process.version, icu: process.versions.icu, cldr: process.versions.cldr, tz: process.versions.tz,
-  zone, texts, offsets };
+  zone, texts, offsets, calendar };
 writeFileSync(fileURLToPath(new URL("fixtures/call_times.json", import.meta.url)), JSON.stringify(out, null, 2) + "\n");
