@@ -218,7 +218,7 @@ TEST_F(ConversationsViews, ArchivingFromTheMenuKeepsThePaneAndTheDialogAsksByTit
     ASSERT_TRUE(waitUntil([&] { return shown(u"menuItem-0"_s); })); // Archive
     picture(u"conversations-row-menu-en"_s);
     QQuickItem* archive = find(u"menuItem-0"_s);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, archive->mapToScene({ 20, 10 }).toPoint());
+    ASSERT_TRUE(clickWhenPlaced(*window, archive, QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return !find(u"talkRow-u1"_s); }));
     EXPECT_EQ(textOf(u"personTitleText"_s), u"Lea Martin"_s);
     EXPECT_EQ(state->chosenKey(), u"u1"_s);
@@ -233,7 +233,7 @@ TEST_F(ConversationsViews, ArchivingFromTheMenuKeepsThePaneAndTheDialogAsksByTit
     EXPECT_FALSE(shown(u"removeGuest"_s));
     picture(u"conversations-delete-dialog-en"_s);
     QQuickItem* cancel = find(u"cancelDelete"_s);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, cancel->mapToScene({ 20, 10 }).toPoint());
+    ASSERT_TRUE(clickWhenPlaced(*window, cancel, QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return !state->deleting() && !find(u"deleteTitle"_s); }));
     spin(std::chrono::milliseconds(50));
     EXPECT_EQ(sent().mid(before).filter(u"DELETE"_s), QStringList());
@@ -281,24 +281,23 @@ TEST_F(ConversationsViews, RequestsScreenBlocksAfterConfirmationAndAnswerOpensTh
     // A refused decline shows the service's words.
     server.answerOnce("POST", "/requests/r1/decline", Answer::error(403, u"Not allowed now"_s));
     QQuickItem* decline = findIn(find(u"requestCard-r1"_s), u"declineRequest"_s);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, decline->mapToScene({ 20, 10 }).toPoint());
+    ASSERT_TRUE(clickWhenPlaced(*window, decline, QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return textOf(u"requestsProblem"_s) == u"Not allowed now"_s; }));
     picture(u"conversations-requests-problem-en"_s);
 
     // Block asks first; the confirmation removes both requests of Sofia.
     server.answer("POST", "/people/s2/block", Answer::json(R"({"ok":true})"));
     QQuickItem* block = findIn(find(u"requestCard-r2"_s), u"blockRequest"_s);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, block->mapToScene({ 10, 8 }).toPoint());
+    ASSERT_TRUE(clickWhenPlaced(*window, block, QPointF(10, 8)));
     ASSERT_TRUE(waitUntil([&] { return shown(u"confirmBlock"_s); }));
     EXPECT_EQ(textOf(u"blockTitle"_s), u"Block Sofia Rossi?"_s);
-    QQuickItem* confirm = find(u"confirmBlock"_s);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, confirm->mapToScene({ 20, 10 }).toPoint());
+    ASSERT_TRUE(clickWhenPlaced(*window, find(u"confirmBlock"_s), QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return requests->count() == 1 && !find(u"requestCard-r2"_s); }));
     EXPECT_TRUE(waitUntil([&] { return !shown(u"requestsProblem"_s); }));
 
     // "Answer" opens the sender's conversation in the slot.
     QQuickItem* answer = findIn(find(u"requestCard-r1"_s), u"answerRequest"_s);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, answer->mapToScene({ 20, 10 }).toPoint());
+    ASSERT_TRUE(clickWhenPlaced(*window, answer, QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return textOf(u"personTitleText"_s) == u"Olu Adeyemi"_s; }));
     EXPECT_EQ(state->chosenKey(), u"s1"_s);
     EXPECT_FALSE(state->showRequests());

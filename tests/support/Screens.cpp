@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -65,6 +66,19 @@ bool showAndWaitForFrame(QQuickWindow& window)
     QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
     window.show();
     return !swapped.isEmpty() || swapped.wait(20000);
+}
+
+bool clickWhenPlaced(QQuickWindow& window, QQuickItem* item, std::optional<QPointF> at)
+{
+    if (!item)
+        return false;
+    const auto point
+        = [&] { return item->mapToScene(at.value_or(QPointF(item->width() / 2, item->height() / 2))).toPoint(); };
+    const QRect inside(QPoint(0, 0), window.size());
+    if (!QTest::qWaitFor([&] { return inside.contains(point()); }, 10000))
+        return false;
+    QTest::mouseClick(&window, Qt::LeftButton, {}, point());
+    return true;
 }
 
 } // namespace kirun::test
