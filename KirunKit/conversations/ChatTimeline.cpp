@@ -9,6 +9,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <optional>
+
 namespace kirun {
 
 namespace {
@@ -77,9 +80,7 @@ void ChatTimeline::reset()
         m_older = page.older;
         complete = page.complete;
     }
-    m_days.clear();
-    for (int row = 0; row < count(); ++row)
-        m_days.append(dayTitleAt(row));
+    m_days = dayTitles(0, count() - 1);
     endResetModel();
     setComplete(complete);
     if (count() != before)
@@ -210,22 +211,39 @@ void ChatTimeline::setComplete(bool complete)
     Q_EMIT completeChanged();
 }
 
-QString ChatTimeline::dayTitleAt(int row) const
+// The day titles of rows `from` to `to`: a row opens its day when the row
+// before it lies on another day; the others have none. Each note's day is
+// worked out once and a title worded once per day.
+QStringList ChatTimeline::dayTitles(int from, int to) const
 {
+    QStringList titles;
+    to = std::min(to, count() - 1);
+    if (from > to)
+        return titles;
     const Clock& clock = Clock::current();
-    const LocalNote& note = m_notes[row];
-    if (row > 0 && TimelineTexts::sameDay(m_notes[row - 1].at, note.at, clock.zone()))
-        return QString();
-    return TimelineTexts::dayTitle(note.at, clock.now(), interfaceLocaleID(), clock.zone());
+    const QTimeZone zone = clock.zone();
+    const QDateTime now = clock.now();
+    const QString localeID = interfaceLocaleID();
+    std::optional<QDate> previous;
+    if (from > 0)
+        previous = TimelineTexts::localDay(m_notes[from - 1].at, zone);
+    titles.reserve(to - from + 1);
+    for (int row = from; row <= to; ++row) {
+        const QDate day = TimelineTexts::localDay(m_notes[row].at, zone);
+        titles.append(day == previous ? QString() : TimelineTexts::dayTitle(m_notes[row].at, now, localeID, zone));
+        previous = day;
+    }
+    return titles;
 }
 
 void ChatTimeline::recomputeDays(int from, int to)
 {
-    for (int row = from; row <= to && row < count(); ++row) {
-        const QString title = dayTitleAt(row);
-        if (title == m_days[row])
+    const QStringList titles = dayTitles(from, to);
+    for (int k = 0; k < titles.size(); ++k) {
+        const int row = from + k;
+        if (titles[k] == m_days[row])
             continue;
-        m_days[row] = title;
+        m_days[row] = titles[k];
         Q_EMIT dataChanged(index(row), index(row), { DayTitleRole });
     }
 }

@@ -84,7 +84,7 @@ private:
     void storeChanged(const QStringList& chatKeys);
     void refresh();
     void setComplete(bool complete);
-    QString dayTitleAt(int row) const;
+    QStringList dayTitles(int from, int to) const;
     void recomputeDays(int from, int to);
 
     QPointer<LocalHistory> m_history;

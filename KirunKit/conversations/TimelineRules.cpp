@@ -53,15 +53,22 @@ QString timeText(const QDateTime& at, const QString& localeID, const QTimeZone& 
     return DateWords::bySkeleton(local.date(), local.time(), localeID, u"MMMdjmm");
 }
 
+QDate localDay(const QDateTime& moment, const QTimeZone& zone)
+{
+    // The zone's offset at the moment added to UTC: the same day as a
+    // conversion into the zone, without building a zoned date-time per note.
+    return moment.toUTC().addSecs(zone.offsetFromUtc(moment)).date();
+}
+
 bool sameDay(const QDateTime& a, const QDateTime& b, const QTimeZone& zone)
 {
-    return a.toTimeZone(zone).date() == b.toTimeZone(zone).date();
+    return localDay(a, zone) == localDay(b, zone);
 }
 
 QString dayTitle(const QDateTime& date, const QDateTime& now, const QString& localeID, const QTimeZone& zone)
 {
-    const QDate day = date.toTimeZone(zone).date();
-    const QDate today = now.toTimeZone(zone).date();
+    const QDate day = localDay(date, zone);
+    const QDate today = localDay(now, zone);
     if (day == today)
         return interfaceText(StringTable::defaultTable, QT_TRANSLATE_NOOP("Default", "Today"));
     if (day == today.addDays(-1))
