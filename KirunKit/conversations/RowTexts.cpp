@@ -1,5 +1,6 @@
 #include "KirunKit/conversations/RowTexts.h"
 
+#include "KirunKit/conversations/TimelineRules.h"
 #include "KirunKit/design/DateWords.h"
 #include "KirunKit/design/IcuText.h"
 #include "KirunKit/design/InterfaceLocale.h"
@@ -28,11 +29,6 @@ QString dayAndMonth(const QDateTime& moment, const QString& localeID, const QTim
     return DateWords::bySkeleton(local.date(), local.time(), localeID, u"dMMM");
 }
 
-bool sameDay(const QDateTime& a, const QDateTime& b, const QTimeZone& zone)
-{
-    return a.toTimeZone(zone).date() == b.toTimeZone(zone).date();
-}
-
 } // namespace
 
 QString rowTimeText(const QDateTime& moment, const QDateTime& now, const QString& systemLocaleID,
@@ -40,7 +36,7 @@ QString rowTimeText(const QDateTime& moment, const QDateTime& now, const QString
 {
     if (!moment.isValid())
         return {};
-    if (sameDay(moment, now, zone)) {
+    if (TimelineTexts::sameDay(moment, now, zone)) {
         const QDateTime local = moment.toTimeZone(zone);
         return DateWords::shortTime(local.date(), local.time(), systemLocaleID);
     }
@@ -67,7 +63,7 @@ std::optional<UpcomingCall> nextPlannedCall(
 QString plannedMarkLabel(const QDateTime& at, const QDateTime& now, const QString& localeID, const QTimeZone& zone)
 {
     const QDateTime local = at.toTimeZone(zone);
-    if (sameDay(at, now, zone))
+    if (TimelineTexts::sameDay(at, now, zone))
         return DateWords::shortTime(local.date(), local.time(), localeID);
     return DateWords::bySkeleton(local.date(), local.time(), localeID, u"dMMMjm");
 }
