@@ -15,9 +15,44 @@ namespace {
 
 QString shortTime(const QDateTime& moment, const QTimeZone& zone, const QString& localeID)
 {
-    const QDateTime local = moment.toTimeZone(zone);
-    return DateWords::shortTime(local.date(), local.time(), localeID);
+    const QDateTime wall = wallClock(moment, zone);
+    return DateWords::shortTime(wall.date(), wall.time(), localeID);
 }
+
+double hoursInto(QDate column, const QDateTime& wall)
+{
+    const QTime time = wall.time();
+    return double(column.daysTo(wall.date())) * 24 + time.hour() + time.minute() / 60.0 + time.second() / 3600.0;
+}
+
+// Wall-clock positions within one day of the zone. The zone's offset is
+// looked up once for the day; only on a day the clocks change is it looked
+// up again for each moment.
+class DayClock
+{
+public:
+    DayClock(const ZoneDay& day, const QTimeZone& zone)
+        : m_day(day)
+        , m_zone(zone)
+    {
+        const int atStart = zone.offsetFromUtc(day.start);
+        if (atStart == zone.offsetFromUtc(day.end.addMSecs(-1)))
+            m_offset = atStart;
+    }
+
+    double y(const QDateTime& moment, double hour) const
+    {
+        const QDateTime wall = m_offset && m_day.contains(moment)
+            ? QDateTime::fromMSecsSinceEpoch(moment.toMSecsSinceEpoch() + qint64(*m_offset) * 1000, Qt::UTC)
+            : wallClock(moment, m_zone);
+        return hoursInto(m_day.date, wall) * hour;
+    }
+
+private:
+    ZoneDay m_day;
+    QTimeZone m_zone;
+    std::optional<int> m_offset;
+};
 
 } // namespace
 
@@ -72,17 +107,13 @@ QStringList hourLabels(const QString& systemLocaleID)
 
 double yOffset(const QDateTime& moment, QDate column, const QTimeZone& zone, double hour)
 {
-    const QDateTime local = moment.toTimeZone(zone);
-    const QTime wall = local.time();
-    const double hours
-        = double(column.daysTo(local.date())) * 24 + wall.hour() + wall.minute() / 60.0 + wall.second() / 3600.0;
-    return hours * hour;
+    return hoursInto(column, wallClock(moment, zone)) * hour;
 }
 
-Column column(const QDateTime& day, const ColumnInput& input, const QDateTime& now, const QTimeZone& zone,
-    const QString& systemLocaleID)
+Column layout(const QDateTime& day, const ColumnInput& input, const QDateTime& now, const QTimeZone& zone)
 {
     const ZoneDay zoneDay = ZoneDay::of(day, zone);
+    const DayClock clock(zoneDay, zone);
     const QDate date = zoneDay.date;
     const double hour = input.hour;
     const auto span = [hour](qint64 seconds) { return double(seconds) / 3600.0 * hour; };
@@ -93,11 +124,11 @@ Column column(const QDateTime& day, const ColumnInput& input, const QDateTime& n
     result.past = date < today;
     result.today = date == today;
     if (result.today)
-        result.nowY = yOffset(now, date, zone, hour);
+        result.nowY = clock.y(now, hour);
 
+    result.busy.reserve(input.busy.size());
     for (const BusyBlock& block : input.busy)
-        result.busy << Busy { yOffset(block.start, date, zone, hour),
-            std::max(span(block.start.secsTo(block.end)), minimumBusy) };
+        result.busy << Busy { clock.y(block.start, hour), std::max(span(block.start.secsTo(block.end)), minimumBusy) };
 
     std::optional<MacDraft> draft;
     if (input.draft && zoneDay.contains(input.draft->start))
@@ -112,22 +143,34 @@ Column column(const QDateTime& day, const ColumnInput& input, const QDateTime& n
         Card card;
         card.room = call.room;
         card.index = i;
-        card.y = yOffset(call.startsAt, date, zone, hour) + 1;
+        card.y = clock.y(call.startsAt, hour) + 1;
         card.height = std::max(h - 2, minimumCard);
         card.stacked = h >= stackedFrom;
         card.half = draft && call.startsAt < draft->end() && call.endsAt() > draft->start;
-        card.time = shortTime(call.startsAt, zone, systemLocaleID);
-        card.name = call.other ? call.other->name
-                               : interfaceText(StringTable::defaultTable, QT_TRANSLATE_NOOP("Default", "Just a link"));
         clash = clash || card.half;
         result.cards << card;
     }
 
     if (draft) {
-        result.draft = Draft { yOffset(draft->start, date, zone, hour) + 1,
-            std::max(span(qint64(draft->minutes) * 60) - 2, minimumDraft), clash,
-            shortTime(draft->start, zone, systemLocaleID) + u"\u2013"_s
-                + shortTime(draft->end(), zone, systemLocaleID) };
+        result.draft = Draft { clock.y(draft->start, hour) + 1,
+            std::max(span(qint64(draft->minutes) * 60) - 2, minimumDraft), clash, QString() };
+    }
+    return result;
+}
+
+Column column(const QDateTime& day, const ColumnInput& input, const QDateTime& now, const QTimeZone& zone,
+    const QString& systemLocaleID)
+{
+    Column result = layout(day, input, now, zone);
+    for (Card& card : result.cards) {
+        const UpcomingCall& call = input.calls[card.index];
+        card.time = shortTime(call.startsAt, zone, systemLocaleID);
+        card.name = call.other ? call.other->name
+                               : interfaceText(StringTable::defaultTable, QT_TRANSLATE_NOOP("Default", "Just a link"));
+    }
+    if (result.draft) {
+        result.draft->text = shortTime(input.draft->start, zone, systemLocaleID) + u"\u2013"_s
+            + shortTime(input.draft->end(), zone, systemLocaleID);
     }
     return result;
 }

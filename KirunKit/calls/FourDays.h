@@ -102,6 +102,11 @@ struct ColumnInput
     double hour = 48;
 };
 
+// The column's geometry alone: cards, busy blocks, the draft and the now
+// line in place, without their texts.
+Column layout(const QDateTime& day, const ColumnInput& input, const QDateTime& now, const QTimeZone& zone);
+// The column as shown: its layout with the cards' times and names and the
+// draft's time range.
 Column column(const QDateTime& day, const ColumnInput& input, const QDateTime& now, const QTimeZone& zone,
     const QString& systemLocaleID);
 

@@ -3,6 +3,7 @@
 #include "KirunKit/conversations/NoteRules.h"
 #include "KirunKit/conversations/TimelineRules.h"
 #include "KirunKit/core/Clock.h"
+#include "KirunKit/core/WallTime.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/scheduling/CallTimeText.h"
@@ -226,10 +227,10 @@ QStringList ChatTimeline::dayTitles(int from, int to) const
     const QString localeID = interfaceLocaleID();
     std::optional<QDate> previous;
     if (from > 0)
-        previous = TimelineTexts::localDay(m_notes[from - 1].at, zone);
+        previous = dayIn(m_notes[from - 1].at, zone);
     titles.reserve(to - from + 1);
     for (int row = from; row <= to; ++row) {
-        const QDate day = TimelineTexts::localDay(m_notes[row].at, zone);
+        const QDate day = dayIn(m_notes[row].at, zone);
         titles.append(day == previous ? QString() : TimelineTexts::dayTitle(m_notes[row].at, now, localeID, zone));
         previous = day;
     }

@@ -1,5 +1,6 @@
 #include "KirunKit/conversations/TimelineRules.h"
 
+#include "KirunKit/core/WallTime.h"
 #include "KirunKit/design/DateWords.h"
 #include "KirunKit/design/InterfaceLocale.h"
 
@@ -53,22 +54,15 @@ QString timeText(const QDateTime& at, const QString& localeID, const QTimeZone& 
     return DateWords::bySkeleton(local.date(), local.time(), localeID, u"MMMdjmm");
 }
 
-QDate localDay(const QDateTime& moment, const QTimeZone& zone)
-{
-    // The zone's offset at the moment added to UTC: the same day as a
-    // conversion into the zone, without building a zoned date-time per note.
-    return moment.toUTC().addSecs(zone.offsetFromUtc(moment)).date();
-}
-
 bool sameDay(const QDateTime& a, const QDateTime& b, const QTimeZone& zone)
 {
-    return localDay(a, zone) == localDay(b, zone);
+    return dayIn(a, zone) == dayIn(b, zone);
 }
 
 QString dayTitle(const QDateTime& date, const QDateTime& now, const QString& localeID, const QTimeZone& zone)
 {
-    const QDate day = localDay(date, zone);
-    const QDate today = localDay(now, zone);
+    const QDate day = dayIn(date, zone);
+    const QDate today = dayIn(now, zone);
     if (day == today)
         return interfaceText(StringTable::defaultTable, QT_TRANSLATE_NOOP("Default", "Today"));
     if (day == today.addDays(-1))

@@ -39,8 +39,6 @@ QString timeText(const QDateTime& at, const QString& localeID, const QTimeZone& 
 // weekday within the last six days, else day and month (and the year when
 // it is not this year's).
 QString dayTitle(const QDateTime& date, const QDateTime& now, const QString& localeID, const QTimeZone& zone);
-// The calendar day of the zone a moment falls on.
-QDate localDay(const QDateTime& moment, const QTimeZone& zone);
 // Whether two moments fall on one calendar day of the zone.
 bool sameDay(const QDateTime& a, const QDateTime& b, const QTimeZone& zone);
 

@@ -75,9 +75,17 @@ QDateTime startOfDay(QDate date, const QTimeZone& zone)
     return resolveWallTime(date, QTime(0, 0), zone);
 }
 
+QDateTime wallClock(const QDateTime& moment, const QTimeZone& zone)
+{
+    if (!moment.isValid() || !zone.isValid())
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(
+        moment.toMSecsSinceEpoch() + qint64(zone.offsetFromUtc(moment)) * 1000, Qt::UTC);
+}
+
 QDate dayIn(const QDateTime& moment, const QTimeZone& zone)
 {
-    return moment.toTimeZone(zone).date();
+    return wallClock(moment, zone).date();
 }
 
 QDateTime dayStartAfter(const QDateTime& moment, int days, const QTimeZone& zone)

@@ -20,6 +20,11 @@ QDateTime resolveWallTime(QDate date, QTime time, const QTimeZone& zone);
 // The first instant of the day in the zone: its midnight, or the end of the
 // gap where midnight itself is skipped (01:00 in Havana on 2025-03-09).
 QDateTime startOfDay(QDate date, const QTimeZone& zone);
+// The instant's wall-clock reading in the zone, held as a UTC date-time
+// whose date and time fields are that reading: one offset lookup, where a
+// conversion into the zone builds a zoned date-time (costly per item of a
+// long list). Invalid for an invalid instant or zone.
+QDateTime wallClock(const QDateTime& moment, const QTimeZone& zone);
 // The calendar day on which the instant falls in the zone.
 QDate dayIn(const QDateTime& moment, const QTimeZone& zone);
 // The start of the day that holds the instant, moved by `days` calendar
