@@ -33,7 +33,8 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, FilterRule& rule)
     argument.beginStructure();
     argument >> rule.kind >> rule.pattern;
     argument.endStructure();
-    return argument;
+    // QtDBus's streaming form hands back the argument it was given.
+    return argument; // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 } // namespace
@@ -88,7 +89,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, FileFilter& filte
         if (rule.kind == globRule)
             filter.patterns << rule.pattern;
     }
-    return argument;
+    return argument; // NOLINT(bugprone-return-const-ref-from-parameter): QtDBus's streaming form
 }
 
 } // namespace kirun::platform
