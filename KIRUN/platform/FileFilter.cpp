@@ -47,9 +47,12 @@ namespace kirun::platform {
 
 FileFilter imageFileFilter()
 {
+    // Cameras write "IMG_0001.JPG": some choosers match patterns by case.
     QStringList patterns;
-    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
-        patterns << u"*."_s + QString::fromLatin1(suffix).toLower();
+    for (const QByteArray& suffix : QImageReader::supportedImageFormats()) {
+        const QString name = QString::fromLatin1(suffix);
+        patterns << u"*."_s + name.toLower() << u"*."_s + name.toUpper();
+    }
     patterns.removeDuplicates();
     return { QCoreApplication::translate("Default", "Images"), patterns };
 }

@@ -106,6 +106,7 @@ TEST_F(FilePickerTest, ThePictureFilterHoldsWhatQtCanRead)
         const bool readable = QImageReader::supportedImageFormats().contains(format);
         EXPECT_EQ(images.patterns.contains(u"*."_s + QString::fromLatin1(format)), readable) << format;
     }
+    EXPECT_TRUE(images.patterns.contains(u"*.JPG"_s)); // as cameras name them
     // Debian's Qt reads no HEIF: a phone's photo in it is not offered.
     EXPECT_FALSE(images.patterns.contains(u"*.heic"_s));
 }
