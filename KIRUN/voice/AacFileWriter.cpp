@@ -1,13 +1,8 @@
 #include "AacFileWriter.h"
 
-#include <QFile>
+#include "FfmpegLibrary.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/log.h>
-}
+#include <QFile>
 
 #include <vector>
 
@@ -15,6 +10,11 @@ namespace kirun::voice {
 
 struct AacFileWriter::State
 {
+    explicit State(const FfmpegLibrary& library)
+        : av(library)
+    { }
+
+    const FfmpegLibrary& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
@@ -27,13 +27,13 @@ struct AacFileWriter::State
 
     ~State()
     {
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
+        av.av_packet_free(&packet);
+        av.av_frame_free(&frame);
+        av.avcodec_free_context(&codec);
         if (format) {
             if (format->pb)
-                avio_closep(&format->pb);
-            avformat_free_context(format);
+                av.avio_closep(&format->pb);
+            av.avformat_free_context(format);
         }
     }
 
@@ -41,15 +41,15 @@ struct AacFileWriter::State
     bool drain()
     {
         for (;;) {
-            const int received = avcodec_receive_packet(codec, packet);
+            const int received = av.avcodec_receive_packet(codec, packet);
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
                 return true;
             if (received < 0)
                 return false;
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            av.av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            const int written = av_interleaved_write_frame(format, packet);
-            av_packet_unref(packet);
+            const int written = av.av_interleaved_write_frame(format, packet);
+            av.av_packet_unref(packet);
             if (written < 0)
                 return false;
         }
@@ -65,17 +65,21 @@ AacFileWriter::~AacFileWriter()
 
 bool AacFileWriter::open(const QString& path, int sampleRate, int bitRate)
 {
-    auto state = std::make_unique<State>();
-    const AVCodec* encoder = avcodec_find_encoder_by_name("aac");
-    const AVOutputFormat* muxer = av_guess_format("ipod", nullptr, nullptr);
+    const FfmpegLibrary* library = FfmpegLibrary::get();
+    if (!library)
+        return false;
+    const FfmpegLibrary& av = *library;
+    auto state = std::make_unique<State>(av);
+    const AVCodec* encoder = av.avcodec_find_encoder_by_name("aac");
+    const AVOutputFormat* muxer = av.av_guess_format("ipod", nullptr, nullptr);
     if (!encoder || !muxer)
         return false;
     // The library's notes (encoder statistics) are no part of the app's output.
-    av_log_set_level(AV_LOG_ERROR);
+    av.av_log_set_level(AV_LOG_ERROR);
     const QByteArray fileName = QFile::encodeName(path);
-    if (avformat_alloc_output_context2(&state->format, muxer, nullptr, fileName.constData()) < 0)
+    if (av.avformat_alloc_output_context2(&state->format, muxer, nullptr, fileName.constData()) < 0)
         return false;
-    state->codec = avcodec_alloc_context3(encoder);
+    state->codec = av.avcodec_alloc_context3(encoder);
     if (!state->codec)
         return false;
     AVCodecContext* codec = state->codec;
@@ -84,33 +88,33 @@ bool AacFileWriter::open(const QString& path, int sampleRate, int bitRate)
     codec->bit_rate = bitRate;
     codec->profile = FF_PROFILE_AAC_LOW;
     codec->time_base = AVRational { 1, sampleRate };
-    av_channel_layout_default(&codec->ch_layout, 1);
+    av.av_channel_layout_default(&codec->ch_layout, 1);
     if (state->format->oformat->flags & AVFMT_GLOBALHEADER)
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(codec, encoder, nullptr) < 0)
+    if (av.avcodec_open2(codec, encoder, nullptr) < 0)
         return false;
 
-    state->stream = avformat_new_stream(state->format, nullptr);
-    if (!state->stream || avcodec_parameters_from_context(state->stream->codecpar, codec) < 0)
+    state->stream = av.avformat_new_stream(state->format, nullptr);
+    if (!state->stream || av.avcodec_parameters_from_context(state->stream->codecpar, codec) < 0)
         return false;
     state->stream->time_base = codec->time_base;
 
     // The file was made private beforehand; opening it for writing keeps its mode.
-    if (avio_open(&state->format->pb, fileName.constData(), AVIO_FLAG_WRITE) < 0)
+    if (av.avio_open(&state->format->pb, fileName.constData(), AVIO_FLAG_WRITE) < 0)
         return false;
-    if (avformat_write_header(state->format, nullptr) < 0)
+    if (av.avformat_write_header(state->format, nullptr) < 0)
         return false;
     state->headerWritten = true;
 
-    state->frame = av_frame_alloc();
-    state->packet = av_packet_alloc();
+    state->frame = av.av_frame_alloc();
+    state->packet = av.av_packet_alloc();
     if (!state->frame || !state->packet)
         return false;
     state->frame->format = codec->sample_fmt;
     state->frame->sample_rate = sampleRate;
-    av_channel_layout_copy(&state->frame->ch_layout, &codec->ch_layout);
+    av.av_channel_layout_copy(&state->frame->ch_layout, &codec->ch_layout);
     state->frame->nb_samples = codec->frame_size;
-    if (av_frame_get_buffer(state->frame, 0) < 0)
+    if (av.av_frame_get_buffer(state->frame, 0) < 0)
         return false;
     m_state = std::move(state);
     return true;
@@ -123,7 +127,7 @@ bool AacFileWriter::encodeFrame(bool last)
     const int count = last ? int(s.pending.size()) : frameSize;
     if (count == 0)
         return true;
-    if (av_frame_make_writable(s.frame) < 0)
+    if (s.av.av_frame_make_writable(s.frame) < 0)
         return false;
     s.frame->nb_samples = count;
     auto* out = reinterpret_cast<float*>(s.frame->data[0]);
@@ -131,7 +135,7 @@ bool AacFileWriter::encodeFrame(bool last)
     s.pending.erase(s.pending.begin(), s.pending.begin() + count);
     s.frame->pts = s.nextPts;
     s.nextPts += count;
-    return avcodec_send_frame(s.codec, s.frame) >= 0 && s.drain();
+    return s.av.avcodec_send_frame(s.codec, s.frame) >= 0 && s.drain();
 }
 
 bool AacFileWriter::write(const qint16* samples, qsizetype count)
@@ -157,10 +161,10 @@ bool AacFileWriter::finish()
     s.finished = true;
     bool ok = encodeFrame(true);
     // The empty frame flushes the encoder's delayed packets.
-    ok = avcodec_send_frame(s.codec, nullptr) >= 0 && s.drain() && ok;
+    ok = s.av.avcodec_send_frame(s.codec, nullptr) >= 0 && s.drain() && ok;
     if (s.headerWritten)
-        ok = av_write_trailer(s.format) >= 0 && ok;
-    avio_closep(&s.format->pb);
+        ok = s.av.av_write_trailer(s.format) >= 0 && ok;
+    s.av.avio_closep(&s.format->pb);
     return ok;
 }
 

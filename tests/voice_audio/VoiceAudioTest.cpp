@@ -7,6 +7,7 @@
 #include "KirunKit/voice/VoicePlayer.h"
 #include "KirunKit/voice/VoiceRecorder.h"
 #include "Wait.h"
+#include "voice/FfmpegLibrary.h"
 #include "voice/MediaPlayback.h"
 #include "voice/MicrophoneCapture.h"
 
@@ -87,6 +88,19 @@ protected:
     }
     QTemporaryDir dir;
 };
+
+// The encoder's libraries are no part of the program's start: the first
+// recording opens them.
+TEST(FfmpegLibrary, IsOpenedByTheFirstRecordingNotWithTheProgram)
+{
+    const auto mapped = [] {
+        QFile maps(u"/proc/self/maps"_s);
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libavcodec.so");
+    };
+    EXPECT_FALSE(mapped());
+    ASSERT_NE(voice::FfmpegLibrary::get(), nullptr);
+    EXPECT_TRUE(mapped());
+}
 
 } // namespace
 
