@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QRectF>
+#include <QtQml/qqmlregistration.h>
+
+namespace kirun::design {
+
+// The blurred shadow of a rounded rectangle as an image of `canvas` pixels:
+// the shape at `shape`, blurred like a Gaussian of deviation `sigma` (three
+// box blurs), in `color`.
+QImage softShadowImage(QSize canvas, const QRectF& shape, qreal cornerRadius, qreal sigma, const QColor& color);
+
+// Paints `softShadowImage` over the whole item and keeps it until the size
+// or the look changes. The shadow is made once per size: a Canvas with a
+// shadow blur repainted on the main thread in every layout pass, seconds per
+// card in a debug build and most of a window's first frame.
+class SoftShadowPainter : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The shape, in the item's coordinates.
+    Q_PROPERTY(QRectF shape READ shape WRITE setShape NOTIFY lookChanged)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY lookChanged)
+    Q_PROPERTY(qreal sigma READ sigma WRITE setSigma NOTIFY lookChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
+
+public:
+    explicit SoftShadowPainter(QQuickItem* parent = nullptr);
+
+    QRectF shape() const { return m_shape; }
+    void setShape(const QRectF& shape);
+    qreal cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(qreal radius);
+    qreal sigma() const { return m_sigma; }
+    void setSigma(qreal sigma);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void lookChanged();
+
+private:
+    void changed();
+
+    QRectF m_shape;
+    qreal m_cornerRadius = 0;
+    qreal m_sigma = 5;
+    QColor m_color = QColor(0, 0, 0, 41);
+    QImage m_image; // made for m_imageSize; null when the look changed
+    QSize m_imageSize;
+};
+
+} // namespace kirun::design
