@@ -369,15 +369,13 @@ TEST_F(CallsViewsTest, TheInvitationMailCarriesTheInvitationAndTheWholeLink)
         tricky);
 
     // "Send invitation" reaches the desktop portal's e-mail composer with
-    // that body. (The window's first layout pass after the confirmation
-    // appears can take many seconds in the sanitizer build: the wait is
-    // long.)
+    // that body.
     if (!QDBusConnection::sessionBus().isConnected())
         return;
     test::FakePortal portal;
     ASSERT_TRUE(portal.started());
     click(find(card(), "sendInvitation"));
-    ASSERT_TRUE(test::waitUntil([&] { return !portal.email().bodies.isEmpty(); }, 60s));
+    ASSERT_TRUE(test::waitUntil([&] { return !portal.email().bodies.isEmpty(); }));
     EXPECT_EQ(portal.email().bodies, QStringList { body });
 }
 
