@@ -3,8 +3,11 @@
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/conversations/PersonLabels.h"
 #include "KirunKit/core/Clock.h"
+#include "KirunKit/core/WallTime.h"
+#include "KirunKit/design/DateWords.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/planning/PlanVariants.h"
+#include "KirunKit/planning/ScheduleFormModel.h"
 #include "KirunKit/scheduling/CallTimeText.h"
 #include "KirunKit/scheduling/ProposalModel.h"
 
@@ -18,6 +21,11 @@ ProposalCardModel::ProposalCardModel(QObject* parent)
 { }
 
 ProposalCardModel::~ProposalCardModel() = default;
+
+ProposalModel* ProposalCardModel::model() const
+{
+    return m_model;
+}
 
 QDateTime ProposalCardModel::defaultStart(const QDateTime& now, const QTimeZone& zone)
 {
@@ -116,6 +124,44 @@ void ProposalCardModel::setMinutes(int minutes)
         return;
     m_minutes = minutes;
     Q_EMIT minutesChanged();
+}
+
+QString ProposalCardModel::dateLabel() const
+{
+    const QDateTime local = m_at.toTimeZone(Clock::current().zone());
+    return DateWords::bySkeleton(local.date(), local.time(), interfaceLocaleID(), u"yMMMd");
+}
+
+int ProposalCardModel::hour() const
+{
+    return m_at.toTimeZone(Clock::current().zone()).time().hour();
+}
+
+int ProposalCardModel::minute() const
+{
+    return m_at.toTimeZone(Clock::current().zone()).time().minute();
+}
+
+QDateTime ProposalCardModel::today() const
+{
+    return asScreenDate(dayIn(Clock::current().now(), Clock::current().zone()));
+}
+
+void ProposalCardModel::chooseDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    const QTimeZone zone = Clock::current().zone();
+    const QTime clock = m_at.toTimeZone(zone).time();
+    setAt(resolveWallTime(date, QTime(clock.hour(), clock.minute()), zone));
+}
+
+void ProposalCardModel::chooseClock(int hour, int minute)
+{
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return;
+    const QTimeZone zone = Clock::current().zone();
+    setAt(resolveWallTime(dayIn(m_at, zone), QTime(hour, minute), zone));
 }
 
 QString ProposalCardModel::shows() const

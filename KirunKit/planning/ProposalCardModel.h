@@ -3,6 +3,7 @@
 #include "KirunKit/client/APIError.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -30,6 +31,11 @@ class ProposalCardModel : public QObject
     Q_PROPERTY(bool incoming READ incoming WRITE setIncoming NOTIFY inputsChanged)
     Q_PROPERTY(QDateTime at READ at WRITE setAt NOTIFY atChanged)
     Q_PROPERTY(int minutes READ minutes WRITE setMinutes NOTIFY minutesChanged)
+    // The start as the compact picker shows it, in the device's zone.
+    Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY atChanged)
+    Q_PROPERTY(int hour READ hour NOTIFY atChanged)
+    Q_PROPERTY(int minute READ minute NOTIFY atChanged)
+    Q_PROPERTY(QDateTime today READ today NOTIFY atChanged)
     Q_PROPERTY(bool choosing READ choosing NOTIFY shownChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
@@ -57,6 +63,13 @@ public:
     void setAt(const QDateTime& at);
     int minutes() const { return m_minutes; }
     void setMinutes(int minutes);
+    QString dateLabel() const;
+    int hour() const;
+    int minute() const;
+    QDateTime today() const;
+    // The picker's date and clock time; the other part stays.
+    Q_INVOKABLE void chooseDate(const QDate& date);
+    Q_INVOKABLE void chooseClock(int hour, int minute);
     bool choosing() const { return m_choosing; }
     bool busy() const { return m_busy; }
     const QString& problem() const { return m_problem; }
@@ -64,7 +77,7 @@ public:
     bool mine() const;
     QString title() const;
     QString whenLine() const;
-    ProposalModel* model() const { return m_model; }
+    ProposalModel* model() const;
 
     // The first showing: makes the proposal model of an account person and
     // loads it, once.
@@ -85,6 +98,7 @@ public:
     static QString failureText(const QString& name, const APIError& error);
     // "30 min": a length as the chips and the when line write it.
     static QString minutesLabel(int minutes);
+    Q_INVOKABLE QString lengthLabel(int minutes) const { return minutesLabel(minutes); }
 
 Q_SIGNALS:
     void inputsChanged();

@@ -1,6 +1,7 @@
 #include "KirunKit/planning/ScheduleFormModel.h"
 
 #include "KirunKit/app/AppModel.h"
+#include "KirunKit/conversations/PersonLabels.h"
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/core/WallTime.h"
 #include "KirunKit/design/DateWords.h"
@@ -29,6 +30,11 @@ QString dayWords(const QDateTime& start, const QTimeZone& zone, QStringView skel
 
 } // namespace
 
+QDateTime asScreenDate(const QDate& date)
+{
+    return QDateTime(date, QTime(12, 0));
+}
+
 ScheduleFormModel::ScheduleFormModel(QObject* parent)
     : QObject(parent)
     , m_search(new PersonSearch(this))
@@ -38,6 +44,11 @@ ScheduleFormModel::ScheduleFormModel(QObject* parent)
 }
 
 ScheduleFormModel::~ScheduleFormModel() = default;
+
+AppModel* ScheduleFormModel::app() const
+{
+    return m_app;
+}
 
 QObject* ScheduleFormModel::appObject() const
 {
@@ -329,14 +340,14 @@ QString ScheduleFormModel::otherDayLabel() const
     return dayWords(m_form.day, m_form.zone, u"dMMM");
 }
 
-QDate ScheduleFormModel::firstDate() const
+QDateTime ScheduleFormModel::firstDate() const
 {
-    return dayIn(m_now, m_form.zone);
+    return asScreenDate(dayIn(m_now, m_form.zone));
 }
 
-QDate ScheduleFormModel::lastDate() const
+QDateTime ScheduleFormModel::lastDate() const
 {
-    return dayIn(m_now.addSecs(ScheduleForm::maxAheadSeconds), m_form.zone);
+    return asScreenDate(dayIn(m_now.addSecs(ScheduleForm::maxAheadSeconds), m_form.zone));
 }
 
 QDateTime ScheduleFormModel::laterStart() const
@@ -424,6 +435,16 @@ QString ScheduleFormModel::busyShows() const
     if (m_busy->connected())
         return u"strip"_s;
     return m_busy->available() ? u"offer"_s : QString();
+}
+
+QVariant ScheduleFormModel::busyDay() const
+{
+    return m_busy ? m_busy->dayStateFor(m_form.day, zoneID()) : QVariant();
+}
+
+QString ScheduleFormModel::lengthText(int minutes) const
+{
+    return PersonLabels::minutesText(minutes, interfaceLocaleID());
 }
 
 QList<UpcomingCall> ScheduleFormModel::upcoming() const

@@ -16,6 +16,10 @@
 
 namespace kirun {
 
+// A calendar date as a date picker on screen reads it: noon of that date in
+// the process's local time, whose year, month and day are the date's.
+QDateTime asScreenDate(const QDate& date);
+
 class AppModel;
 class BusyCalendar;
 class CallsModel;
@@ -64,8 +68,8 @@ class ScheduleFormModel : public QObject
     Q_PROPERTY(QVariantList days READ days NOTIFY formChanged)
     Q_PROPERTY(bool otherDay READ otherDay NOTIFY formChanged)
     Q_PROPERTY(QString otherDayLabel READ otherDayLabel NOTIFY formChanged)
-    Q_PROPERTY(QDate firstDate READ firstDate NOTIFY formChanged)
-    Q_PROPERTY(QDate lastDate READ lastDate NOTIFY formChanged)
+    Q_PROPERTY(QDateTime firstDate READ firstDate NOTIFY formChanged)
+    Q_PROPERTY(QDateTime lastDate READ lastDate NOTIFY formChanged)
     Q_PROPERTY(QDateTime laterStart READ laterStart NOTIFY formChanged)
     Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY formChanged)
     Q_PROPERTY(QString zoneCaption READ zoneCaption NOTIFY formChanged)
@@ -82,6 +86,8 @@ class ScheduleFormModel : public QObject
     Q_PROPERTY(QString personDetails READ personDetails NOTIFY formChanged)
     // "strip", "offer" or "" (nothing) under the length chips.
     Q_PROPERTY(QString busyShows READ busyShows NOTIFY busyChanged)
+    // The chosen day's busy state as the strip takes it (see BusyCalendar::dayStateFor).
+    Q_PROPERTY(QVariant busyDay READ busyDay NOTIFY busyChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(kirun::PersonSearch* search READ search CONSTANT)
@@ -111,7 +117,7 @@ public:
     bool handsOverNow() const { return m_handsOverNow; }
     void setHandsOverNow(bool handsOver);
 
-    AppModel* app() const { return m_app; }
+    AppModel* app() const;
     const ScheduleForm& form() const { return m_form; }
     // The call being changed, as the calls model lists it.
     std::optional<UpcomingCall> editedCall() const { return m_edited; }
@@ -133,8 +139,8 @@ public:
     QVariantList days() const;
     bool otherDay() const;
     QString otherDayLabel() const;
-    QDate firstDate() const;
-    QDate lastDate() const;
+    QDateTime firstDate() const;
+    QDateTime lastDate() const;
     // The form's start as if it were later; now where none can be formed.
     QDateTime laterStart() const;
     QString timeLabel() const;
@@ -153,6 +159,9 @@ public:
     QString personDetails() const;
     Q_INVOKABLE QString detailsOf(const QVariant& person) const;
     QString busyShows() const;
+    QVariant busyDay() const;
+    // A length as the chips word it ("30 min", "1 hr").
+    Q_INVOKABLE QString lengthText(int minutes) const;
     bool sending() const { return m_sending; }
     const QString& error() const { return m_error; }
     PersonSearch* search() const { return m_search; }
