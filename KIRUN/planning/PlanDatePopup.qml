@@ -1,5 +1,7 @@
-pragma ComponentBehavior: Bound
-
+// MonthGrid hands its cells their day as the context property `model`
+// (Qt 6.4 sets it on each cell's context), which the linter reports as
+// unqualified.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
@@ -78,16 +80,16 @@ Popup {
             year: popup.month.getFullYear()
             delegate: ManropeText {
                 id: cell
-                required property var model
-                readonly property bool open: cell.model.month === grid.month
-                    && popup.sameOrAfter(cell.model.date, popup.first) && popup.sameOrAfter(popup.last, cell.model.date)
+                readonly property var day: model
+                readonly property bool open: cell.day.month === grid.month
+                    && popup.sameOrAfter(cell.day.date, popup.first) && popup.sameOrAfter(popup.last, cell.day.date)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: cell.model.day
+                text: cell.day.day
                 size: 13
                 weight: Font.Medium
                 color: !open ? Theme.faint : Theme.ink
-                opacity: cell.model.month === grid.month ? 1 : 0
+                opacity: cell.day.month === grid.month ? 1 : 0
             }
             onClicked: chosen => {
                 if (chosen.getMonth() !== grid.month || !popup.sameOrAfter(chosen, popup.first)

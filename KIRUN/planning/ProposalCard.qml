@@ -37,7 +37,12 @@ Item {
     }
     // The owner may hand the person in after the card was made.
     Component.onCompleted: proposal.appear()
-    onPersonIdChanged: proposal.appear()
+    Connections {
+        target: proposal
+        function onInputsChanged() {
+            proposal.appear()
+        }
+    }
 
     CompactOrOutline {
         id: propose

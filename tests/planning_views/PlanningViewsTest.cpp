@@ -5,9 +5,11 @@
 // answer, each pictured in English and Arabic under build/*/screens/
 // (plan-*.png).
 #include "../people/PeopleFixture.h"
+#include "KirunKit/conversations/ConversationsSection.h"
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/core/WallTime.h"
 #include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/people/RequestsModel.h"
 #include "KirunKit/planning/PlanVariants.h"
 #include "KirunKit/scheduling/BusyCalendar.h"
 #include "KirunKit/scheduling/CallsModel.h"
@@ -19,6 +21,7 @@
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrlQuery>
@@ -56,6 +59,18 @@ QObject* find(QObject* root, const QString& name)
         }
     }
     return nullptr;
+}
+
+void collect(QObject* root, const QString& name, QList<QObject*>& found)
+{
+    if (!root)
+        return;
+    if (root->objectName() == name)
+        found.append(root);
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, found);
+    }
 }
 
 class PlanningViewsTest : public PeopleTest
@@ -352,6 +367,67 @@ TEST_F(PlanningViewsTest, PlanningProblemsFollowTheInterfaceLanguage)
     InterfaceLocale::instance().setLocaleID(u"en"_s);
     EXPECT_EQ(plannerProblemMessage(PlannerProblem::started),
         u"The call has already started \u2014 it can no longer be moved or cancelled."_s);
+}
+
+TEST_F(PlanningViewsTest, AConversationOffersTheProposalCardAndOpensThePlanCallPanel)
+{
+    server.answer("GET", "/people",
+        standin::Answer::json(R"([{"id":"u-lea","name":"Lea Martin","lang":"fr","calls":1,)"
+                              R"("seconds":60,"first_at":"2026-12-01T10:00:00Z","last_at":"2026-12-10T10:00:00Z"}])"));
+    server.answer("GET", "/notes/inbox", standin::Answer::json("[]"));
+    server.answer("GET", "/people/archive", standin::Answer::json(R"({"items":[]})"));
+    server.answer("GET", "/requests", standin::Answer::json("[]"));
+    server.answer("GET", "/call-proposals", standin::Answer::json("null"));
+    RequestsModel requests(*app);
+    run(model->load());
+    run(requests.load());
+    QQmlComponent component(&engine,
+        QUrl::fromLocalFile(
+            QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/planning_views/qml/PlanningConversation.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    root.reset(component.createWithInitialProperties({ { u"people"_s, QVariant::fromValue<QObject*>(model.get()) },
+        { u"requests"_s, QVariant::fromValue<QObject*>(&requests) },
+        { u"calls"_s, QVariant::fromValue<QObject*>(calls.get()) },
+        { u"app"_s, QVariant::fromValue<QObject*>(app.get()) } }));
+    ASSERT_TRUE(root);
+    window = std::make_unique<QQuickWindow>();
+    window->resize(1000, 760);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
+    ASSERT_TRUE(showAndWaitForFrame(*window));
+    auto* section = qvariant_cast<ConversationsSection*>(
+        QQmlProperty::read(QQmlProperty::read(root.get(), u"screen"_s).value<QObject*>(), u"state"_s));
+    ASSERT_TRUE(section);
+
+    // A first contact: someone with an account who is not among the people.
+    section->write(person("u-nina", "Nina Berg"));
+    ASSERT_TRUE(waitUntil([&] {
+        QObject* place = find(root.get(), u"proposalCardPlace"_s);
+        return place && place->property("visible").toBool();
+    }));
+    EXPECT_TRUE(find(root.get(), u"proposeCall"_s)->property("visible").toBool());
+    EXPECT_EQ(server.count("GET", "/call-proposals"), 1);
+    picture(u"plan-conversation-proposal"_s, false);
+
+    // One of the people: no card; "Schedule a call" opens the panel with them.
+    section->write(model->people().at(0));
+    ASSERT_TRUE(waitUntil([&] { return !find(root.get(), u"proposalCardPlace"_s)->property("visible").toBool(); }));
+    // The conversation shown now (the one before may not be gone yet).
+    QObject* view = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QList<QObject*> views;
+        collect(root.get(), u"personView"_s, views);
+        for (QObject* candidate : views) {
+            QObject* chat = candidate->property("chat").value<QObject*>();
+            if (chat && chat->property("personRecord").toMap().value(u"id"_s).toString() == u"u-lea"_s)
+                view = candidate;
+        }
+        return view != nullptr;
+    }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "scheduleCall"));
+    QObject* layer = find(root.get(), u"modalLayer"_s);
+    ASSERT_TRUE(waitUntil([&] { return find(layer, u"scheduleSheet"_s) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return find(layer, u"personChip"_s)->property("visible").toBool(); }));
+    picture(u"plan-conversation-sheet"_s, false);
 }
 
 } // namespace
