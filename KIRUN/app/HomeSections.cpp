@@ -20,9 +20,9 @@ const QList<HomeSection>& appSections()
     // One line per section, in rail order.
     static const QList<HomeSection> list {
         { HomeTab::Calls, QT_TRANSLATE_NOOP("Mac", "Calls"), u"calendar"_s,
-            QUrl(u"qrc:/qt/qml/Kirun/Calls/MacCalls.qml"_s) },
+            QUrl(u"qrc:/qt/qml/Kirun/Planning/PlanningCalls.qml"_s) },
         { HomeTab::Conversations, QT_TRANSLATE_NOOP("Mac", "Conversations"), u"message"_s,
-            QUrl(u"qrc:/qt/qml/Kirun/Conversations/MacPeople.qml"_s) },
+            QUrl(u"qrc:/qt/qml/Kirun/Planning/PlanningPeople.qml"_s) },
         { HomeTab::Page, QT_TRANSLATE_NOOP("Mac", "Spaces"), u"globe.europe.africa"_s, {} },
         { HomeTab::Profile, QT_TRANSLATE_NOOP("Mac", "Settings"), u"gearshape"_s,
             QUrl(u"qrc:/qt/qml/Kirun/Setup/MacProfile.qml"_s) },

@@ -170,6 +170,12 @@ void CallsScreen::callNow(const QVariant& person)
     }
 }
 
+void CallsScreen::postScheduledNote(const QVariant& link, const QVariant& person)
+{
+    if (m_people)
+        m_people->postScheduledNoteFor(link, person);
+}
+
 QCoro::Task<void> CallsScreen::startCall(Person person)
 {
     QPointer<CallsScreen> self(this);

@@ -94,6 +94,8 @@ public:
     // Starts a call now with one of the user's people ({ id, name }); the
     // room's address comes back through roomReady. A failure is dropped.
     Q_INVOKABLE void callNow(const QVariant& person);
+    // A call was planned: its "scheduled" note goes into the conversation.
+    Q_INVOKABLE void postScheduledNote(const QVariant& link, const QVariant& person);
     // Reads the clock again (tests that move it).
     Q_INVOKABLE void tick() { m_ticker.tick(); }
 

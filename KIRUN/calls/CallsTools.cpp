@@ -60,10 +60,18 @@ bool CallsTools::isWebAddress(const QString& url) const
 
 QVariantList CallsTools::timeCells(const QDateTime& day, const QVariant& hour, const QVariant& minute) const
 {
+    return timeCellsIn(day, QString(), hour, minute);
+}
+
+QVariantList CallsTools::timeCellsIn(
+    const QDateTime& day, const QString& zoneID, const QVariant& hour, const QVariant& minute) const
+{
     const Clock& clock = Clock::current();
+    const QTimeZone given(zoneID.toUtf8());
+    const QTimeZone zone = !zoneID.isEmpty() && given.isValid() ? given : clock.zone();
     QVariantList cells;
-    for (const TimeCell& cell : timeGridCells(
-             day, optionalNumber(hour), optionalNumber(minute), clock.now(), clock.zone(), interfaceLocaleID())) {
+    for (const TimeCell& cell :
+        timeGridCells(day, optionalNumber(hour), optionalNumber(minute), clock.now(), zone, interfaceLocaleID())) {
         cells << QVariantMap { { u"hour"_s, cell.hour }, { u"minute"_s, cell.minute }, { u"text"_s, cell.text },
             { u"chosen"_s, cell.chosen }, { u"past"_s, cell.past } };
     }

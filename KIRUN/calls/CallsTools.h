@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE bool isWebAddress(const QString& url) const;
     // The 96 quarter hours of `day`; `hour`/`minute` numbers or undefined.
     Q_INVOKABLE QVariantList timeCells(const QDateTime& day, const QVariant& hour, const QVariant& minute) const;
+    // The same for a form that keeps its own zone (an empty id: the device's).
+    Q_INVOKABLE QVariantList timeCellsIn(
+        const QDateTime& day, const QString& zoneID, const QVariant& hour, const QVariant& minute) const;
     Q_INVOKABLE int openingHour(const QVariant& hour) const;
 
     // Replaces the clipboard's text.

@@ -111,6 +111,9 @@ Item {
 
     // Planning results.
     function finishPlanning(link, person) {
+        // The plan leaves its "scheduled" note in the conversation first.
+        if (person)
+            callsScreen.postScheduledNote(link, person)
         planning = null
         draft = null
         // The schedule panel goes first, so closing it cannot take the
@@ -179,6 +182,8 @@ Item {
             editing: editingCall,
             seed: seed,
             people: peopleModel,
+            calls: callsModel,
+            busy: busyModel,
             done: finish,
             drafted: (draftStart, minutes) => section.showDraft(draftStart, minutes),
             saved: () => section.finishEditing(),

@@ -16,11 +16,13 @@ Item {
     property date day
     // The chosen time: { hour, minute } (either may be missing), or nothing.
     property var time: null
+    // The zone the quarter hours are read in: a form's own; empty for the device's.
+    property string zoneId: ""
 
     signal picked(int hour, int minute)
     signal close
 
-    readonly property var cells: CallsTools.timeCells(day, time ? time.hour : undefined, time ? time.minute : undefined)
+    readonly property var cells: CallsTools.timeCellsIn(day, zoneId, time ? time.hour : undefined, time ? time.minute : undefined)
 
     implicitWidth: 300
     implicitHeight: 320

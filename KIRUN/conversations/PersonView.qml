@@ -4,6 +4,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Layouts
+import Kirun
 import Kirun.Design
 import Kirun.Conversations
 import Kirun.Voice
@@ -25,6 +26,20 @@ Rectangle {
     }
     // The recorder of voice messages (the microphone unless given).
     property var recorder: MicrophoneRecorder {}
+    // The planning pieces the signed-in window hands in: the plan-call panel
+    // (made with calls, people, busy, preset) and the call-proposal card
+    // (made with personId, personName, incoming). Without the panel
+    // "Schedule a call" shows the calls section.
+    property Component planSheet: null
+    property Component proposalCard: null
+    property QtObject busy: null
+
+    function scheduleCall() {
+        if (root.planSheet && root.chat.hasCalls)
+            planOpener.isPresented = true
+        else
+            root.section.scheduleCall()
+    }
 
     color: MacTheme.white
 
@@ -38,7 +53,7 @@ Rectangle {
         PersonHeader {
             Layout.fillWidth: true
             chat: root.chat
-            onScheduleAsked: root.section.scheduleCall()
+            onScheduleAsked: root.scheduleCall()
         }
         Rectangle {
             Layout.fillWidth: true
@@ -75,6 +90,19 @@ Rectangle {
                 Item {
                     implicitHeight: 8
                 }
+                Loader {
+                    objectName: "proposalCardPlace"
+                    Layout.fillWidth: true
+                    active: root.proposalCard !== null && root.chat.offersProposal
+                    visible: active && item !== null && (item as Item).implicitHeight > 0
+                    sourceComponent: root.proposalCard
+                    onLoaded: {
+                        item.personId = Qt.binding(() => root.chat.personRecord.id || "")
+                        item.personName = Qt.binding(() => root.chat.personRecord.name || "")
+                        item.incoming = Qt.binding(() => root.chat.incomingRequest)
+                        item.accepted.connect(() => root.chat.proposalAccepted())
+                    }
+                }
                 EditingBar {
                     objectName: "editingBar"
                     Layout.fillWidth: true
@@ -96,7 +124,7 @@ Rectangle {
                     visible: !root.chat.hasAccount
                     enabled: root.chat.hasCalls
                     text: qsTranslate("Default", "Invite to a call")
-                    onClicked: root.section.scheduleCall()
+                    onClicked: root.scheduleCall()
                 }
                 Item {
                     implicitHeight: 4
@@ -137,6 +165,38 @@ Rectangle {
         }
     }
 
+    Connections {
+        target: root.chat
+        function onRoomReady(url: string) {
+            AppModel.open(url)
+        }
+    }
+    MacModalOpener {
+        id: planOpener
+        modals: root.modals
+        content: Component {
+            Item {
+                id: holder
+                property var closeWindow: null
+                property Item sheet: null
+                implicitWidth: sheet ? sheet.implicitWidth : 0
+                implicitHeight: sheet ? sheet.implicitHeight : 0
+                Component.onCompleted: {
+                    sheet = root.planSheet.createObject(holder, {
+                        calls: root.chat.calls,
+                        people: root.chat.people,
+                        busy: root.busy,
+                        preset: root.chat.personRecord,
+                        closeWindow: () => {
+                            if (holder.closeWindow)
+                                holder.closeWindow.call(null)
+                        }
+                    })
+                    sheet.nowAsked.connect(() => root.chat.callNow())
+                }
+            }
+        }
+    }
     MacModalOpener {
         id: blockDialog
         modals: root.modals

@@ -10,6 +10,7 @@
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/people/PeopleModel.h"
 #include "KirunKit/people/RequestsModel.h"
+#include "KirunKit/planning/PlanVariants.h"
 #include "KirunKit/scheduling/CallsModel.h"
 #include "KirunKit/signin/WebBrowser.h"
 #include "KirunKit/voice/VoicePlayer.h"
@@ -210,6 +211,21 @@ bool PersonView::incomingRequest() const
 {
     const Person current = person();
     return m_requests && current.id && m_requests->requestFrom(current.id, pageID(current)).has_value();
+}
+
+QObject* PersonView::callsObject() const
+{
+    return m_calls;
+}
+
+QVariantMap PersonView::personRecord() const
+{
+    return personToVariant(person());
+}
+
+bool PersonView::offersProposal() const
+{
+    return showsRequest() && !person().page;
 }
 
 QVariantMap PersonView::card() const
@@ -719,6 +735,24 @@ QCoro::Task<> PersonView::closeAfter(QPointer<PersonView> self, QCoro::Task<> op
     }
     if (self)
         self->dismiss();
+}
+
+void PersonView::callNow()
+{
+    if (!m_people)
+        return;
+    QCoro::connect(
+        [](QPointer<PersonView> self, QPointer<PeopleModel> people, Person person) -> QCoro::Task<> {
+            std::optional<QUrl> url;
+            try {
+                url = (co_await people->startCall(std::move(person))).url;
+            } catch (const APIError&) {
+                co_return;
+            }
+            if (self && url)
+                Q_EMIT self->roomReady(url->toString());
+        }(this, m_people, person()),
+        this, [] {});
 }
 
 void PersonView::proposalAccepted()

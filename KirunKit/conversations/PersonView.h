@@ -69,6 +69,11 @@ class PersonView : public QObject
     Q_PROPERTY(QObject* pastCalls READ pastCalls CONSTANT)
     Q_PROPERTY(int pastCallCount READ pastCallCount NOTIFY pastCallsChanged)
     Q_PROPERTY(QObject* people READ peopleObject NOTIFY modelsChanged)
+    Q_PROPERTY(QObject* calls READ callsObject NOTIFY modelsChanged)
+    // The person as the planning screens take them.
+    Q_PROPERTY(QVariantMap personRecord READ personRecord NOTIFY personChanged)
+    // A first contact outside a page: the call-proposal card has its place.
+    Q_PROPERTY(bool offersProposal READ offersProposal NOTIFY requestChanged)
 
 public:
     using Sleeper = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
@@ -99,6 +104,9 @@ public:
     bool showsRequest() const;
     bool incomingRequest() const;
     bool hasCalls() const { return m_calls != nullptr; }
+    QObject* callsObject() const;
+    QVariantMap personRecord() const;
+    bool offersProposal() const;
     QVariantMap card() const;
     ChatTimeline* timeline() { return &m_timeline; }
 
@@ -162,6 +170,9 @@ public:
     Q_INVOKABLE void decline();
     Q_INVOKABLE void proposalAccepted();
     Q_INVOKABLE void setPlanning(bool planning);
+    // A call at once with the person (the plan sheet hands it over): the
+    // room's address comes back through roomReady; a failure is dropped.
+    Q_INVOKABLE void callNow();
     // The planned call's "Join".
     Q_INVOKABLE void joinPlanned();
     // The texts of the upcoming card's "Again" menu.
@@ -171,6 +182,7 @@ public:
     Q_INVOKABLE void redrawMinute();
 
 Q_SIGNALS:
+    void roomReady(const QString& url);
     void modelsChanged();
     void recorderChanged();
     void personChanged();

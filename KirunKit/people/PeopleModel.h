@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KirunKit/api/People.h"
+#include "KirunKit/api/Rooms.h"
 #include "KirunKit/client/APIError.h"
 #include "KirunKit/history/LocalNote.h"
 #include "KirunKit/people/ConversationList.h"
@@ -122,6 +123,13 @@ public:
     QCoro::Task<> sendVoice(QByteArray audio, Person person);
     QCoro::Task<> block(Person person);
     QCoro::Task<> report(Person person, QString reason);
+    // After a call was planned with a person who has an account: the
+    // "scheduled" note of its start, filed at once under the account id (not
+    // a page's key) and sealed on the service in the background. Nothing for
+    // a guest, nobody or a link without a start; reports no failure.
+    void postScheduledNote(const RoomLink& link, const std::optional<Person>& person);
+    // The same with a link and a person as the planning screens hold them.
+    Q_INVOKABLE void postScheduledNoteFor(const QVariant& link, const QVariant& person);
 
     // --- Editing, deleting and archiving.
     QCoro::Task<> editNote(LocalNote note, QString text, Person person);

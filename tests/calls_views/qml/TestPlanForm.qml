@@ -10,6 +10,8 @@ Rectangle {
     property var editing: null
     property var seed: null
     property var people: null
+    property var calls: null
+    property var busy: null
 
     property var done: null
     property var drafted: null

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kirun.Design
+
+// One row of the search panel: a title and its detail, clickable all over.
+T.AbstractButton {
+    id: row
+
+    property string title
+    property string detail
+
+    implicitHeight: 34
+    leftPadding: 14
+    rightPadding: 14
+
+    contentItem: Row {
+        spacing: 8
+        ManropeText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.title
+            size: 14
+            weight: Font.Medium
+            color: Theme.ink
+        }
+        ManropeText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.detail
+            size: 12
+            color: Theme.muted
+        }
+    }
+    background: Rectangle {
+        color: row.hovered ? Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.04) : "transparent"
+    }
+}

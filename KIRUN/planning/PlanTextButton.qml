@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kirun.Design
+
+// A plain text button of the proposal card: muted and semibold.
+T.AbstractButton {
+    id: control
+
+    implicitWidth: implicitContentWidth
+    implicitHeight: 36
+    contentItem: ManropeText {
+        text: control.text
+        size: 13
+        weight: Font.DemiBold
+        color: Theme.muted
+        verticalAlignment: Text.AlignVCenter
+    }
+}

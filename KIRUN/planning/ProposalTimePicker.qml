@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Kirun.Design
+import Kirun.Planning
+
+// The compact start picker of the proposal card: a date button with a month
+// popup (today onwards) and hour and minute fields, any minute.
+Row {
+    id: picker
+
+    required property ProposalCardState card
+
+    spacing: 8
+
+    T.AbstractButton {
+        id: dateButton
+        objectName: "proposalDate"
+        implicitWidth: implicitContentWidth + 24
+        implicitHeight: 32
+        contentItem: ManropeText {
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: picker.card.dateLabel
+            size: 13
+            weight: Font.Medium
+            color: Theme.ink
+        }
+        background: Rectangle {
+            radius: 8
+            color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.06)
+        }
+        onClicked: datePopup.open()
+
+        Popup {
+            id: datePopup
+            y: dateButton.height + 4
+            width: 300
+            padding: 10
+            property date month: new Date(picker.card.at.getFullYear(), picker.card.at.getMonth(), 1)
+            background: Rectangle {
+                radius: 12
+                color: Theme.white
+                border.width: 1
+                border.color: Theme.line
+            }
+            Column {
+                width: parent.width
+                spacing: 6
+                Row {
+                    width: parent.width
+                    T.AbstractButton {
+                        width: 28
+                        height: 28
+                        contentItem: SymbolIcon { name: LayoutMirroring.enabled ? "chevron.right" : "chevron.left" }
+                        onClicked: datePopup.month = new Date(datePopup.month.getFullYear(), datePopup.month.getMonth() - 1, 1)
+                    }
+                    ManropeText {
+                        width: parent.width - 56
+                        horizontalAlignment: Text.AlignHCenter
+                        text: grid.title
+                        size: 13
+                        weight: Font.DemiBold
+                    }
+                    T.AbstractButton {
+                        width: 28
+                        height: 28
+                        contentItem: SymbolIcon { name: LayoutMirroring.enabled ? "chevron.left" : "chevron.right" }
+                        onClicked: datePopup.month = new Date(datePopup.month.getFullYear(), datePopup.month.getMonth() + 1, 1)
+                    }
+                }
+                MonthGrid {
+                    id: grid
+                    width: parent.width
+                    month: datePopup.month.getMonth()
+                    year: datePopup.month.getFullYear()
+                    onClicked: chosen => {
+                        const today = picker.card.today
+                        if (chosen < new Date(today.getFullYear(), today.getMonth(), today.getDate()))
+                            return
+                        picker.card.chooseDate(chosen)
+                        datePopup.close()
+                    }
+                }
+            }
+        }
+    }
+    PlanNumberField {
+        objectName: "proposalHour"
+        value: picker.card.hour
+        largest: 23
+        onChosen: number => picker.card.chooseClock(number, picker.card.minute)
+    }
+    ManropeText {
+        anchors.verticalCenter: parent.verticalCenter
+        text: ":"
+        size: 14
+        weight: Font.DemiBold
+    }
+    PlanNumberField {
+        objectName: "proposalMinute"
+        value: picker.card.minute
+        largest: 59
+        onChosen: number => picker.card.chooseClock(picker.card.hour, number)
+    }
+}

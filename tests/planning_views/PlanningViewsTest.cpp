@@ -1,0 +1,434 @@
+// The planning screens over the stand-in, as the window shows them: the plan
+// form (later with the busy strip and a clash, now, changing a guest's call,
+// with the calendar offer), the search panel and the chip, the plan-call
+// panel with its three confirmations, the proposal card and the invitee's
+// answer, each pictured in English and Arabic under build/*/screens/
+// (plan-*.png).
+#include "../people/PeopleFixture.h"
+#include "KirunKit/conversations/ConversationsSection.h"
+#include "KirunKit/core/Clock.h"
+#include "KirunKit/core/WallTime.h"
+#include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/people/RequestsModel.h"
+#include "KirunKit/planning/PlanVariants.h"
+#include "KirunKit/scheduling/BusyCalendar.h"
+#include "KirunKit/scheduling/CallsModel.h"
+#include "KirunKit/scheduling/PlannerProblemText.h"
+#include "Screens.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace kirun::test {
+namespace {
+
+const QTimeZone berlinZone("Europe/Berlin");
+
+QDateTime at(int year, int month, int day, int hour, int minute = 0)
+{
+    return resolveWallTime(QDate(year, month, day), QTime(hour, minute), berlinZone);
+}
+
+QString stampOf(const QDateTime& moment)
+{
+    return moment.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
+}
+
+QObject* find(QObject* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    if (QObject* found = root->findChild<QObject*>(name))
+        return found;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (QObject* found = find(child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void collect(QObject* root, const QString& name, QList<QObject*>& found)
+{
+    if (!root)
+        return;
+    if (root->objectName() == name)
+        found.append(root);
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems())
+            collect(child, name, found);
+    }
+}
+
+class PlanningViewsTest : public PeopleTest
+{
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        const QJsonObject anna { { u"name"_s, u"Anna"_s }, { u"has_app"_s, false } };
+        const QJsonObject lea { { u"id"_s, u"u-lea"_s }, { u"name"_s, u"Lea Martin"_s }, { u"lang"_s, u"fr"_s },
+            { u"tz"_s, u"America/New_York"_s }, { u"has_app"_s, true } };
+        const auto call = [](const QString& room, const QDateTime& start, const QJsonObject& other) {
+            QJsonObject made { { u"room"_s, room }, { u"url"_s, QString(u"https://kirun.app/c/"_s + room) },
+                { u"starts_at"_s, stampOf(start) }, { u"opens_at"_s, stampOf(start.addSecs(-600)) },
+                { u"role"_s, u"host"_s } };
+            if (!other.isEmpty())
+                made.insert(u"other"_s, other);
+            return made;
+        };
+        server.answer("GET", "/calls/upcoming",
+            standin::Answer::json(QJsonDocument(QJsonArray { call(u"anna"_s, at(2026, 12, 17, 16, 30), anna),
+                                                    call(u"lea"_s, at(2026, 12, 18, 11), lea) })
+                                      .toJson(QJsonDocument::Compact)));
+        server.setHandler("GET", "/me/calendar/busy", [](const standin::RecordedRequest& request) {
+            const QUrlQuery query(QString::fromUtf8(request.query));
+            const QDate date = QDate::fromString(query.queryItemValue(u"day"_s), Qt::ISODate);
+            const QTimeZone zone(query.queryItemValue(u"tz"_s, QUrl::FullyDecoded).toUtf8());
+            const auto block = [&](int h1, int m1, int h2, int m2) {
+                return QJsonObject { { u"start"_s, stampOf(QDateTime(date, QTime(h1, m1), zone)) },
+                    { u"end"_s, stampOf(QDateTime(date, QTime(h2, m2), zone)) } };
+            };
+            return standin::Answer::json(QJsonDocument(
+                QJsonObject { { u"day"_s, date.toString(Qt::ISODate) }, { u"tz"_s, QString::fromUtf8(zone.id()) },
+                    { u"busy"_s, QJsonArray { block(9, 0, 10, 30), block(13, 0, 13, 45) } } })
+                                             .toJson(QJsonDocument::Compact));
+        });
+        calls = std::make_unique<CallsModel>(*session);
+        run(calls->load());
+        busy = std::make_unique<BusyCalendar>(*session);
+        Person leaPerson = person("u-lea", "Lea Martin");
+        leaPerson.lang = u"fr"_s;
+        leaPerson.nick = u"lea_m"_s;
+        Person bo = person("u-bo", "Bo Berg");
+        bo.lang = u"sv"_s;
+        model->setPeople({ leaPerson, bo, person(nullptr, "Anna") });
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+    }
+    void TearDown() override
+    {
+        root.reset();
+        window.reset();
+        InterfaceLocale::instance().setLocaleID(u"en"_s);
+    }
+    void connectCalendar(bool connected)
+    {
+        server.answer("GET", "/me/calendar",
+            standin::Answer::json(connected
+                    ? R"({"available":true,"connected":true})"
+                    : R"({"available":true,"connected":false,"client_id":"web","scope":"cal"})"));
+        run(busy->refresh());
+    }
+
+    QObject* show(const QString& scene, bool rightToLeft, const QVariantMap& more = {})
+    {
+        root.reset();
+        window.reset();
+        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
+        engine.retranslate();
+        QQmlComponent component(&engine,
+            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/planning_views/qml/PlanningScenes.qml")));
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        QVariantMap properties { { u"scene"_s, scene }, { u"rightToLeft"_s, rightToLeft },
+            { u"calls"_s, QVariant::fromValue<QObject*>(calls.get()) },
+            { u"busy"_s, QVariant::fromValue<QObject*>(busy.get()) },
+            { u"people"_s, QVariant::fromValue<QObject*>(model.get()) },
+            { u"app"_s, QVariant::fromValue<QObject*>(app.get()) } };
+        properties.insert(more);
+        root.reset(component.createWithInitialProperties(properties));
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        window = std::make_unique<QQuickWindow>();
+        window->resize(560, 860);
+        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
+        EXPECT_TRUE(showAndWaitForFrame(*window));
+        return root->property("content").value<QObject*>();
+    }
+    QObject* form(QObject* scene) const
+    {
+        QObject* fields = scene->objectName() == u"scheduleFields"_s ? scene : find(scene, u"scheduleFields"_s);
+        if (!fields)
+            fields = find(scene, u"planningForm"_s)
+                ? find(scene, u"planningForm"_s)->property("fields").value<QObject*>()
+                : nullptr;
+        return fields ? fields->property("form").value<QObject*>() : nullptr;
+    }
+    void picture(const QString& name, bool rightToLeft)
+    {
+        spin(400ms);
+        EXPECT_FALSE(saveScreen(*window, name + (rightToLeft ? u"-ar"_s : u"-en"_s)).isNull());
+    }
+    static QString text(QObject* item) { return item ? item->property("text").toString() : QString(); }
+
+    FixedClock clock { at(2026, 12, 16, 8, 20), berlinZone };
+    ScopedClock scopedClock { clock };
+    std::unique_ptr<CallsModel> calls;
+    std::unique_ptr<BusyCalendar> busy;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> root;
+};
+
+TEST_F(PlanningViewsTest, TheFormLaterWithTheStripAndAClashThenNow)
+{
+    connectCalendar(true);
+    for (const bool rightToLeft : { false, true }) {
+        QObject* scene = show(u"form"_s, rightToLeft, { { u"preset"_s, personToVariant(model->people().at(0)) } });
+        ASSERT_TRUE(scene);
+        QObject* state = form(scene);
+        ASSERT_TRUE(state);
+        QMetaObject::invokeMethod(state, "chooseTime", Q_ARG(int, 9), Q_ARG(int, 45));
+        ASSERT_TRUE(waitUntil([&] { return state->property("busyDay").typeId() == QMetaType::QVariantList; }));
+        if (!rightToLeft) {
+            EXPECT_EQ(text(find(scene, u"submitPlan"_s)), u"Schedule"_s);
+        }
+        EXPECT_TRUE(state->property("theirClockKnown").toBool());
+        picture(u"plan-form-later"_s, rightToLeft);
+
+        state->setProperty("later", false);
+        spin(300ms);
+        EXPECT_FALSE(find(scene, u"daySection"_s)->property("visible").toBool());
+        if (!rightToLeft) {
+            EXPECT_EQ(state->property("submitTitle").toString(), u"Call with translation"_s);
+        }
+        picture(u"plan-form-now"_s, rightToLeft);
+    }
+}
+
+TEST_F(PlanningViewsTest, TheFormOffersTheCalendarAndChangesAGuestsCall)
+{
+    connectCalendar(false);
+    for (const bool rightToLeft : { false, true }) {
+        QObject* scene = show(u"form"_s, rightToLeft);
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(form(scene)->property("busyShows").toString(), u"offer"_s);
+        picture(u"plan-form-offer"_s, rightToLeft);
+
+        QObject* change = show(
+            u"change"_s, rightToLeft, { { u"editingRoom"_s, u"anna"_s }, { u"start"_s, at(2026, 12, 17, 16, 30) } });
+        ASSERT_TRUE(change);
+        QObject* state = form(change);
+        ASSERT_TRUE(state);
+        EXPECT_TRUE(state->property("editing").toBool());
+        EXPECT_EQ(state->property("guestName").toString(), u"Anna"_s);
+        EXPECT_FALSE(state->property("hasChanges").toBool());
+        state->setProperty("minutes", 60);
+        EXPECT_TRUE(state->property("hasChanges").toBool());
+        picture(u"plan-form-change"_s, rightToLeft);
+    }
+}
+
+TEST_F(PlanningViewsTest, TheSearchPanelWithBothSectionsAndTheChip)
+{
+    server.answer(
+        "GET", "/people/find", standin::Answer::json(R"({"id":"u-other","nick":"lea_mo","name":"Léa Moreau"})"));
+    for (const bool rightToLeft : { false, true }) {
+        QObject* scene = show(u"form"_s, rightToLeft);
+        ASSERT_TRUE(scene);
+        QObject* state = form(scene);
+        auto* input = qobject_cast<QQuickItem*>(find(scene, u"searchInput"_s));
+        ASSERT_TRUE(input);
+        input->forceActiveFocus();
+        state->setProperty("guestName", u"lea_m"_s);
+        QObject* search = state->property("search").value<QObject*>();
+        ASSERT_TRUE(waitUntil([&] { return search->property("showsFound").toBool(); }));
+        EXPECT_TRUE(find(scene, u"searchPanel"_s)->property("visible").toBool());
+        picture(u"plan-search-panel"_s, rightToLeft);
+
+        QMetaObject::invokeMethod(search, "choose", Q_ARG(int, 0));
+        spin(200ms);
+        EXPECT_TRUE(find(scene, u"personChip"_s)->property("visible").toBool());
+        picture(u"plan-search-chip"_s, rightToLeft);
+    }
+}
+
+TEST_F(PlanningViewsTest, ThePlanCallPanelPlansPostsTheNoteAndConfirms)
+{
+    server.answer("POST", "/rooms",
+        standin::Answer::json(R"({"room":"new","url":"https://kirun.app/c/new","starts_at":"2026-12-16T09:30:00Z"})"));
+    QObject* scene = show(u"sheet"_s, false, { { u"preset"_s, personToVariant(model->people().at(0)) } });
+    ASSERT_TRUE(scene);
+    QObject* layer = find(root.get(), u"modalLayer"_s);
+    ASSERT_TRUE(waitUntil([&] { return layer->property("card").value<QObject*>() != nullptr; }));
+    QObject* sheet = layer->property("card").value<QObject*>();
+    picture(u"plan-sheet"_s, false);
+    QObject* state = form(sheet);
+    ASSERT_TRUE(state);
+    QMetaObject::invokeMethod(state, "submit");
+    ASSERT_TRUE(waitUntil([&] { return !sheet->property("planned").isNull(); }));
+    ASSERT_TRUE(waitUntil([&] { return history() && history()->notes(u"u-lea"_s).size() == 1; }));
+    EXPECT_EQ(history()->notes(u"u-lea"_s).front().kind, u"scheduled"_s);
+    picture(u"plan-sheet-confirmed"_s, false);
+}
+
+TEST_F(PlanningViewsTest, TheThreeConfirmations)
+{
+    struct Case
+    {
+        const char* name;
+        QVariant link;
+        QVariant person;
+        const char* title;
+    };
+    Person bo = person(nullptr, "Bo");
+    bo.lang = u"de"_s;
+    const Case cases[] = {
+        { "plan-scheduled-account",
+            linkToVariant({ u"lea"_s, u"https://kirun.app/c/lea"_s, at(2026, 12, 18, 11), std::nullopt }),
+            personToVariant(model->people().at(0)), "Call scheduled" },
+        { "plan-scheduled-guest",
+            linkToVariant({ u"anna"_s, u"https://kirun.app/c/anna"_s, at(2026, 12, 17, 16, 30), std::nullopt }),
+            personToVariant(bo), "Call scheduled" },
+        { "plan-scheduled-now", linkToVariant({ u"now"_s, u"https://kirun.app/c/now"_s, std::nullopt, std::nullopt }),
+            QVariant(), "Link is ready" },
+    };
+    for (const bool rightToLeft : { false, true }) {
+        for (const Case& c : cases) {
+            QObject* scene = show(u"scheduled"_s, rightToLeft, { { u"link"_s, c.link }, { u"person"_s, c.person } });
+            ASSERT_TRUE(scene);
+            if (!rightToLeft) {
+                EXPECT_EQ(text(find(scene, u"scheduledTitle"_s)), QString::fromLatin1(c.title));
+            }
+            picture(QString::fromLatin1(c.name), rightToLeft);
+        }
+    }
+    // The planned call with Lea (New York) names their time; the device's clock reads otherwise.
+    QObject* scene = show(u"scheduled"_s, false, { { u"link"_s, cases[0].link }, { u"person"_s, cases[0].person } });
+    EXPECT_EQ(text(find(scene, u"theirTime"_s)), u"their time 5:00\u202FAM, New York"_s);
+}
+
+TEST_F(PlanningViewsTest, TheProposalCardInItsStates)
+{
+    for (const bool rightToLeft : { false, true }) {
+        server.answerOnce("GET", "/call-proposals", standin::Answer::json("null"));
+        QObject* card = show(u"proposal"_s, rightToLeft, { { u"personId"_s, u"u-lea"_s } });
+        ASSERT_TRUE(card);
+        QObject* state = card->property("model").value<QObject*>();
+        ASSERT_TRUE(waitUntil([&] { return state->property("shows").toString() == u"button"_s; }));
+        QMetaObject::invokeMethod(state, "openForm");
+        picture(u"plan-proposal-form"_s, rightToLeft);
+
+        server.answerOnce("GET", "/call-proposals",
+            standin::Answer::json(R"({"id":"c2","mine":true,"starts_at":"2026-12-17T10:00:00Z","minutes":30})"));
+        card = show(u"proposal"_s, rightToLeft, { { u"personId"_s, u"u-lea"_s } });
+        state = card->property("model").value<QObject*>();
+        ASSERT_TRUE(waitUntil([&] { return state->property("shows").toString() == u"panel"_s; }));
+        picture(u"plan-proposal-own"_s, rightToLeft);
+
+        server.answerOnce("GET", "/call-proposals",
+            standin::Answer::json(R"({"id":"c1","mine":false,"starts_at":"2026-12-17T10:00:00Z","minutes":45})"));
+        server.answerOnce("POST", "/call-proposals/c1/accept", standin::Answer::error(409, u"proposal_past"_s));
+        card = show(u"proposal"_s, rightToLeft, { { u"personId"_s, u"u-lea"_s } });
+        state = card->property("model").value<QObject*>();
+        ASSERT_TRUE(waitUntil([&] { return state->property("shows").toString() == u"panel"_s; }));
+        QMetaObject::invokeMethod(state, "accept");
+        ASSERT_TRUE(waitUntil([&] { return !state->property("problem").toString().isEmpty(); }));
+        picture(u"plan-proposal-theirs"_s, rightToLeft);
+    }
+}
+
+TEST_F(PlanningViewsTest, TheInviteesAnswerAndItsMark)
+{
+    for (const bool rightToLeft : { false, true }) {
+        QObject* scene = show(u"reply"_s, rightToLeft);
+        ASSERT_TRUE(scene);
+        EXPECT_TRUE(find(scene, u"markComing"_s)->property("visible").toBool());
+        EXPECT_TRUE(find(scene, u"markCant"_s)->property("visible").toBool());
+        EXPECT_FALSE(find(scene, u"markOther"_s)->property("visible").toBool());
+        picture(u"plan-invitee"_s, rightToLeft);
+    }
+}
+
+TEST_F(PlanningViewsTest, PlanningProblemsFollowTheInterfaceLanguage)
+{
+    // The system speaks English here; the interface German.
+    InterfaceLocale::instance().setLocaleID(u"de"_s);
+    const QString started = plannerProblemMessage(PlannerProblem::started);
+    EXPECT_NE(started, u"The call has already started \u2014 it can no longer be moved or cancelled."_s);
+    EXPECT_FALSE(started.isEmpty());
+    InterfaceLocale::instance().setLocaleID(u"en"_s);
+    EXPECT_EQ(plannerProblemMessage(PlannerProblem::started),
+        u"The call has already started \u2014 it can no longer be moved or cancelled."_s);
+}
+
+TEST_F(PlanningViewsTest, AConversationOffersTheProposalCardAndOpensThePlanCallPanel)
+{
+    server.answer("GET", "/people",
+        standin::Answer::json(R"([{"id":"u-lea","name":"Lea Martin","lang":"fr","calls":1,)"
+                              R"("seconds":60,"first_at":"2026-12-01T10:00:00Z","last_at":"2026-12-10T10:00:00Z"}])"));
+    server.answer("GET", "/notes/inbox", standin::Answer::json("[]"));
+    server.answer("GET", "/people/archive", standin::Answer::json(R"({"items":[]})"));
+    server.answer("GET", "/requests", standin::Answer::json("[]"));
+    server.answer("GET", "/call-proposals", standin::Answer::json("null"));
+    RequestsModel requests(*app);
+    run(model->load());
+    run(requests.load());
+    QQmlComponent component(&engine,
+        QUrl::fromLocalFile(
+            QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/planning_views/qml/PlanningConversation.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    root.reset(component.createWithInitialProperties({ { u"people"_s, QVariant::fromValue<QObject*>(model.get()) },
+        { u"requests"_s, QVariant::fromValue<QObject*>(&requests) },
+        { u"calls"_s, QVariant::fromValue<QObject*>(calls.get()) },
+        { u"app"_s, QVariant::fromValue<QObject*>(app.get()) } }));
+    ASSERT_TRUE(root);
+    window = std::make_unique<QQuickWindow>();
+    window->resize(1000, 760);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
+    ASSERT_TRUE(showAndWaitForFrame(*window));
+    auto* section = qvariant_cast<ConversationsSection*>(
+        QQmlProperty::read(QQmlProperty::read(root.get(), u"screen"_s).value<QObject*>(), u"state"_s));
+    ASSERT_TRUE(section);
+
+    // A first contact: someone with an account who is not among the people.
+    section->write(person("u-nina", "Nina Berg"));
+    ASSERT_TRUE(waitUntil([&] {
+        QObject* place = find(root.get(), u"proposalCardPlace"_s);
+        return place && place->property("visible").toBool();
+    }));
+    EXPECT_TRUE(find(root.get(), u"proposeCall"_s)->property("visible").toBool());
+    EXPECT_EQ(server.count("GET", "/call-proposals"), 1);
+    picture(u"plan-conversation-proposal"_s, false);
+
+    // One of the people: no card; "Schedule a call" opens the panel with them.
+    section->write(model->people().at(0));
+    ASSERT_TRUE(waitUntil([&] { return !find(root.get(), u"proposalCardPlace"_s)->property("visible").toBool(); }));
+    // The conversation shown now (the one before may not be gone yet).
+    QObject* view = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        QList<QObject*> views;
+        collect(root.get(), u"personView"_s, views);
+        for (QObject* candidate : views) {
+            QObject* chat = candidate->property("chat").value<QObject*>();
+            if (chat && chat->property("personRecord").toMap().value(u"id"_s).toString() == u"u-lea"_s)
+                view = candidate;
+        }
+        return view != nullptr;
+    }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "scheduleCall"));
+    QObject* layer = find(root.get(), u"modalLayer"_s);
+    ASSERT_TRUE(waitUntil([&] { return find(layer, u"scheduleSheet"_s) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return find(layer, u"personChip"_s)->property("visible").toBool(); }));
+    picture(u"plan-conversation-sheet"_s, false);
+}
+
+} // namespace
+} // namespace kirun::test
