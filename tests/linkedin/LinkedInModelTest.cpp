@@ -1,5 +1,9 @@
 // The LinkedIn contacts model over the stand-in service: how each failure
 // becomes a problem, and what every outcome keeps and changes.
+#include "KirunKit/conversations/ConversationsSection.h"
+#include "KirunKit/people/PeopleModel.h"
+#include "KirunKit/people/RequestsModel.h"
+#include "KirunKit/scheduling/CallsModel.h"
 #include "LinkedInFixture.h"
 #include "Unreachable.h"
 
@@ -176,6 +180,27 @@ TEST_F(LinkedInTest, AnInvitationTextThatIsNoLinkLeavesItAbsentWhileTheListLoads
     QSignalSpy loaded(model.get(), &LinkedInContactsModel::loadedChanged);
     run(model->load());
     EXPECT_EQ(contacts.count() + link.count() + loaded.count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LinkedInTest, WriteOpensTheContactsAccountInPlaceOfTheContacts)
+{
+    loadTwo();
+    ConversationsSection section;
+    section.openLinkedIn();
+    // A contact without an account opens nothing.
+    section.writeTo(LinkedInPerson { model->contacts()[1].person().value_or(Person()) });
+    EXPECT_TRUE(section.showLinkedIn());
+    EXPECT_FALSE(section.chosen());
+
+    section.writeTo(LinkedInPerson { *model->contacts()[0].person() });
+    EXPECT_FALSE(section.showLinkedIn());
+    ASSERT_TRUE(section.chosen());
+    EXPECT_EQ(section.chosen()->id, u"U1"_s);
+    EXPECT_EQ(section.chosen()->name, u"Ann Lee"_s);
 }
 
 } // namespace
