@@ -37,6 +37,8 @@ class LinkedInContactsModel : public QObject
     Q_PROPERTY(QObject* app READ appObject WRITE setAppObject NOTIFY appChanged)
     Q_PROPERTY(int count READ count NOTIFY contactsChanged)
     Q_PROPERTY(QUrl inviteURL READ inviteURLValue NOTIFY inviteURLChanged)
+    // The invitation link as text; empty without one.
+    Q_PROPERTY(QString inviteLink READ inviteLink NOTIFY inviteURLChanged)
     Q_PROPERTY(QDateTime importedAt READ importedAtValue NOTIFY importedAtChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -60,6 +62,7 @@ public:
     int count() const { return int(m_contacts.size()); }
     const std::optional<QUrl>& inviteURL() const { return m_inviteURL; }
     QUrl inviteURLValue() const { return m_inviteURL.value_or(QUrl()); }
+    QString inviteLink() const { return m_inviteURL ? m_inviteURL->toString() : QString(); }
     const std::optional<QDateTime>& importedAt() const { return m_importedAt; }
     QDateTime importedAtValue() const { return m_importedAt.value_or(QDateTime()); }
     bool loaded() const { return m_loaded; }
