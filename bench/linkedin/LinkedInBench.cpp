@@ -95,17 +95,17 @@ Fixture& fixture()
     return f;
 }
 
-QCoro::Task<qsizetype> rawImport(QNetworkAccessManager& network, QUrl url, QByteArray body)
+QCoro::Task<qsizetype> rawImport(QNetworkAccessManager* network, QUrl url, QByteArray body)
 {
     QNetworkRequest post(url);
     post.setRawHeader("Authorization", "Bearer access");
     post.setHeader(QNetworkRequest::ContentTypeHeader, u"application/octet-stream"_s);
-    std::unique_ptr<QNetworkReply> sent(network.post(post, body));
+    std::unique_ptr<QNetworkReply> sent(network->post(post, body));
     co_await qCoro(sent.get()).waitForFinished();
     const QJsonDocument result = QJsonDocument::fromJson(sent->readAll());
     QNetworkRequest get(url);
     get.setRawHeader("Authorization", "Bearer access");
-    std::unique_ptr<QNetworkReply> list(network.get(get));
+    std::unique_ptr<QNetworkReply> list(network->get(get));
     co_await qCoro(list.get()).waitForFinished();
     const QJsonDocument contacts = QJsonDocument::fromJson(list->readAll());
     co_return contacts[u"contacts"_s].toArray().size() + result.isObject();
@@ -127,7 +127,7 @@ void BM_Import(benchmark::State& state)
     url.setPath(u"/linkedin/contacts"_s);
     qsizetype sink = 0;
     const double ours = kirun::bench::alternatingRatio(
-        state, "ratio", [&] { sink += QCoro::waitFor(rawImport(f.raw, url, body)); },
+        state, "ratio", [&] { sink += QCoro::waitFor(rawImport(&f.raw, url, body)); },
         [&] {
             kirun::LinkedInContactsModel model(*f.app);
             QCoro::waitFor(model.importArchive(body));

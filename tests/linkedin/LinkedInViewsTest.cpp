@@ -99,22 +99,28 @@ TEST_F(LinkedInViewsTest, TheSearchCutsBothSectionsAndSaysWhenNothingIsFound)
 TEST_F(LinkedInViewsTest, AHeldImportShowsTheBusyLineAndLeavesOnlyDownloadUsable)
 {
     server.answer("GET", "/linkedin/contacts", Answer::json(network));
-    show();
-    ASSERT_TRUE(waitUntil([&] { return shown(u"savedNote"_s); }));
-    LinkedInContactsModel* model = screenModel();
-    ASSERT_NE(model, nullptr);
-    server.answerOnce("POST", "/linkedin/contacts", Answer::json(importAnswer).hold());
-    model->importFile(QString::fromLatin1(KIRUN_TEST_SOURCE_DIR "/tests/linkedin/read_csv.py"));
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1 && shown(u"busyLine"_s); }));
-    EXPECT_FALSE(enabled(u"update"_s));
-    EXPECT_FALSE(enabled(u"deleteAll"_s));
-    EXPECT_TRUE(enabled(u"download"_s));
-    picture(u"linkedin-busy-en"_s);
-    server.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return !shown(u"busyLine"_s) && enabled(u"update"_s); }));
-    // The import's result: two contacts only KIRUN still knows in full.
-    EXPECT_TRUE(shown(u"keptLine"_s));
-    EXPECT_EQ(textOf(u"keptLine"_s), u"For 2 of them only KIRUN still has the company, position or email."_s);
+    for (const bool arabic : { false, true }) {
+        InterfaceLocale::instance().setLocaleID(arabic ? u"ar"_s : u"en"_s);
+        show(true, arabic);
+        ASSERT_TRUE(waitUntil([&] { return shown(u"savedNote"_s); }));
+        LinkedInContactsModel* model = screenModel();
+        ASSERT_NE(model, nullptr);
+        server.answerOnce("POST", "/linkedin/contacts", Answer::json(importAnswer).hold());
+        model->importFile(QString::fromLatin1(KIRUN_TEST_SOURCE_DIR "/tests/linkedin/read_csv.py"));
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1 && shown(u"busyLine"_s); }));
+        EXPECT_FALSE(enabled(u"update"_s));
+        EXPECT_FALSE(enabled(u"deleteAll"_s));
+        EXPECT_TRUE(enabled(u"download"_s));
+        picture(arabic ? u"linkedin-busy-ar"_s : u"linkedin-busy-en"_s);
+        server.releaseAll();
+        ASSERT_TRUE(waitUntil([&] { return !shown(u"busyLine"_s) && enabled(u"update"_s); }));
+        // The import's result: two contacts only KIRUN still knows in full.
+        EXPECT_TRUE(shown(u"keptLine"_s));
+        if (!arabic) {
+            EXPECT_EQ(textOf(u"keptLine"_s), u"For 2 of them only KIRUN still has the company, position or email."_s);
+        }
+    }
+    InterfaceLocale::instance().setLocaleID(u"en"_s);
 }
 
 TEST_F(LinkedInViewsTest, DeleteAllAsksFirstAndBringsTheInstructionsBack)

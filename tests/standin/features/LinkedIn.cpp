@@ -50,7 +50,7 @@ Answer upload(Contacts& state, const RecordedRequest& request)
     if (++state.uploads > 5)
         return Answer::error(429, u"too_many_imports"_s);
     const QByteArray& body = request.body;
-    if (body.size() > 50 * 1000 * 1000)
+    if (body.size() > qsizetype(50) * 1000 * 1000)
         return Answer::error(422, u"too_big"_s);
     const bool archive = body.startsWith("PK\x03\x04");
     if (archive && !body.contains("Connections.csv"))
