@@ -20,7 +20,8 @@ Rectangle {
     // person` and `required property ConversationsSection section`, made for
     // the chosen chat and rebuilt when the chat key changes.
     property Component conversation: null
-    // The LinkedIn contacts slot, with `signal write(var person)`.
+    // The LinkedIn contacts slot, whose "Write" opens a conversation through
+    // the section's writeTo.
     property Component linkedInContacts: null
 
     readonly property ConversationsSection state: ConversationsSection {

@@ -4,6 +4,7 @@ import QtQuick
 import Kirun
 import Kirun.Design
 import Kirun.Conversations
+import Kirun.LinkedIn
 
 // The "Conversations" section of the signed-in window: the conversations
 // screen over the session's people, requests and planned-calls models. The
@@ -17,6 +18,14 @@ ConversationsScreen {
         PersonView {
             section: root.state
             modals: root.modals
+        }
+    }
+    // "Write" on a contact opens the conversation with that person in place
+    // of the contacts.
+    linkedInContacts: Component {
+        LinkedInContactsView {
+            modals: root.modals
+            onWrite: person => root.state.writeTo(person)
         }
     }
 

@@ -219,6 +219,12 @@ void ConversationsSection::write(const Person& person)
     choosePane(person, m_showRequests, false);
 }
 
+void ConversationsSection::writeTo(const LinkedInPerson& person)
+{
+    if (person.valid())
+        write(person.person);
+}
+
 void ConversationsSection::scheduleCall()
 {
     AppNotifier::instance().post(AppNotification::kirunShowCalls);

@@ -3,6 +3,7 @@
 #include "KirunKit/conversations/ChatRows.h"
 #include "KirunKit/conversations/PersonFace.h"
 #include "KirunKit/conversations/PersonLabels.h"
+#include "KirunKit/linkedin/LinkedInPerson.h"
 
 #include <QObject>
 #include <QPointer>
@@ -94,6 +95,8 @@ public:
     Q_INVOKABLE void answer(const QString& requestID);
     // The LinkedIn pane's "Write", and any other way to open one person.
     void write(const Person& person);
+    // "Write" on a LinkedIn contact's row: a contact without an account opens nothing.
+    Q_INVOKABLE void writeTo(const kirun::LinkedInPerson& person);
     // The open conversation closes itself (after a block or a decline): the
     // pane returns to its placeholder.
     Q_INVOKABLE void closeConversation();

@@ -18,6 +18,8 @@ const char* buildDefault(const char* key)
         return build::linkedInClientID;
     if (std::strcmp(key, InfoKey::googleClientID) == 0)
         return build::googleClientID;
+    if (std::strcmp(key, InfoKey::linkedInDownloadPage) == 0)
+        return build::linkedInDownloadPage;
     return "";
 }
 

@@ -10,6 +10,7 @@ namespace InfoKey {
 inline constexpr const char* baseURL = "KIRUNBaseURL";
 inline constexpr const char* linkedInClientID = "LinkedInClientID";
 inline constexpr const char* googleClientID = "GIDClientID";
+inline constexpr const char* linkedInDownloadPage = "LinkedInDownloadPage";
 } // namespace InfoKey
 
 // The value of an information key, trimmed of leading and trailing spaces and

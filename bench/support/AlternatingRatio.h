@@ -8,9 +8,10 @@ namespace kirun::bench {
 
 // Times a baseline and the measured work in turn within each iteration, so
 // that load on the machine weighs on both alike, and reports measured time
-// over baseline time as the counter `name`.
+// over baseline time as the counter `name`. Returns the measured work's own
+// seconds over all iterations.
 template<typename Baseline, typename Measured>
-void alternatingRatio(benchmark::State& state, const char* name, Baseline&& baseline, Measured&& measured)
+double alternatingRatio(benchmark::State& state, const char* name, Baseline&& baseline, Measured&& measured)
 {
     using Clock = std::chrono::steady_clock;
     double baselineSeconds = 0;
@@ -24,6 +25,7 @@ void alternatingRatio(benchmark::State& state, const char* name, Baseline&& base
         measuredSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
     state.counters[name] = measuredSeconds / baselineSeconds;
+    return measuredSeconds;
 }
 
 } // namespace kirun::bench

@@ -409,6 +409,8 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"GET"_s, u"/me/page"_s }, decoder<MyPage>() },
         { { u"GET"_s, u"/me/pages"_s }, decoder<QList<MyPage>>() },
         { { u"GET"_s, u"/linkedin/contacts"_s }, decoder<LinkedInContacts>() },
+        { { u"POST"_s, u"/linkedin/contacts"_s }, decoder<LinkedInImport>() },
+        { { u"DELETE"_s, u"/linkedin/contacts"_s }, decoder<LinkedInDeleted>() },
         { { u"POST"_s, u"/rooms"_s }, decoder<RoomLink>() },
         { { u"GET"_s, u"/rooms/*"_s }, decoder<RoomInfo>() },
         { { u"GET"_s, u"/me/calendar"_s }, decoder<CalendarState>() },
