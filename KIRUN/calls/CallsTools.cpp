@@ -1,13 +1,12 @@
 #include "CallsTools.h"
 
-#include "InvitationMail.h"
 #include "KirunKit/calls/ScheduledTexts.h"
 #include "KirunKit/calls/TimeGridCells.h"
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/design/InterfaceLocale.h"
+#include "platform/InvitationMail.h"
+#include "platform/ShareActions.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -78,15 +77,12 @@ int CallsTools::openingHour(const QVariant& hour) const
 
 void CallsTools::copy(const QString& text) const
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(text);
-    }
+    platform::copyText(text);
 }
 
 void CallsTools::sendInvitation(const QString& body) const
 {
-    InvitationMail::send(body);
+    platform::InvitationMail::send(body);
 }
 
 } // namespace kirun

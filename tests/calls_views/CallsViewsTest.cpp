@@ -1,6 +1,6 @@
 // The calls section over the stand-in, as the shell shows it: its state and
 // panels driven through QML with a test planning form, copying, the
-// the invitation e-mail's text and address,
+// invitation e-mail's text and address,
 // trackpad paging, and review pictures in English and Arabic under
 // build/*/screens/ (calls-*.png).
 #include "KirunKit/app/AppModel.h"
@@ -15,8 +15,8 @@
 #include "Screens.h"
 #include "StandIn.h"
 #include "Wait.h"
-#include "calls/InvitationMail.h"
 #include "calls/WeekWheel.h"
+#include "platform/InvitationMail.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -363,7 +363,8 @@ TEST_F(CallsViewsTest, TheInvitationMailCarriesTheInvitationAndTheWholeLink)
     EXPECT_EQ(body, invitation + u"\n\nhttps://kirun.app/c/open-link"_s);
     // The mailto: address keeps every character of it (&, +, #, line breaks).
     const QString tricky = body + u" & more + #1"_s;
-    EXPECT_EQ(QUrlQuery(InvitationMail::mailtoAddress(tricky)).queryItemValue(u"body"_s, QUrl::FullyDecoded), tricky);
+    EXPECT_EQ(QUrlQuery(platform::InvitationMail::mailtoAddress(tricky)).queryItemValue(u"body"_s, QUrl::FullyDecoded),
+        tricky);
 }
 
 TEST_F(CallsViewsTest, WheelEventsPageOnlyWhenMostlyHorizontal)

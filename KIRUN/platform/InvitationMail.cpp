@@ -1,4 +1,6 @@
-#include "InvitationMail.h"
+#include "platform/InvitationMail.h"
+
+#include "platform/DesktopPortal.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -10,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace kirun::InvitationMail {
+namespace kirun::platform::InvitationMail {
 
 QUrl mailtoAddress(const QString& body)
 {
@@ -19,13 +21,13 @@ QUrl mailtoAddress(const QString& body)
 
 void send(const QString& body)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.portal.Desktop"_s,
-        u"/org/freedesktop/portal/desktop"_s, u"org.freedesktop.portal.Email"_s, u"ComposeEmail"_s);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        desktopPortalService(), desktopPortalPath(), u"org.freedesktop.portal.Email"_s, u"ComposeEmail"_s);
     call << QString() << QVariantMap { { u"body"_s, body } };
     // A session without a running portal goes to mailto: within moments
     // instead of waiting for one to start.
     call.setAutoStartService(false);
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 3000), qApp);
+    auto* watcher = new QDBusPendingCallWatcher(desktopPortalBus().asyncCall(call, 3000), qApp);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, qApp, [body](QDBusPendingCallWatcher* done) {
         // No portal (or one without e-mail): the desktop's mail handler.
         if (done->isError())
@@ -34,4 +36,4 @@ void send(const QString& body)
     });
 }
 
-} // namespace kirun::InvitationMail
+} // namespace kirun::platform::InvitationMail

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace kirun::InvitationMail {
+namespace kirun::platform::InvitationMail {
 
 // Opens a new e-mail holding `body`: through the desktop portal's e-mail
 // composer when the session has one, else as a mailto: address handed to
@@ -12,4 +12,4 @@ void send(const QString& body);
 // The mailto: address with `body` as its body.
 QUrl mailtoAddress(const QString& body);
 
-} // namespace kirun::InvitationMail
+} // namespace kirun::platform::InvitationMail
