@@ -2,8 +2,10 @@
 
 #include "KirunKit/api/PageEndpoints.h"
 #include "KirunKit/app/AppModel.h"
+#include "KirunKit/app/Catalog.h"
 #include "KirunKit/app/NickRules.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/pages/WebAddress.h"
 
 #include <QPointer>
 
@@ -154,6 +156,32 @@ void MyPageModel::derive()
         m_canSave = can;
         Q_EMIT canSaveChanged();
     }
+    if (const bool ready = linkReady(); ready != m_linkReady) {
+        m_linkReady = ready;
+        Q_EMIT linkReadyChanged();
+    }
+}
+
+bool MyPageModel::linkReady() const
+{
+    return linkParses() && m_saved && m_saved->nick == m_page.nick;
+}
+
+bool MyPageModel::linkParses() const
+{
+    const auto address = link();
+    return address && parsesAsUrl(*address);
+}
+
+QList<PageLanguageLink> MyPageModel::languageLinks() const
+{
+    return m_saved ? pages::languageLinks(link(), *m_saved) : QList<PageLanguageLink> {};
+}
+
+QString MyPageModel::sourceLanguageName() const
+{
+    const auto language = Catalog::language(sourceLang());
+    return language ? language->native : QString();
 }
 
 void MyPageModel::setNick(const QString& nick)

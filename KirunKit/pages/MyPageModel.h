@@ -2,6 +2,7 @@
 
 #include "KirunKit/api/Pages.h"
 #include "KirunKit/client/APIError.h"
+#include "KirunKit/pages/LanguageLinks.h"
 #include "KirunKit/pages/PageRows.h"
 #include "KirunKit/pages/PageTidy.h"
 
@@ -56,6 +57,14 @@ class MyPageModel : public QObject
     Q_PROPERTY(TranslationState translationState READ translationState NOTIFY savedChanged)
     Q_PROPERTY(int translationCount READ translationCount NOTIFY savedChanged)
     Q_PROPERTY(QStringList readyLanguages READ readyLanguages NOTIFY savedChanged)
+    // The link without "https://", and whether the link actions may show it
+    // (a link that parses, for the nickname the service holds).
+    Q_PROPERTY(QString shownLink READ shownLinkText NOTIFY savedChanged)
+    Q_PROPERTY(bool linkReady READ linkReady NOTIFY linkReadyChanged)
+    Q_PROPERTY(bool linkParses READ linkParses NOTIFY savedChanged)
+    Q_PROPERTY(QList<kirun::pages::PageLanguageLink> languageLinks READ languageLinks NOTIFY savedChanged)
+    // The native name of the page's own language; empty when unknown.
+    Q_PROPERTY(QString sourceLanguageName READ sourceLanguageName NOTIFY savedChanged)
     // The model's state.
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
@@ -139,6 +148,11 @@ public:
     int translationCount() const { return translation().count; }
     // The catalog codes whose translation is "ready", in the stored map.
     QStringList readyLanguages() const;
+    QString shownLinkText() const { return shownLink(linkText()); }
+    bool linkReady() const;
+    bool linkParses() const;
+    QList<PageLanguageLink> languageLinks() const;
+    QString sourceLanguageName() const;
 
     bool loaded() const { return m_loaded; }
     bool saving() const { return m_saving; }
@@ -199,6 +213,7 @@ Q_SIGNALS:
     void errorChanged();
     void hasChangesChanged();
     void canSaveChanged();
+    void linkReadyChanged();
     void succeeded();
     void failed(const QString& message);
 
@@ -232,6 +247,7 @@ private:
     QString m_localID = QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool m_hasChanges = false;
     bool m_canSave = false;
+    bool m_linkReady = false;
     PageTagsModel m_tags;
     PageLinksModel m_links;
     PageWorksModel m_works;

@@ -65,6 +65,8 @@ protected:
 class PageTagsModel : public PageRowsModel
 {
     Q_OBJECT
+    // Repeated for the QML tools, which do not follow the base of a foreign type.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     using PageRowsModel::PageRowsModel;
     void follow(const QStringList& tags);
@@ -80,6 +82,8 @@ private:
 class PageLinksModel : public PageRowsModel
 {
     Q_OBJECT
+    // Repeated for the QML tools, which do not follow the base of a foreign type.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     using PageRowsModel::PageRowsModel;
     void follow(const QList<PageLink>& links);
@@ -96,6 +100,8 @@ private:
 class PageWorksModel : public PageRowsModel
 {
     Q_OBJECT
+    // Repeated for the QML tools, which do not follow the base of a foreign type.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { LocalIdRole = Qt::UserRole + 1, WorkIdRole, TitleRole, UrlRole, Url2Role, ImageUrlRole, FoundUrlRole };
 
