@@ -362,7 +362,7 @@ QCoro::Task<> MyPageModel::save()
         setSaving(false);
         throw;
     }
-    setSaved(*answer);
+    setSaved(answer);
     setPage(*answer);
     setNickState(NickState::Mine);
     setError(std::nullopt);

@@ -231,8 +231,17 @@ QCoro::Task<> PagesModel::load()
     }
     if (std::all_of(next.cbegin(), next.cend(), isCompanyModel))
         next.prepend(makeLocal(MyPageModel::defaultPersonalPage(jobTitle())));
-    std::stable_partition(next.begin(), next.end(), [](const MyPageModel* m) { return !isCompanyModel(m); });
-    setPages(next);
+    // Personal pages first, then company pages, each group in its order.
+    QList<MyPageModel*> ordered;
+    for (MyPageModel* model : std::as_const(next)) {
+        if (!isCompanyModel(model))
+            ordered.append(model);
+    }
+    for (MyPageModel* model : std::as_const(next)) {
+        if (isCompanyModel(model))
+            ordered.append(model);
+    }
+    setPages(ordered);
 
     if (anchor) {
         for (MyPageModel* model : pages()) {
