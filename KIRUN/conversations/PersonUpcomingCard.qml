@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kirun.Design
+import Kirun.Platform
 
 // The next planned call with the person: its day and time, the minutes left
 // or the other person's clock, and "Join" once the room is open or "Again"
@@ -80,16 +81,19 @@ Rectangle {
         }
     }
 
-    // The link once more: copied, or in a new e-mail.
+    // The link once more: copied, or in a new e-mail (the desktop's
+    // composer through its portal, else a mailto: address).
     Menu {
         id: shareMenu
         MenuItem {
+            objectName: "cardAgainCopy"
             text: qsTranslate("Default", "Copy link")
-            onTriggered: TimelineMath.copy(card.face.url ?? "")
+            onTriggered: ShareActions.copy(card.face.url ?? "")
         }
         MenuItem {
+            objectName: "cardAgainEmail"
             text: qsTranslate("Default", "Send by e-mail")
-            onTriggered: Qt.openUrlExternally("mailto:?body=" + encodeURIComponent(card.face.url ?? ""))
+            onTriggered: ShareActions.email(card.face.url ?? "")
         }
     }
 }

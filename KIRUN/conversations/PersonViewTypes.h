@@ -6,9 +6,8 @@
 #include "KirunKit/conversations/NoteRules.h"
 #include "KirunKit/conversations/PersonView.h"
 #include "KirunKit/conversations/TimelineRules.h"
+#include "platform/ShareActions.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QObject>
 #include <QtQml/qqml.h>
 
@@ -63,12 +62,7 @@ public:
     }
     Q_INVOKABLE double labelOpacity(double reveal) const { return RevealMath::labelOpacity(reveal); }
     // Writes the text to the clipboard as plain text, in place of what it held.
-    Q_INVOKABLE void copy(const QString& text) const
-    {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(text);
-    }
+    Q_INVOKABLE void copy(const QString& text) const { platform::copyText(text); }
 };
 
 } // namespace kirun::app

@@ -33,7 +33,8 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, FilterRule& rule)
     argument.beginStructure();
     argument >> rule.kind >> rule.pattern;
     argument.endStructure();
-    return argument;
+    // QtDBus's streaming form hands back the argument it was given.
+    return argument; // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 } // namespace
@@ -46,9 +47,12 @@ namespace kirun::platform {
 
 FileFilter imageFileFilter()
 {
+    // Cameras write "IMG_0001.JPG": some choosers match patterns by case.
     QStringList patterns;
-    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
-        patterns << u"*."_s + QString::fromLatin1(suffix).toLower();
+    for (const QByteArray& suffix : QImageReader::supportedImageFormats()) {
+        const QString name = QString::fromLatin1(suffix);
+        patterns << u"*."_s + name.toLower() << u"*."_s + name.toUpper();
+    }
     patterns.removeDuplicates();
     return { QCoreApplication::translate("Default", "Images"), patterns };
 }
@@ -88,7 +92,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, FileFilter& filte
         if (rule.kind == globRule)
             filter.patterns << rule.pattern;
     }
-    return argument;
+    return argument; // NOLINT(bugprone-return-const-ref-from-parameter): QtDBus's streaming form
 }
 
 } // namespace kirun::platform

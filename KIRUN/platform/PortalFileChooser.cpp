@@ -7,6 +7,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQuickItem>
@@ -140,7 +141,11 @@ QCoro::Task<PortalChoice> askPortal(Request request, QString parentWindow)
         if (!subscription->connected())
             co_return PortalChoice {};
     }
-    // The person may take their time in the chooser.
+    // The person may take their time in the chooser; a portal that goes
+    // away meanwhile ends the choice with nothing chosen.
+    QDBusServiceWatcher portalGone(desktopPortalService(), bus, QDBusServiceWatcher::WatchForUnregistration);
+    QObject::connect(
+        &portalGone, &QDBusServiceWatcher::serviceUnregistered, &response, [&response] { response.onResponse(2, {}); });
     if (!response.answered)
         co_await qCoro(&response, &PortalResponse::arrived);
 

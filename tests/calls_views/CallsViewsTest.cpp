@@ -1,8 +1,9 @@
 // The calls section over the stand-in, as the shell shows it: its state and
 // panels driven through QML with a test planning form, copying, the
-// invitation e-mail's text and address,
+// invitation e-mail's text and address and its way to the desktop portal,
 // trackpad paging, and review pictures in English and Arabic under
 // build/*/screens/ (calls-*.png).
+#include "FakePortal.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
@@ -19,6 +20,7 @@
 #include "platform/InvitationMail.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -365,6 +367,18 @@ TEST_F(CallsViewsTest, TheInvitationMailCarriesTheInvitationAndTheWholeLink)
     const QString tricky = body + u" & more + #1"_s;
     EXPECT_EQ(QUrlQuery(platform::InvitationMail::mailtoAddress(tricky)).queryItemValue(u"body"_s, QUrl::FullyDecoded),
         tricky);
+
+    // "Send invitation" reaches the desktop portal's e-mail composer with
+    // that body. (The window's first layout pass after the confirmation
+    // appears can take many seconds in the sanitizer build: the wait is
+    // long.)
+    if (!QDBusConnection::sessionBus().isConnected())
+        return;
+    test::FakePortal portal;
+    ASSERT_TRUE(portal.started());
+    click(find(card(), "sendInvitation"));
+    ASSERT_TRUE(test::waitUntil([&] { return !portal.email().bodies.isEmpty(); }, 60s));
+    EXPECT_EQ(portal.email().bodies, QStringList { body });
 }
 
 TEST_F(CallsViewsTest, WheelEventsPageOnlyWhenMostlyHorizontal)

@@ -5,6 +5,7 @@
 // (build/*/screens/conversation-*.png).
 #include "../people/PeopleFixture.h"
 #include "../voice/VoiceFakes.h"
+#include "FakePortal.h"
 #include "KirunKit/conversations/ConversationsSection.h"
 #include "KirunKit/conversations/PersonView.h"
 #include "KirunKit/core/Clock.h"
@@ -16,6 +17,7 @@
 #include "Wait.h"
 
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -332,6 +334,33 @@ TEST_F(PersonViews, EditingShowsTheBarAndCopyWritesTheClipboard)
     QQuickItem* copy = find(u"noteMenu-0"_s);
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, copy->mapToScene({ 20, 10 }).toPoint());
     EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == u"See you at nine"_s; }));
+}
+
+TEST_F(PersonViews, AgainOffersTheLinkToCopyOrInANewEmail)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus";
+    kirun::test::FakePortal portal;
+    ASSERT_TRUE(portal.started());
+    loadModels();
+    show();
+    ASSERT_NE(open(u"u1"_s), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return shown(u"cardAgain"_s); }));
+    // The card may stand above the rows in view: its button and the menu's
+    // entries are pressed through their signals.
+    const auto choose = [&](const char* name) {
+        QMetaObject::invokeMethod(find(u"cardAgain"_s), "clicked");
+        QObject* entry = root->findChild<QObject*>(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr) << name;
+        QMetaObject::invokeMethod(entry, "triggered");
+    };
+
+    QGuiApplication::clipboard()->setText(u"something older"_s);
+    choose("cardAgainCopy");
+    EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == u"https://kirun.app/c/abcdefghjk"_s; }));
+    choose("cardAgainEmail");
+    ASSERT_TRUE(waitUntil([&] { return !portal.email().bodies.isEmpty(); }, 60s));
+    EXPECT_EQ(portal.email().bodies, QStringList { u"https://kirun.app/c/abcdefghjk"_s });
 }
 
 TEST_F(PersonViews, AGuestGetsTheInviteNoteAndOnlyTheInviteButton)

@@ -79,6 +79,25 @@ TEST_F(FilePickerTest, SavingProposesTheNameAndACancelGivesNothing)
     EXPECT_FALSE(portal.fileChooser().asked[1].options.contains(u"filters"_s));
 }
 
+TEST(FilePickerPortal, APortalThatGoesAwayEndsTheChoiceWithNothingChosen)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no session bus";
+    auto portal = std::make_unique<test::FakePortal>();
+    ASSERT_TRUE(portal->started());
+    portal->fileChooser().answer = u"/home/anna/late.png"_s;
+    portal->fileChooser().delay = 20s; // a chooser nobody answers
+    std::optional<std::optional<QString>> result;
+    QCoro::connect(platform::chooseFileToOpen(u"Choose a picture"_s, pictures, {}), qApp,
+        [&result](const std::optional<QString>& chosen) { result = chosen; });
+    ASSERT_TRUE(test::waitUntil([&] { return portal->fileChooser().asked.size() == 1; }));
+    test::spin(100ms);
+    EXPECT_FALSE(result.has_value());
+    portal.reset();
+    ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }, 5s));
+    EXPECT_EQ(*result, std::nullopt);
+}
+
 TEST_F(FilePickerTest, ThePictureFilterHoldsWhatQtCanRead)
 {
     const FileFilter images = platform::imageFileFilter();
@@ -87,6 +106,7 @@ TEST_F(FilePickerTest, ThePictureFilterHoldsWhatQtCanRead)
         const bool readable = QImageReader::supportedImageFormats().contains(format);
         EXPECT_EQ(images.patterns.contains(u"*."_s + QString::fromLatin1(format)), readable) << format;
     }
+    EXPECT_TRUE(images.patterns.contains(u"*.JPG"_s)); // as cameras name them
     // Debian's Qt reads no HEIF: a phone's photo in it is not offered.
     EXPECT_FALSE(images.patterns.contains(u"*.heic"_s));
 }

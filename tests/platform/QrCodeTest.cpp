@@ -5,6 +5,7 @@
 #include "platform/QrCode.h"
 
 #include "FakePortal.h"
+#include "Screens.h"
 #include "Wait.h"
 #include "platform/FilePicker.h"
 
@@ -94,7 +95,10 @@ TEST(QrCode, TheReaderGetsExactlyTheLinksBytesBackWithTheMarkOn)
 
 TEST(QrCode, ThePngIs1152SquareWithA64PixelWhiteBorderAndTheMarkInTheMiddle)
 {
-    const QImage picture = QImage::fromData(platform::qrPng(u"https://kirun.app/@anna-k"_s), "PNG");
+    const QByteArray png = platform::qrPng(u"https://kirun.app/@anna-k"_s);
+    QFile review(test::screensDir() + u"/platform-qr.png"_s);
+    EXPECT_TRUE(review.open(QIODevice::WriteOnly) && review.write(png) == png.size());
+    const QImage picture = QImage::fromData(png, "PNG");
     ASSERT_EQ(picture.size(), QSize(1152, 1152));
     const int border = 64;
     EXPECT_TRUE(allWhite(picture, QRect(0, 0, 1152, border)));
@@ -259,6 +263,8 @@ TEST_F(QrSaveTest, ACancelWritesNothing)
 
 TEST_F(QrSaveTest, TheScreensDrawingIsTheSavedOnesAtItsSize)
 {
+    EXPECT_TRUE(test::showAndWaitForFrame(*window));
+    EXPECT_FALSE(test::saveScreen(*window, u"platform-qr-item"_s).isNull());
     QImage drawn(260, 260, QImage::Format_RGB32);
     drawn.fill(Qt::white);
     {

@@ -119,7 +119,7 @@ TEST(SaveWhole, AWriteThatFailsHalfwayKeepsTheOldFileAndLeavesNoTemporaryFile)
     write(path, "the old picture");
 
     // The disk "fills up" after 1 KiB: the write itself fails.
-    const QByteArray big(64 * 1024, 'x');
+    const QByteArray big(65536, 'x');
     struct rlimit before
     {
     };

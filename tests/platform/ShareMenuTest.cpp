@@ -2,6 +2,8 @@
 // the desktop portal's e-mail composer (a stand-in on the test's private
 // bus), or, without a portal, to the desktop as a mailto: address.
 #include "FakePortal.h"
+#include "KirunKit/design/InterfaceLocale.h"
+#include "Screens.h"
 #include "Wait.h"
 #include "platform/DesktopPortal.h"
 #include "platform/InvitationMail.h"
@@ -49,7 +51,13 @@ protected:
             Window {
                 width: 300; height: 200
                 property alias menu: menu
-                ShareMenu { id: menu; shareText: "placeholder" }
+                property bool rightToLeft: false
+                Item {
+                    anchors.fill: parent
+                    LayoutMirroring.enabled: rightToLeft
+                    LayoutMirroring.childrenInherit: true
+                    ShareMenu { id: menu; shareText: "placeholder" }
+                }
             })",
             QUrl(u"qrc:/test/ShareWindow.qml"_s));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
@@ -113,6 +121,43 @@ TEST_F(ShareMenuTest, WithoutAPortalTheDesktopGetsAMailtoAddressKeepingEveryChar
     EXPECT_EQ(mail.opened.first().scheme(), u"mailto"_s);
     EXPECT_EQ(QUrlQuery(mail.opened.first()).queryItemValue(u"body"_s, QUrl::FullyDecoded), text);
     EXPECT_EQ(mail.opened.first(), platform::InvitationMail::mailtoAddress(text));
+}
+
+TEST_F(ShareMenuTest, TheEntriesFollowTheInterfaceLanguage)
+{
+    const auto entryText = [&](const char* name) {
+        QObject* entry = window->findChild<QObject*>(QString::fromLatin1(name));
+        return entry ? entry->property("text").toString() : QString();
+    };
+    struct Language
+    {
+        const char* id;
+        QString copy;
+        QString email;
+    };
+    const Language languages[] = {
+        { "en", u"Copy"_s, u"Email…"_s },
+        { "ar", u"نسخ"_s, u"البريد الإلكتروني…"_s },
+        { "ru", u"Копировать"_s, u"Эл. почта…"_s },
+    };
+    ASSERT_TRUE(test::showAndWaitForFrame(*window));
+    for (const Language& language : languages) {
+        InterfaceLocale::instance().setLocaleID(QString::fromLatin1(language.id));
+        window->setProperty("rightToLeft", qstrcmp(language.id, "ar") == 0);
+        engine.retranslate();
+        EXPECT_EQ(entryText("shareCopy"), language.copy) << language.id;
+        EXPECT_EQ(entryText("shareEmail"), language.email) << language.id;
+        if (qstrcmp(language.id, "ru") != 0) {
+            menu->setProperty("x", 20);
+            menu->setProperty("y", 20);
+            QMetaObject::invokeMethod(menu, "open");
+            test::spin(std::chrono::milliseconds(300));
+            EXPECT_FALSE(
+                test::saveScreen(*window, u"platform-share-menu-"_s + QString::fromLatin1(language.id)).isNull());
+            QMetaObject::invokeMethod(menu, "close");
+        }
+    }
+    InterfaceLocale::instance().setLocaleID(u"en"_s);
 }
 
 } // namespace
