@@ -23,7 +23,8 @@ const QList<HomeSection>& appSections()
             QUrl(u"qrc:/qt/qml/Kirun/Planning/PlanningCalls.qml"_s) },
         { HomeTab::Conversations, QT_TRANSLATE_NOOP("Mac", "Conversations"), u"message"_s,
             QUrl(u"qrc:/qt/qml/Kirun/Planning/PlanningPeople.qml"_s) },
-        { HomeTab::Page, QT_TRANSLATE_NOOP("Mac", "Spaces"), u"globe.europe.africa"_s, {} },
+        { HomeTab::Page, QT_TRANSLATE_NOOP("Mac", "Spaces"), u"globe.europe.africa"_s,
+            QUrl(u"qrc:/qt/qml/Kirun/Pages/MacPage.qml"_s) },
         { HomeTab::Profile, QT_TRANSLATE_NOOP("Mac", "Settings"), u"gearshape"_s,
             QUrl(u"qrc:/qt/qml/Kirun/Setup/MacProfile.qml"_s) },
     };

@@ -64,6 +64,7 @@ QtObject {
         "photo.badge.plus": "\ue43e",
         "play.fill": "\ue037",
         "plus": "\ue145",
+        "qrcode": "\uef6b",
         "qrcode.viewfinder": "\uf206",
         "speaker.wave.2.fill": "\ue050",
         "square": "\ue835",

@@ -71,6 +71,16 @@ APIRequest<MyPage> savePage(const QString& pageId, const MyPage& page)
     return request<MyPage>("PUT", pagePath(pageId), true, page.jsonBody());
 }
 
+APIRequest<Empty> deletePage(const QString& pageId)
+{
+    return request<Empty>("DELETE", pagePath(pageId), true);
+}
+
+APIRequest<Empty> deletePageLogo(const QString& pageId)
+{
+    return request<Empty>("DELETE", pagePath(pageId) + u"/logo"_s, true);
+}
+
 APIRequest<PageLogo> uploadPageLogo(const QString& pageId, const QByteArray& jpeg)
 {
     return upload<PageLogo>(pagePath(pageId) + u"/logo"_s, jpeg, u"logo.jpg"_s);

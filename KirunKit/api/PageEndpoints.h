@@ -26,6 +26,10 @@ APIRequest<MyPage> createPage(const MyPage& page);
 APIRequest<MyPage> pageByID(const QString& pageId);
 // PUT "/me/pages/<id>": the id in the path is the argument, not the page's own id.
 APIRequest<MyPage> savePage(const QString& pageId, const MyPage& page);
+// DELETE "/me/pages/<id>": the page and its link are gone; only the status counts.
+APIRequest<Empty> deletePage(const QString& pageId);
+// DELETE "/me/pages/<id>/logo"; only the status counts.
+APIRequest<Empty> deletePageLogo(const QString& pageId);
 // POST "/me/pages/<id>/logo": the JPEG as "logo.jpg" in a multipart body (60 s).
 APIRequest<PageLogo> uploadPageLogo(const QString& pageId, const QByteArray& jpeg);
 // POST ".../works/<work>/image" of the personal page ("/me/page"), or of the

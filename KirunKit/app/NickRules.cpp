@@ -1,6 +1,8 @@
 #include "KirunKit/app/NickRules.h"
 
+#include "KirunKit/api/TextCase.h"
 #include "KirunKit/app/DeepLink.h"
+#include "KirunKit/design/Graphemes.h"
 
 namespace kirun::NickRules {
 
@@ -31,6 +33,21 @@ bool isValid(QStringView nick)
             return false;
     }
     return true;
+}
+
+QString sanitize(QStringView text)
+{
+    const QString lower = lowerCased(text.toString());
+    const QList<qsizetype> bounds = design::graphemeBoundaries(lower);
+    QString kept;
+    for (qsizetype i = 0; i + 1 < bounds.size() && kept.size() < maxLength; ++i) {
+        if (bounds[i + 1] - bounds[i] != 1)
+            continue;
+        const QChar c = lower[bounds[i]];
+        if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_'))
+            kept.append(c);
+    }
+    return kept;
 }
 
 QString parse(QStringView text)

@@ -14,6 +14,13 @@ inline constexpr int maxLength = 32;
 // rules (reserved and taken names) on top.
 bool isValid(QStringView nick);
 
+// What a nickname field keeps of typed text: lower-cased (full Unicode
+// mapping), then only the characters that are one ASCII letter, digit or "_"
+// (a letter with a combining mark is one character and goes whole), cut to
+// maxLength. Cleans without validating: the result may be short or begin with
+// a digit.
+QString sanitize(QStringView text);
+
 // What a person typed or pasted as a nickname: trimmed; a profile link of the
 // service's hosts (with or without "https://") gives its nickname; otherwise
 // leading "@" signs are dropped. Lower-cased; not checked (see isValid).

@@ -52,6 +52,9 @@ public:
     // The content goes away: its realtime line stops and the badge clears.
     ~HomeSession() override;
 
+    // The app the content belongs to (screens that make models of their own
+    // hand it to them).
+    AppModel& app() const { return m_app; }
     HomeTab tab() const { return m_tab; }
     void setTab(HomeTab tab);
     int unread() const { return m_unread; }

@@ -408,6 +408,7 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"GET"_s, u"/calls"_s }, decoder<Page<CallRecord>>() },
         { { u"GET"_s, u"/me/page"_s }, decoder<MyPage>() },
         { { u"GET"_s, u"/me/pages"_s }, decoder<QList<MyPage>>() },
+        { { u"GET"_s, u"/nick/check"_s }, decoder<NickCheck>() },
         { { u"GET"_s, u"/linkedin/contacts"_s }, decoder<LinkedInContacts>() },
         { { u"POST"_s, u"/linkedin/contacts"_s }, decoder<LinkedInImport>() },
         { { u"DELETE"_s, u"/linkedin/contacts"_s }, decoder<LinkedInDeleted>() },

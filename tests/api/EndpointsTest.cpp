@@ -44,6 +44,8 @@ static_assert(std::is_same_v<decltype(E::createPage({}))::Answer, MyPage>);
 static_assert(std::is_same_v<decltype(E::pageByID({}))::Answer, MyPage>);
 static_assert(std::is_same_v<decltype(E::savePage({}, {}))::Answer, MyPage>);
 static_assert(std::is_same_v<decltype(E::uploadPageLogo({}, {}))::Answer, PageLogo>);
+static_assert(std::is_same_v<decltype(E::deletePage({}))::Answer, Empty>);
+static_assert(std::is_same_v<decltype(E::deletePageLogo({}))::Answer, Empty>);
 static_assert(std::is_same_v<decltype(E::uploadWorkImage({}, {}))::Answer, WorkImage>);
 static_assert(std::is_same_v<decltype(E::deleteWorkImage({}))::Answer, Empty>);
 static_assert(std::is_same_v<decltype(E::people())::Answer, QList<Person>>);
@@ -255,6 +257,8 @@ std::vector<Row> rows()
                      "works":[{"id":"W1","title":"App","url":"https://apps.test/1","url2":""},
                               {"title":"","url":"","url2":""}],
                      "published":false,"indexable":true,"findable":true,"strangers":true,"name":""})") },
+        { "delete a page", E::deletePage(u"P1"_s), "DELETE", u"/me/pages/P1"_s, true, {}, noBody() },
+        { "delete a logo", E::deletePageLogo(u"P1"_s), "DELETE", u"/me/pages/P1/logo"_s, true, {}, noBody() },
         { "delete a personal work picture", E::deleteWorkImage(u"W1"_s), "DELETE", u"/me/page/works/W1/image"_s, true,
             {}, noBody() },
         { "delete a company work picture", E::deleteWorkImage(u"W1"_s, u"P1"_s), "DELETE",
@@ -389,6 +393,8 @@ TEST(Endpoints, HostileIdsStayInsideTheirOwnSegment)
         { E::pageByID(hostile), u"/me/pages/"_s + segment },
         { E::savePage(hostile, {}), u"/me/pages/"_s + segment },
         { E::uploadPageLogo(hostile, {}), u"/me/pages/"_s + segment + u"/logo"_s },
+        { E::deletePage(hostile), u"/me/pages/"_s + segment },
+        { E::deletePageLogo(hostile), u"/me/pages/"_s + segment + u"/logo"_s },
         { E::uploadWorkImage(hostile, {}, hostile), u"/me/pages/"_s + segment + u"/works/"_s + segment + u"/image"_s },
         { E::deleteWorkImage(hostile), u"/me/page/works/"_s + segment + u"/image"_s },
         { E::voiceAudio(hostile), u"/notes/voice/"_s + segment },

@@ -60,6 +60,13 @@ Answer Answer::noContent()
     return Answer { 204, {}, {}, false };
 }
 
+Answer Answer::dropConnection()
+{
+    Answer cut;
+    cut.dropped = true;
+    return cut;
+}
+
 Answer Answer::hold() const
 {
     Answer held = *this;
@@ -197,6 +204,10 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     Q_EMIT requestRecorded(recorded);
 
     const Answer answer = answerFor(recorded);
+    if (answer.dropped) {
+        socket->abort();
+        return true;
+    }
     auto responder = std::make_unique<QHttpServerResponder>(makeResponder(request, socket));
     if (answer.held) {
         m_held.push_back(Held { std::move(responder), socket, answer });

@@ -27,6 +27,8 @@ struct Answer
     HeaderList headers;
     // Held answers wait until release() so tests can order concurrent work.
     bool held = false;
+    // No answer at all: the connection is cut, as when the network fails.
+    bool dropped = false;
 
     // A JSON body (content type application/json).
     static Answer json(const QByteArray& body, int status = 200);
@@ -34,6 +36,8 @@ struct Answer
     static Answer error(int status, const QString& detail);
     // An empty 204 answer.
     static Answer noContent();
+    // The connection cut before any answer.
+    static Answer dropConnection();
     Answer hold() const;
 };
 

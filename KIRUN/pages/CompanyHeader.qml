@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kirun.Design
+import Kirun.Platform
+import Kirun.Pages
+
+// A company page's logo (picked from a file and uploaded at once; right
+// click removes it) and its name.
+RowLayout {
+    id: header
+
+    required property MyPageModel model
+    readonly property bool uploading: PagePictures.revision >= 0 && PagePictures.isUploading(model.localID)
+
+    spacing: 14
+
+    FilePicker {
+        id: picker
+        objectName: "logoPicker"
+        images: true
+        title: qsTranslate("Pages", "Picture")
+        onChosen: path => PagePictures.uploadLogo(header.model, path)
+    }
+
+    Item {
+        Layout.preferredWidth: 64
+        Layout.preferredHeight: 64
+        AbstractButton {
+            objectName: "logoButton"
+            anchors.fill: parent
+            enabled: header.model.canSave && !picker.busy && !header.uploading
+            onClicked: picker.open()
+            contentItem: Rectangle {
+                radius: 32
+                color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.06)
+                clip: true
+                Avatar {
+                    anchors.fill: parent
+                    visible: header.model.logoUrl !== ""
+                    size: 64
+                    name: header.model.name
+                    photoUrl: header.model.logoUrl
+                }
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    visible: header.model.logoUrl === ""
+                    name: "building.2"
+                    size: 22
+                    color: Theme.muted
+                }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    visible: header.uploading
+                    running: visible
+                }
+            }
+            background: Item {}
+        }
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: {
+                if (header.model.logoUrl !== "")
+                    logoMenu.popup()
+            }
+        }
+        Menu {
+            id: logoMenu
+            MenuItem {
+                text: qsTranslate("Default", "Remove logo")
+                onTriggered: header.model.requestRemoveLogo()
+            }
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 4
+        TextField {
+            objectName: "companyNameField"
+            Layout.fillWidth: true
+            leftPadding: 0
+            placeholderText: qsTranslate("Default", "Company name")
+            text: header.model.name
+            font.family: "Manrope"
+            font.pixelSize: 18
+            font.weight: Font.Bold
+            color: Theme.ink
+            background: null
+            onTextEdited: {
+                const kept = Design.trimToLimit(text, 80)
+                if (kept !== text)
+                    text = kept
+                header.model.name = kept
+            }
+        }
+        ManropeText {
+            text: qsTranslate("Default", "Tap the circle to add a logo")
+            size: 12
+            color: Theme.muted
+        }
+    }
+}

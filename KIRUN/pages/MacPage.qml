@@ -1,0 +1,148 @@
+// Blocks made by this file's components (the editor's Loader, the modal
+// card) read its ids, which the Qt 6.4 linter reports as unqualified.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Kirun
+import Kirun.Design
+import Kirun.Pages
+
+// The page section of the signed-in window: the tabs of the account's pages,
+// the editor of the chosen page, the error line under it, the save bar while
+// the page has unsaved changes, and the new company page panel. The shell
+// makes it anew at every visit, so its pages and any unsaved edits go with it.
+Item {
+    id: section
+
+    required property HomeSession session
+    required property MacModals modals
+
+    readonly property PageSection state: pageSection
+    readonly property PagesModel pages: pageSection.pages
+    readonly property MyPageModel current: pages ? pages.current : null
+    readonly property bool showsEditor: pages !== null && pages.loaded && current !== null
+
+    objectName: "macPage"
+
+    PageSection {
+        id: pageSection
+        session: section.session
+    }
+
+    // A click on an empty place ends text editing.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: section.forceActiveFocus()
+    }
+
+    MacScroll {
+        id: scroll
+        objectName: "pageScroll"
+        anchors.fill: parent
+        contentMargin: 10
+        spacing: 18
+
+        Item {
+            width: parent.width
+            height: 60 - 18
+        }
+        Loader {
+            objectName: "pageEditorLoader"
+            width: parent.width
+            active: section.showsEditor
+            visible: active
+            // A new editor for every page: its state starts anew.
+            sourceComponent: section.showsEditor ? editorComponent : null
+            property string pageKey: section.current ? section.current.localID : ""
+            onPageKeyChanged: {
+                if (active) {
+                    active = false
+                    active = true
+                }
+            }
+        }
+        Item {
+            width: parent.width
+            height: 200
+            visible: !section.showsEditor
+            BusyIndicator {
+                objectName: "pageSpinner"
+                anchors.centerIn: parent
+                running: parent.visible
+            }
+        }
+        ManropeText {
+            objectName: "pageProblem"
+            width: parent.width
+            visible: section.pages !== null && section.pages.problem !== ""
+            text: section.pages ? section.pages.problem : ""
+            size: 12
+            color: Theme.danger
+            wrapMode: Text.Wrap
+        }
+        Item {
+            width: parent.width
+            height: 96
+        }
+    }
+
+    Component {
+        id: editorComponent
+        MacPageEditor {
+            pages: section.pages
+            model: section.current
+            modals: section.modals
+            webHost: pageSection.webHost
+        }
+    }
+
+    MacPagePills {
+        objectName: "pagePills"
+        x: 14
+        y: 14
+        width: parent.width - 28
+        visible: section.pages !== null && section.pages.loaded
+        pages: section.pages
+        section: pageSection
+    }
+
+    MacSaveBar {
+        id: saveBar
+        objectName: "saveBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        readonly property bool wanted: section.current !== null && section.current.hasChanges
+        y: wanted ? parent.height - height - 18 : parent.height + 8
+        opacity: wanted ? 1 : 0
+        visible: opacity > 0
+        model: section.current
+        onSave: {
+            section.forceActiveFocus()
+            pageSection.saveCurrent()
+        }
+        Behavior on y {
+            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+        }
+        Behavior on opacity {
+            NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
+        }
+    }
+
+    MacModalOpener {
+        modals: section.modals
+        isPresented: section.pages !== null && section.pages.asking
+        content: newPageComponent
+        onIsPresentedChanged: {
+            if (section.pages && section.pages.asking !== isPresented)
+                section.pages.asking = isPresented
+        }
+    }
+    Component {
+        id: newPageComponent
+        MacNewPage {
+            onCreate: name => section.pages.create(name)
+            onClose: section.modals.dismiss()
+        }
+    }
+
+    Component.onCompleted: pageSection.appear()
+}

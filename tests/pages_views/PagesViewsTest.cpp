@@ -1,0 +1,503 @@
+// The page section over the stand-in, as the shell shows it: the first
+// showing, the tabs, the save bar, the error line, the switches, the link
+// actions and language links, deleting, pictures and the QR sheet, with
+// review pictures in English and Arabic under build/*/screens/ (pages-*.png).
+#include "FakePortal.h"
+#include "KirunKit/app/AppModel.h"
+#include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/TokenStore.h"
+#include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/pages/MyPageModel.h"
+#include "KirunKit/pages/PagesModel.h"
+#include "KirunKit/shell/HomeSession.h"
+#include "Screens.h"
+#include "StandIn.h"
+#include "Wait.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using namespace kirun;
+using pages::MyPageModel;
+using pages::PagesModel;
+using standin::Answer;
+
+namespace {
+
+QJsonObject personalPage()
+{
+    return QJsonObject { { u"id"_s, u"p-ann"_s }, { u"nick"_s, u"ann_lee"_s }, { u"kind"_s, u"person"_s },
+        { u"line"_s, u"Conference interpreter, English and German"_s },
+        { u"about"_s, u"I interpret for medical and legal teams and help people talk across languages."_s },
+        { u"place"_s, u"Hamburg"_s }, { u"tags"_s, QJsonArray { u"Interpreting"_s, u"Medical"_s, u"Legal"_s } },
+        { u"links"_s, QJsonArray { QJsonObject { { u"url"_s, u"https://annlee.example"_s } } } },
+        { u"works"_s,
+            QJsonArray { QJsonObject { { u"id"_s, u"w-1"_s }, { u"title"_s, u"Clinic phrasebook"_s },
+                { u"url"_s, u"https://annlee.example/phrasebook"_s }, { u"url2"_s, u""_s } } } },
+        { u"published"_s, true }, { u"indexable"_s, true }, { u"findable"_s, true }, { u"strangers"_s, false },
+        { u"url"_s, u"https://kirun.app/@ann_lee"_s }, { u"source_lang"_s, u"en"_s },
+        { u"translations"_s,
+            QJsonObject { { u"de"_s, u"ready"_s }, { u"ar"_s, u"ready"_s }, { u"ru"_s, u"ready"_s } } } };
+}
+
+QJsonObject companyPage(const QString& id, const QString& name, const QString& nick)
+{
+    return QJsonObject { { u"id"_s, id }, { u"name"_s, name }, { u"nick"_s, nick }, { u"kind"_s, u"company"_s },
+        { u"line"_s, u"Interpreting for hospitals"_s }, { u"about"_s, u"A small team of interpreters."_s },
+        { u"place"_s, u"Hamburg, Germany"_s }, { u"tags"_s, QJsonArray { u"Hospitals"_s, u"Remote"_s } },
+        { u"links"_s, QJsonArray() }, { u"works"_s, QJsonArray() }, { u"published"_s, true },
+        { u"url"_s, QString(u"https://kirun.app/@"_s + nick) }, { u"source_lang"_s, u"de"_s },
+        { u"translations"_s, QJsonObject { { u"en"_s, u"ready"_s } } } };
+}
+
+QByteArray bytes(const QJsonValue& value)
+{
+    const QByteArray wrapped = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+QObject* find(QObject* root, const char* name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == QLatin1String(name))
+        return root;
+    // The visual tree only: an editor being replaced is gone from it at once.
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (QObject* found = find(child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QList<QObject*> findAll(QObject* root, const char* name)
+{
+    QList<QObject*> found;
+    if (!root)
+        return found;
+    if (root->objectName() == QLatin1String(name))
+        found << root;
+    if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        for (QQuickItem* child : item->childItems())
+            found << findAll(child, name);
+    }
+    return found;
+}
+
+bool shown(QObject* object)
+{
+    auto* item = qobject_cast<QQuickItem*>(object);
+    return item && item->isVisible();
+}
+
+User user()
+{
+    User u;
+    u.id = QUuid(u"6f1c2a3e-1b2c-4d5e-8f90-0123456789ab"_s);
+    u.name = u"Ann Lee"_s;
+    u.uiLang = u"en"_s;
+    u.onboarded = true;
+    u.jobTitle = u"Interpreter"_s;
+    return u;
+}
+
+class PagesViewsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        server.answer("GET", "/nick/check", Answer::json(R"({"ok":true})"));
+        session = std::make_unique<AuthSession>(server.baseUrl(), store);
+        test::run(store->save(TokenPair { u"access"_s, u"refresh"_s, 3600 }));
+        app = std::make_unique<AppModel>(*session);
+        app->apply(user());
+        home = std::make_unique<HomeSession>(
+            *app, QList<SectionModelEntry> {}, HomeSession::Seams { [] {}, [] {}, [](int) {} });
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+    }
+    void TearDown() override
+    {
+        root.reset();
+        window.reset();
+        InterfaceLocale::instance().setLocaleID(u"en"_s);
+    }
+
+    void answerList(const QJsonArray& pages) { server.answer("GET", "/me/pages", Answer::json(bytes(pages))); }
+
+    // Shows the section; with `waitForEditor` until the first load has ended.
+    QObject* show(bool rightToLeft = false, bool waitForEditor = true)
+    {
+        root.reset();
+        window.reset();
+        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
+        engine.retranslate();
+        QQmlComponent component(&engine,
+            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/pages_views/qml/PagesHarness.qml")));
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        root.reset(component.createWithInitialProperties(
+            { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"rightToLeft"_s, rightToLeft } }));
+        if (!root) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        window = std::make_unique<QQuickWindow>();
+        window->resize(1180, 860);
+        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
+        EXPECT_TRUE(test::showAndWaitForFrame(*window));
+        if (waitForEditor) {
+            EXPECT_TRUE(test::waitUntil([&] { return shown(find(root.get(), "pageEditor")); }));
+        }
+        return section();
+    }
+    QObject* section() const { return root ? root->property("section").value<QObject*>() : nullptr; }
+    PagesModel* pages() const { return section()->property("pages").value<PagesModel*>(); }
+    MyPageModel* current() const { return pages()->current(); }
+    QObject* card() const
+    {
+        QObject* layer = find(root.get(), "modalLayer");
+        return layer ? layer->property("card").value<QObject*>() : nullptr;
+    }
+    QObject* item(const char* name) const { return find(root.get(), name); }
+    static void click(QObject* button) { QMetaObject::invokeMethod(button, "clicked"); }
+    QString text(const char* name) const { return item(name) ? item(name)->property("text").toString() : QString(); }
+    // Whether the window's modal layer shows a card.
+    bool cardOpen() const { return item("modalLayer")->property("showing").toBool(); }
+    void picture(const QString& name)
+    {
+        test::spin(400ms);
+        // The layer fades in with an animation the offscreen window does not
+        // always advance; a picture shows the card as it ends.
+        if (cardOpen())
+            item("modalLayer")->setProperty("opacity", 1.0);
+        EXPECT_FALSE(test::saveScreen(*window, name).isNull());
+    }
+    void choose(int index) { pages()->setSelectedText(pages()->pages().at(index)->localID()); }
+
+    standin::StandIn server;
+    std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
+    std::unique_ptr<AuthSession> session;
+    std::unique_ptr<AppModel> app;
+    std::unique_ptr<HomeSession> home;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QObject> root;
+};
+
+TEST_F(PagesViewsTest, TheFirstShowingSpinsUntilTheListIsReadThenShowsTabsAndTheEditor)
+{
+    server.answerOnce("GET", "/me/pages", Answer::json(bytes(QJsonArray { personalPage() })).hold());
+    ASSERT_TRUE(show(false, false));
+    ASSERT_TRUE(test::waitUntil([&] { return server.heldCount() == 1; }));
+    EXPECT_TRUE(shown(item("pageSpinner")));
+    EXPECT_FALSE(shown(item("pagePills")));
+    EXPECT_FALSE(shown(item("pageEditor")));
+    server.releaseAll();
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("pageEditor")); }));
+    EXPECT_FALSE(shown(item("pageSpinner")));
+    EXPECT_TRUE(shown(item("pagePills")));
+    EXPECT_EQ(findAll(root.get(), "pageTab").size(), 1);
+    EXPECT_FALSE(shown(item("saveBar")));
+
+    // Coming back starts from a new list, read again.
+    answerList({ personalPage() });
+    const PagesModel* before = pages();
+    QMetaObject::invokeMethod(root.get(), "revisit");
+    ASSERT_TRUE(test::waitUntil([&] { return section() && pages() && pages()->loaded(); }));
+    EXPECT_NE(pages(), before);
+    EXPECT_EQ(server.count("GET", "/me/pages"), 2);
+}
+
+TEST_F(PagesViewsTest, AStoredPageShowsItsLinkActionsLanguagesAndDeleteButton)
+{
+    answerList({ personalPage(), companyPage(u"c-1"_s, u"Lee Interpreting"_s, u"lee_interpreting"_s) });
+    for (const bool rightToLeft : { false, true }) {
+        SCOPED_TRACE(rightToLeft ? "ar" : "en");
+        ASSERT_TRUE(show(rightToLeft));
+        EXPECT_EQ(findAll(root.get(), "pageTab").size(), 2);
+        EXPECT_TRUE(shown(item("copyLink")));
+        EXPECT_TRUE(shown(item("qrLink")));
+        EXPECT_TRUE(shown(item("deletePage")));
+        EXPECT_EQ(text("pageLink"), u"kirun.app/@ann_lee"_s);
+        // Own language first, then the ready ones in catalog order.
+        QStringList languages;
+        for (QObject* link : findAll(root.get(), "languageLink"))
+            languages << link->property("url").toString();
+        EXPECT_EQ(languages,
+            (QStringList { u"https://kirun.app/@ann_lee"_s, u"https://kirun.app/@ann_lee/ru"_s,
+                u"https://kirun.app/@ann_lee/de"_s, u"https://kirun.app/@ann_lee/ar"_s }));
+        picture(rightToLeft ? u"pages-stored-ar"_s : u"pages-stored-en"_s);
+
+        choose(1);
+        ASSERT_TRUE(test::waitUntil([&] { return shown(item("companyNameField")); }));
+        picture(rightToLeft ? u"pages-company-ar"_s : u"pages-company-en"_s);
+    }
+
+    // One changed character hides the link actions at once; the stored
+    // nickname brings them back.
+    choose(0);
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("copyLink")); }));
+    current()->setNick(u"ann_leex"_s);
+    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("copyLink")); }));
+    current()->setNick(u"ann_lee"_s);
+    EXPECT_TRUE(test::waitUntil([&] { return shown(item("copyLink")); }));
+}
+
+TEST_F(PagesViewsTest, AddPageIsOfferedWhileThereAreFewerThanFivePages)
+{
+    QJsonArray four { personalPage() };
+    for (int i = 1; i <= 3; ++i)
+        four.append(companyPage(u"c-%1"_s.arg(i), u"Company %1"_s.arg(i), u"company_%1"_s.arg(i)));
+    answerList(four);
+    ASSERT_TRUE(show());
+    EXPECT_TRUE(shown(item("addPage")));
+    click(item("addPage"));
+    ASSERT_TRUE(test::waitUntil([&] { return card() && card()->objectName() == u"newPagePanel"_s; }));
+    EXPECT_FALSE(item("continueNewPage")->property("enabled").toBool());
+    item("companyName")->setProperty("text", u"Harbour Clinic"_s);
+    card()->setProperty("name", u"Harbour Clinic"_s);
+    picture(u"pages-new-page-en"_s);
+    click(item("continueNewPage"));
+    ASSERT_TRUE(test::waitUntil([&] { return !cardOpen(); }));
+    EXPECT_FALSE(pages()->asking());
+    EXPECT_EQ(pages()->pages().size(), 5);
+    EXPECT_EQ(current()->name(), u"Harbour Clinic"_s);
+    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("addPage")); }));
+}
+
+TEST_F(PagesViewsTest, TheSaveBarSaysWhatASaveWouldDoAndIsOffWhileThePageCannotBeSaved)
+{
+    answerList({});
+    ASSERT_TRUE(show());
+    EXPECT_FALSE(shown(item("saveBar")));
+    EXPECT_FALSE(shown(item("deletePage")));
+    // Typing a nickname into a page never stored: a draft to create.
+    current()->setNick(u"Ann-Lee"_s); // the editor's watch cleans it
+    ASSERT_TRUE(test::waitUntil([&] { return current()->nick() == u"annlee"_s; }));
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("saveBar")); }));
+    EXPECT_EQ(text("saveBarText"), u"Draft"_s);
+    EXPECT_EQ(text("saveButton"), u"Create page"_s);
+    EXPECT_TRUE(shown(item("deletePage")));
+    ASSERT_TRUE(test::waitUntil([&] { return current()->nickState() == MyPageModel::NickState::Free; }));
+    EXPECT_TRUE(item("saveButton")->property("enabled").toBool());
+    picture(u"pages-draft-en"_s);
+
+    current()->setNick(u"ann"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return current()->nickState() == MyPageModel::NickState::Invalid; }));
+    EXPECT_FALSE(item("saveButton")->property("enabled").toBool());
+    EXPECT_EQ(text("nickBadge"), u"not valid"_s);
+
+    // Created: the bar goes; a later edit says "Update".
+    current()->setNick(u"ann_lee"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return current()->nickState() == MyPageModel::NickState::Free; }));
+    server.answerOnce("POST", "/me/pages", Answer::json(bytes(personalPage())));
+    click(item("saveButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return !current()->hasChanges(); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("saveBar")); }));
+    current()->setPlace(u"Berlin"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("saveBar")); }));
+    EXPECT_EQ(text("saveBarText"), u"There are unsaved changes"_s);
+    EXPECT_EQ(text("saveButton"), u"Update"_s);
+}
+
+TEST_F(PagesViewsTest, NoConnectionShowsUnderTheEditorUntilALaterSaveSucceeds)
+{
+    answerList({ personalPage() });
+    ASSERT_TRUE(show());
+    current()->setPlace(u"Berlin"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("saveButton")); }));
+    // The connection breaks before an answer (every retry too).
+    server.answer("PUT", "/me/pages/p-ann", Answer::dropConnection());
+    click(item("saveButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("pageProblem")); }));
+    EXPECT_EQ(text("pageProblem"), u"No connection. Check the internet and try again."_s);
+    EXPECT_TRUE(current()->hasChanges());
+
+    server.answer("PUT", "/me/pages/p-ann", Answer::json(bytes(personalPage())));
+    click(item("saveButton"));
+    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("pageProblem")); }));
+}
+
+TEST_F(PagesViewsTest, EachSwitchFlipSavesOnce)
+{
+    answerList({ personalPage() });
+    ASSERT_TRUE(show());
+    QJsonObject off = personalPage();
+    off.insert(u"published"_s, false);
+    server.answer("PUT", "/me/pages/p-ann", Answer::json(bytes(off)));
+    QObject* published = find(item("publishedRow"), "toggle");
+    ASSERT_TRUE(published);
+    published->setProperty("checked", false);
+    QMetaObject::invokeMethod(published, "toggled");
+    ASSERT_TRUE(test::waitUntil([&] { return server.count("PUT", "/me/pages/p-ann") == 1; }));
+    test::spin(200ms);
+    EXPECT_EQ(server.count("PUT", "/me/pages/p-ann"), 1);
+    EXPECT_FALSE(server.requests().back().json().object().value(u"published"_s).toBool());
+    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("pageLink")); }));
+
+    // With a taken nickname the flip saves nothing and stays unsaved.
+    current()->setNick(u"lea_martin"_s);
+    server.answerOnce("GET", "/nick/check", Answer::json(R"({"ok":false,"reason":"taken"})"));
+    ASSERT_TRUE(test::waitUntil([&] { return current()->nickState() == MyPageModel::NickState::Taken; }));
+    QObject* strangers = find(item("strangersRow"), "toggle");
+    strangers->setProperty("checked", true);
+    QMetaObject::invokeMethod(strangers, "toggled");
+    test::spin(200ms);
+    EXPECT_EQ(server.count("PUT", "/me/pages/p-ann"), 1);
+    EXPECT_TRUE(current()->strangers());
+    EXPECT_TRUE(shown(item("saveBar")));
+}
+
+TEST_F(PagesViewsTest, DeletingAStoredPageAsksFirst)
+{
+    answerList({ personalPage(), companyPage(u"c-1"_s, u"Lee Interpreting"_s, u"lee_interpreting"_s) });
+    ASSERT_TRUE(show());
+    choose(1);
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("companyNameField")); }));
+    click(item("deletePage"));
+    ASSERT_TRUE(test::waitUntil([&] { return card() && card()->objectName() == u"deletePageCard"_s; }));
+    const QPointer<QObject> firstCard = card();
+    picture(u"pages-delete-en"_s);
+    server.answerOnce("DELETE", "/me/pages/c-1", Answer::error(403, u"Only the owner can delete this page"_s));
+    click(item("confirmDelete"));
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("pageProblem")); }));
+    EXPECT_EQ(text("pageProblem"), u"Only the owner can delete this page"_s);
+    EXPECT_EQ(pages()->pages().size(), 2);
+
+    click(item("deletePage"));
+    // A new card, not the first one still fading out.
+    ASSERT_TRUE(test::waitUntil([&] { return cardOpen() && card() && card() != firstCard; }));
+    server.answerOnce("DELETE", "/me/pages/c-1", Answer::noContent());
+    click(item("confirmDelete"));
+    ASSERT_TRUE(test::waitUntil([&] { return pages()->pages().size() == 1; }));
+    EXPECT_FALSE(shown(item("pageProblem")));
+    EXPECT_EQ(current()->kind(), u"person"_s);
+}
+
+// What the file chooser of the test's portal answers, and what it was asked.
+class PagesPortalTest : public PagesViewsTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            GTEST_SKIP() << "no session bus";
+        portal = std::make_unique<test::FakePortal>();
+        ASSERT_TRUE(portal->started());
+        PagesViewsTest::SetUp();
+    }
+    void choose(const std::optional<QString>& path) { portal->fileChooser().answer = path; }
+    qsizetype chooserCalls() const { return portal->fileChooser().asked.size(); }
+
+    std::unique_ptr<test::FakePortal> portal;
+    QTemporaryDir folder;
+};
+
+TEST_F(PagesPortalTest, APictureIsChosenInTheFileChooserAndAnUnreadableOneSendsNothing)
+{
+    answerList({ personalPage() });
+    ASSERT_TRUE(show());
+    const auto pictureUploads = [&] { return server.count("POST", "/me/pages/p-ann/works/w-1/image"); };
+
+    // Not a picture (a HEIC photo is the same on this desktop: Qt reads no HEIF).
+    const QString unreadable = folder.filePath(u"notes.heic"_s);
+    QFile file(unreadable);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ftypheic, but not a picture Qt can read");
+    file.close();
+    choose(unreadable);
+    click(item("workPicture"));
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("pageProblem")); }));
+    EXPECT_EQ(text("pageProblem"), u"This picture could not be read."_s);
+    EXPECT_EQ(pictureUploads(), 0);
+    ASSERT_EQ(chooserCalls(), 1);
+    EXPECT_EQ(portal->fileChooser().asked[0].method, u"OpenFile"_s);
+
+    // A real picture goes up as a JPEG to the work's id and shows.
+    const QString photo = folder.filePath(u"photo.png"_s);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(photo));
+    server.answerOnce(
+        "POST", "/me/pages/p-ann/works/w-1/image", Answer::json(R"({"image_url":"https://127.0.0.1:1/w-1.jpg"})"));
+    choose(photo);
+    click(item("workPicture"));
+    ASSERT_TRUE(test::waitUntil([&] { return pictureUploads() == 1; }));
+    EXPECT_TRUE(server.requests().back().header("Content-Type").startsWith("multipart/form-data; boundary=kirun-"));
+    EXPECT_TRUE(server.requests().back().body.contains("\xff\xd8"));
+    ASSERT_TRUE(test::waitUntil([&] { return current()->page().works[0].imageUrl.has_value(); }));
+    EXPECT_FALSE(shown(item("pageProblem"))); // a successful upload clears the line
+    EXPECT_FALSE(current()->hasChanges());
+}
+
+TEST_F(PagesPortalTest, TheQrSheetSavesTheCodeWholeAndSaysWhenItCannot)
+{
+    answerList({ personalPage() });
+    for (const bool rightToLeft : { false, true }) {
+        ASSERT_TRUE(show(rightToLeft));
+        click(item("qrLink"));
+        ASSERT_TRUE(test::waitUntil([&] { return card() && card()->objectName() == u"qrSheet"_s; }));
+        picture(rightToLeft ? u"pages-qr-ar"_s : u"pages-qr-en"_s);
+    }
+
+    // A new file: the offered name carries the nickname; the saved PNG reads
+    // back as exactly the page's link.
+    const QString saved = folder.filePath(u"code.png"_s);
+    choose(saved);
+    click(item("qrSave"));
+    ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(saved); }));
+    EXPECT_EQ(portal->fileChooser().asked.last().method, u"SaveFile"_s);
+    EXPECT_EQ(portal->fileChooser().asked.last().currentName, u"KIRUN-ann_lee.png"_s);
+    EXPECT_EQ(QImageReader(saved).size(), QSize(1152, 1152));
+    QProcess zbar;
+    zbar.start(u"zbarimg"_s, { u"--nodbus"_s, u"--raw"_s, u"-q"_s, u"-Sbinary"_s, saved });
+    ASSERT_TRUE(zbar.waitForFinished(30000)) << "zbarimg (zbar-tools) is needed";
+    EXPECT_EQ(zbar.readAllStandardOutput(), QByteArray("https://kirun.app/@ann_lee"));
+
+    // A place that cannot be written (its "folder" is a file, which holds
+    // for root too): the reason under the buttons, the sheet stays, and the
+    // file in the way is untouched.
+    const QString blocker = folder.filePath(u"not-a-folder"_s);
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("in the way");
+    }
+    choose(blocker + u"/code.png"_s);
+    click(item("qrSave"));
+    ASSERT_TRUE(test::waitUntil([&] { return shown(item("qrProblem")); }));
+    EXPECT_FALSE(text("qrProblem").isEmpty());
+    EXPECT_TRUE(cardOpen());
+    QFile kept(blocker);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "in the way");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList { u"code.png"_s, u"not-a-folder"_s }));
+
+    click(item("qrDone"));
+    EXPECT_TRUE(test::waitUntil([&] { return !cardOpen(); }));
+}
+
+} // namespace
