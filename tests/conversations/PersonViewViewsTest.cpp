@@ -415,7 +415,9 @@ TEST_F(PersonViews, TenThousandNotesOpenLazilyKeepTheirPlaceWhenOlderPagesComeAn
             timeline, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100.0), Q_ARG(qreal, index.toDouble() + 200.0));
         return row;
     };
-    // The user scrolls up to the top.
+    // The user scrolls up to the top, after the scroll to the end that
+    // follows the opening by 0.15 s (it would take the view back down).
+    spin(300ms);
     timeline->setProperty("followsEnd", false);
     timeline->setProperty("contentY", timeline->property("originY").toDouble() + 100);
     EXPECT_TRUE(waitUntil([&] { return chat->timeline()->count() > before; }));
