@@ -406,32 +406,32 @@ TEST_F(PersonViews, TenThousandNotesOpenLazilyKeepTheirPlaceWhenOlderPagesComeAn
     EXPECT_LT(made, 60);
     EXPECT_LT(chat->timeline()->count(), 100);
 
-    // Scrolling up to the top reads older pages; the row in view stays put.
-    const int before = chat->timeline()->count();
     const auto topRow = [&] {
-        const QVariant index = QQmlProperty::read(timeline, u"contentY"_s).toDouble();
+        // The first row 200 px below the top (a point between two rows
+        // finds none: look a little further down).
+        const double top = QQmlProperty::read(timeline, u"contentY"_s).toDouble();
         int row = -1;
-        QMetaObject::invokeMethod(
-            timeline, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100.0), Q_ARG(qreal, index.toDouble() + 200.0));
+        for (double y = top + 200; row < 0 && y < top + 300; y += 7) {
+            QMetaObject::invokeMethod(
+                timeline, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, timeline->width() / 2), Q_ARG(qreal, y));
+        }
         return row;
     };
-    // The user scrolls up to the top, after the scroll to the end that
-    // follows the opening by 0.15 s (it would take the view back down).
+    // The user scrolls up a little, after the scroll to the end that follows
+    // the opening by 0.15 s (it would take the view back down); an older
+    // page arriving above leaves the row in view where it is.
     spin(300ms);
     timeline->setProperty("followsEnd", false);
-    timeline->setProperty("contentY", timeline->property("originY").toDouble() + 100);
-    EXPECT_TRUE(waitUntil([&] { return chat->timeline()->count() > before; }));
+    timeline->setProperty("contentY", timeline->property("contentY").toDouble() - 1200);
     spin(100ms);
     const int row = topRow();
     const QString idInView = row >= 0 ? chat->timeline()->notes()[row].id : QString();
     ASSERT_FALSE(idInView.isEmpty());
     const int count = chat->timeline()->count();
-    chat->timeline()->loadOlder();
+    ASSERT_TRUE(chat->timeline()->loadOlder());
     spin(100ms);
-    const int added = chat->timeline()->count() - count;
-    EXPECT_GT(added, 0);
+    EXPECT_GT(chat->timeline()->count(), count);
     EXPECT_EQ(chat->timeline()->notes()[topRow()].id, idInView);
-
     // A horizontal drag reveals the times while it is held; a vertical one scrolls.
     const QPoint middle = timeline->mapToScene({ timeline->width() / 2, timeline->height() / 2 }).toPoint();
     QTest::mousePress(window.get(), Qt::LeftButton, {}, middle);
@@ -447,6 +447,11 @@ TEST_F(PersonViews, TenThousandNotesOpenLazilyKeepTheirPlaceWhenOlderPagesComeAn
     QTest::mouseRelease(window.get(), Qt::LeftButton, {}, middle + QPoint(0, 200));
     EXPECT_EQ(timeline->property("reveal").toDouble(), 0);
     EXPECT_TRUE(waitUntil([&] { return timeline->property("contentY").toDouble() < y - 50; }));
+
+    // Scrolling on up to the top reads older pages by itself.
+    const int before = chat->timeline()->count();
+    timeline->setProperty("contentY", timeline->property("originY").toDouble());
+    EXPECT_TRUE(waitUntil([&] { return chat->timeline()->count() > before; }));
 }
 
 TEST_F(PersonViews, PicturesInEnglishAndArabic)
