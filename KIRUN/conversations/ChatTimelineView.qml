@@ -44,6 +44,40 @@ ListView {
             view.chat.timeline.loadOlder()
     }
 
+    // Older notes come in above what is shown and must not move it. A
+    // ListView moves its rows down when rows arrive at the top while its
+    // first rows are laid out, which is exactly when older notes are read
+    // (the user is near the top). The row in the middle of the view is put
+    // back where it was once the view has taken the new rows in.
+    property int heldRow: -1
+    property real heldOffset: 0
+    function restoreHeldRow(row) {
+        if (row >= count)
+            return
+        positionViewAtIndex(row, ListView.Beginning)
+        const held = itemAtIndex(row)
+        if (held)
+            contentY = held.y - heldOffset
+    }
+    Connections {
+        target: view.chat.timeline
+        function onRowsAboutToBeInserted(parent, first, last) {
+            view.heldRow = first === 0 && !view.followsEnd ? view.indexAt(view.width / 2, view.contentY + view.height / 2)
+                                                           : -1
+            const held = view.heldRow >= 0 ? view.itemAtIndex(view.heldRow) : null
+            view.heldOffset = held ? held.y - view.contentY : 0
+            if (!held)
+                view.heldRow = -1
+        }
+        function onRowsInserted(parent, first, last) {
+            if (view.heldRow < 0)
+                return
+            const row = view.heldRow + last - first + 1
+            view.heldRow = -1
+            Qt.callLater(view.restoreHeldRow, row)
+        }
+    }
+
     // After a scroll to the end the view stays there while rows settle
     // their heights, until the user moves it.
     property bool followsEnd: true

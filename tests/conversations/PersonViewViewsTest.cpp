@@ -417,12 +417,14 @@ TEST_F(PersonViews, TenThousandNotesOpenLazilyKeepTheirPlaceWhenOlderPagesComeAn
         }
         return row;
     };
-    // The user scrolls up a little, after the scroll to the end that follows
-    // the opening by 0.15 s (it would take the view back down); an older
-    // page arriving above leaves the row in view where it is.
+    // The user scrolls up to the top, after the scroll to the end that
+    // follows the opening by 0.15 s (it would take the view back down):
+    // older pages come in above and the row in view stays where it is.
     spin(300ms);
+    const int before = chat->timeline()->count();
     timeline->setProperty("followsEnd", false);
-    timeline->setProperty("contentY", timeline->property("contentY").toDouble() - 1200);
+    timeline->setProperty("contentY", timeline->property("originY").toDouble() + 100);
+    EXPECT_TRUE(waitUntil([&] { return chat->timeline()->count() > before; }));
     spin(100ms);
     const int row = topRow();
     const QString idInView = row >= 0 ? chat->timeline()->notes()[row].id : QString();
@@ -432,7 +434,11 @@ TEST_F(PersonViews, TenThousandNotesOpenLazilyKeepTheirPlaceWhenOlderPagesComeAn
     spin(100ms);
     EXPECT_GT(chat->timeline()->count(), count);
     EXPECT_EQ(chat->timeline()->notes()[topRow()].id, idInView);
-    // A horizontal drag reveals the times while it is held; a vertical one scrolls.
+
+    // Away from the top (where reaching it reads another page), a horizontal
+    // drag reveals the times while it is held; a vertical one scrolls.
+    timeline->setProperty("contentY", timeline->property("contentY").toDouble() + 1500);
+    spin(100ms);
     const QPoint middle = timeline->mapToScene({ timeline->width() / 2, timeline->height() / 2 }).toPoint();
     QTest::mousePress(window.get(), Qt::LeftButton, {}, middle);
     for (int step = 1; step <= 10; ++step)
@@ -447,11 +453,6 @@ TEST_F(PersonViews, TenThousandNotesOpenLazilyKeepTheirPlaceWhenOlderPagesComeAn
     QTest::mouseRelease(window.get(), Qt::LeftButton, {}, middle + QPoint(0, 200));
     EXPECT_EQ(timeline->property("reveal").toDouble(), 0);
     EXPECT_TRUE(waitUntil([&] { return timeline->property("contentY").toDouble() < y - 50; }));
-
-    // Scrolling on up to the top reads older pages by itself.
-    const int before = chat->timeline()->count();
-    timeline->setProperty("contentY", timeline->property("originY").toDouble());
-    EXPECT_TRUE(waitUntil([&] { return chat->timeline()->count() > before; }));
 }
 
 TEST_F(PersonViews, PicturesInEnglishAndArabic)
