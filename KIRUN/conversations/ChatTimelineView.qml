@@ -72,10 +72,17 @@ ListView {
         function onRowsInserted(parent, first, last) {
             if (view.heldRow < 0)
                 return
-            const row = view.heldRow + last - first + 1
+            restoreHeld.row = view.heldRow + last - first + 1
             view.heldRow = -1
-            Qt.callLater(view.restoreHeldRow, row)
+            restoreHeld.restart()
         }
+    }
+    // Runs once the view has taken the new rows in.
+    Timer {
+        id: restoreHeld
+        property int row: -1
+        interval: 0
+        onTriggered: view.restoreHeldRow(row)
     }
 
     // After a scroll to the end the view stays there while rows settle
