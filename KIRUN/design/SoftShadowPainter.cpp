@@ -90,10 +90,7 @@ QImage softShadowImage(QSize canvas, const QRectF& shape, qreal cornerRadius, qr
 
 SoftShadowPainter::SoftShadowPainter(QQuickItem* parent)
     : QQuickPaintedItem(parent)
-{
-    connect(this, &QQuickItem::widthChanged, this, &SoftShadowPainter::changed);
-    connect(this, &QQuickItem::heightChanged, this, &SoftShadowPainter::changed);
-}
+{ }
 
 void SoftShadowPainter::setShape(const QRectF& shape)
 {
@@ -141,11 +138,11 @@ void SoftShadowPainter::paint(QPainter* painter)
 {
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels = (size() * ratio).toSize();
-    if (m_image.isNull() || pixels != m_imageSize) {
+    // A new size is painted anew; a new look has dropped the image.
+    if (m_image.isNull() || m_image.size() != pixels) {
         const QRectF shape(m_shape.topLeft() * ratio, m_shape.size() * ratio);
         m_image = softShadowImage(pixels, shape, m_cornerRadius * ratio, m_sigma * ratio, m_color);
         m_image.setDevicePixelRatio(ratio);
-        m_imageSize = pixels;
     }
     if (!m_image.isNull())
         painter->drawImage(QPointF(0, 0), m_image);

@@ -51,8 +51,7 @@ private:
     qreal m_cornerRadius = 0;
     qreal m_sigma = 5;
     QColor m_color = QColor(0, 0, 0, 41);
-    QImage m_image; // made for m_imageSize; null when the look changed
-    QSize m_imageSize;
+    QImage m_image; // null when the look changed
 };
 
 } // namespace kirun::design
