@@ -52,9 +52,12 @@ Popup {
                 onClicked: popup.month = new Date(popup.month.getFullYear(), popup.month.getMonth() - 1, 1)
             }
             ManropeText {
+                objectName: "planMonthTitle"
                 width: parent.width - 56
                 horizontalAlignment: Text.AlignHCenter
-                text: grid.title
+                // The grid's own title speaks Qt's default locale, not the
+                // interface language.
+                text: popup.form.monthTitle(popup.month)
                 size: 14
                 weight: Font.DemiBold
                 color: Theme.ink

@@ -5,6 +5,7 @@
 // answer, each pictured in English and Arabic under build/*/screens/
 // (plan-*.png).
 #include "../people/PeopleFixture.h"
+#include "IntlReference.h"
 #include "KirunKit/conversations/ConversationsSection.h"
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/core/WallTime.h"
@@ -22,6 +23,9 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QUrlQuery>
+
+#include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -99,10 +103,12 @@ protected:
         run(busy->refresh());
     }
 
-    QObject* show(const QString& name, bool rightToLeft, const QVariantMap& more = {})
+    // Shows a scene in English, or in Arabic right to left; `language`
+    // names another interface language.
+    QObject* show(const QString& name, bool rightToLeft, const QVariantMap& more = {}, const QString& language = {})
     {
         stage.close();
-        stage.useLanguage(rightToLeft ? u"ar"_s : u"en"_s);
+        stage.useLanguage(!language.isEmpty() ? language : rightToLeft ? u"ar"_s : u"en"_s);
         QVariantMap properties { { u"scene"_s, name }, { u"rightToLeft"_s, rightToLeft },
             { u"calls"_s, QVariant::fromValue<QObject*>(calls.get()) },
             { u"busy"_s, QVariant::fromValue<QObject*>(busy.get()) },
@@ -302,6 +308,45 @@ TEST_F(PlanningViewsTest, TheInviteesAnswerAndItsMark)
         EXPECT_TRUE(needObject(scene, u"markCant"_s).property("visible").toBool());
         EXPECT_FALSE(needObject(scene, u"markOther"_s).property("visible").toBool());
         picture(u"plan-invitee"_s, rightToLeft);
+    }
+}
+
+TEST_F(PlanningViewsTest, TheDatePickersTitleTheirMonthInTheInterfaceLanguage)
+{
+    // The system speaks English here; the interface another language. Both
+    // pickers open on the form's month, December 2026.
+    const QJsonObject months = intlReference().value(u"calendar").toObject();
+    struct Picker
+    {
+        const char* scene;
+        const char* opener;
+        const char* title;
+    };
+    const Picker pickers[]
+        = { { "form", "otherDay", "planMonthTitle" }, { "proposal", "proposalDate", "proposalMonthTitle" } };
+    for (const char* language : { "ar", "de" }) {
+        const QString id = QString::fromLatin1(language);
+        const QString expected
+            = asIcu72(id, months.value(id).toObject().value(u"yMMMM").toObject().value(u"2026-12-16").toString());
+        ASSERT_FALSE(expected.isEmpty()) << language;
+        for (const Picker& picker : pickers) {
+            SCOPED_TRACE(std::string(language) + " " + picker.scene);
+            server.answerOnce("GET", "/call-proposals", standin::Answer::json("null"));
+            QObject* scene = show(QString::fromLatin1(picker.scene), language == std::string_view("ar"),
+                { { u"personId"_s, u"u-lea"_s } }, id);
+            ASSERT_TRUE(scene);
+            if (QObject* state = scene->property("model").value<QObject*>()) {
+                ASSERT_TRUE(waitUntil([&] { return state->property("shows").toString() == u"button"_s; }));
+                QMetaObject::invokeMethod(state, "openForm");
+            }
+            ASSERT_TRUE(waitUntil([&] { return stage.item(QString::fromLatin1(picker.opener)) != nullptr; }));
+            sendClicked(stage.item(QString::fromLatin1(picker.opener)));
+            ASSERT_TRUE(waitUntil([&] { return stage.shown(QString::fromLatin1(picker.title)); }));
+            EXPECT_EQ(stage.textOf(QString::fromLatin1(picker.title)).toStdString(), expected.toStdString());
+            if (picker.scene == std::string_view("form")) {
+                EXPECT_FALSE(stage.picture(u"plan-date-popup-"_s + id, 400ms).isNull());
+            }
+        }
     }
 }
 
