@@ -5,6 +5,7 @@
 // answer, each pictured in English and Arabic under build/*/screens/
 // (plan-*.png).
 #include "../people/PeopleFixture.h"
+#include "FakePortal.h"
 #include "IntlReference.h"
 #include "KirunKit/conversations/ConversationsSection.h"
 #include "KirunKit/core/Clock.h"
@@ -17,6 +18,9 @@
 #include "KirunKit/scheduling/PlannerProblemText.h"
 #include "Scene.h"
 
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -267,6 +271,47 @@ TEST_F(PlanningViewsTest, TheThreeConfirmations)
     // The planned call with Lea (New York) names their time; the device's clock reads otherwise.
     QObject* scene = show(u"scheduled"_s, false, { { u"link"_s, cases[0].link }, { u"person"_s, cases[0].person } });
     EXPECT_EQ(textOf(findObject(scene, u"theirTime"_s)), u"their time 5:00\u202FAM, New York"_s);
+}
+
+TEST_F(PlanningViewsTest, SendInvitationOffersTheShareMenuWithTheInvitationAndTheLink)
+{
+    Person bo = person(nullptr, "Bo");
+    bo.lang = u"de"_s;
+    const QVariant link
+        = linkToVariant({ u"anna"_s, u"https://kirun.app/c/anna"_s, at(2026, 12, 17, 16, 30), std::nullopt });
+    const auto openMenu = [&](bool rightToLeft) {
+        QObject* scene
+            = show(u"scheduled"_s, rightToLeft, { { u"link"_s, link }, { u"person"_s, personToVariant(bo) } });
+        if (!scene)
+            return QString();
+        const QObject* lines = scene->property("lines").value<QObject*>();
+        mouseClick(stage.item(u"sendInvitation"_s));
+        return waitUntil([&] { return !stage.allVisible(u"shareEmail"_s).isEmpty(); })
+            ? lines->property("invitation").toString() + u"\n\nhttps://kirun.app/c/anna"_s
+            : QString();
+    };
+    for (const bool rightToLeft : { false, true }) {
+        const QString shared = openMenu(rightToLeft);
+        ASSERT_FALSE(shared.isEmpty());
+        picture(u"plan-scheduled-share"_s, rightToLeft);
+    }
+
+    // "Copy": the invitation with the whole link, in place of the clipboard.
+    QString shared = openMenu(false);
+    ASSERT_TRUE(shared.startsWith(u"Let's talk in KIRUN"_s)) << shared.toStdString();
+    mouseClick(stage.allVisible(u"shareCopy"_s).value(0));
+    EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == shared; }))
+        << QGuiApplication::clipboard()->text().toStdString();
+
+    // "Email…": the same text as the body of a new e-mail.
+    if (!QDBusConnection::sessionBus().isConnected())
+        return;
+    FakePortal portal;
+    ASSERT_TRUE(portal.started());
+    shared = openMenu(false);
+    mouseClick(stage.allVisible(u"shareEmail"_s).value(0));
+    EXPECT_TRUE(waitUntil([&] { return portal.email().bodies == QStringList { shared }; }))
+        << portal.email().bodies.join(u'|').toStdString();
 }
 
 TEST_F(PlanningViewsTest, TheProposalCardInItsStates)
