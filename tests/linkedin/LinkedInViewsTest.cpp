@@ -129,23 +129,20 @@ TEST_F(LinkedInViewsTest, DeleteAllAsksFirstAndBringsTheInstructionsBack)
     show();
     ASSERT_TRUE(waitUntil([&] { return shown(u"deleteAll"_s); }));
 
-    // The modal layer's first frames (its soft shadow) are slow under the
-    // sanitizers: the card gets more time than a request.
-    const auto cardTime = std::chrono::seconds(45);
     scene.clickVisible(u"deleteAll"_s);
-    ASSERT_TRUE(waitUntil([&] { return shown(u"deleteAllTitle"_s); }, cardTime));
+    ASSERT_TRUE(waitUntil([&] { return shown(u"deleteAllTitle"_s); }));
     EXPECT_EQ(textOf(u"deleteAllTitle"_s), u"Delete all LinkedIn contacts from KIRUN?"_s);
     scene.clickVisible(u"cancelDeleteAll"_s);
-    ASSERT_TRUE(waitUntil([&] { return !shown(u"deleteAllTitle"_s); }, cardTime));
+    ASSERT_TRUE(waitUntil([&] { return !shown(u"deleteAllTitle"_s); }));
     spin(std::chrono::milliseconds(100));
     EXPECT_EQ(server.count("DELETE", "/linkedin/contacts"), 0);
     EXPECT_TRUE(shown(u"savedNote"_s));
 
     server.answerOnce("DELETE", "/linkedin/contacts", Answer::json(R"({"ok":true,"deleted":5})"));
     scene.clickVisible(u"deleteAll"_s);
-    ASSERT_TRUE(waitUntil([&] { return shown(u"confirmDeleteAll"_s); }, cardTime));
+    ASSERT_TRUE(waitUntil([&] { return shown(u"confirmDeleteAll"_s); }));
     scene.clickVisible(u"confirmDeleteAll"_s);
-    ASSERT_TRUE(waitUntil([&] { return shown(u"steps"_s); }, cardTime));
+    ASSERT_TRUE(waitUntil([&] { return shown(u"steps"_s); }));
     EXPECT_EQ(server.count("DELETE", "/linkedin/contacts"), 1);
     EXPECT_FALSE(shown(u"download"_s));
     EXPECT_FALSE(shown(u"savedNote"_s));
