@@ -135,12 +135,9 @@ protected:
     bool cardOpen() const { return item("modalLayer")->property("showing").toBool(); }
     void picture(const QString& name)
     {
-        test::spin(400ms);
-        // The layer fades in with an animation the offscreen window does not
-        // always advance; a picture shows the card as it ends.
-        if (cardOpen())
-            item("modalLayer")->setProperty("opacity", 1.0);
-        EXPECT_FALSE(scene.picture(name, 0ms).isNull());
+        // A card is pictured once the layer's fade-in has ended.
+        EXPECT_TRUE(test::waitUntil([&] { return !cardOpen() || item("modalLayer")->opacity() == 1.0; }));
+        EXPECT_FALSE(scene.picture(name, 400ms).isNull());
     }
     void choose(int index) { pages()->setSelectedText(pages()->pages().at(index)->localID()); }
 
