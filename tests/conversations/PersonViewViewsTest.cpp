@@ -311,7 +311,7 @@ TEST_F(PersonViews, AgainOffersTheLinkToCopyOrInANewEmail)
     choose("cardAgainCopy");
     EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == u"https://kirun.app/c/abcdefghjk"_s; }));
     choose("cardAgainEmail");
-    ASSERT_TRUE(waitUntil([&] { return !portal.email().bodies.isEmpty(); }, 60s));
+    ASSERT_TRUE(waitUntil([&] { return !portal.email().bodies.isEmpty(); }));
     EXPECT_EQ(portal.email().bodies, QStringList { u"https://kirun.app/c/abcdefghjk"_s });
 }
 
