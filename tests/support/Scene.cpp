@@ -134,11 +134,11 @@ QObject* Scene::show(const QUrl& source, const QVariantMap& properties, QSize si
     return make(size, properties);
 }
 
-QObject* Scene::showData(const QByteArray& qml, const QVariantMap& properties, QSize size)
+QObject* Scene::showData(const QByteArray& qml, const QVariantMap& properties, QSize size, const QUrl& url)
 {
     close();
     m_component = std::make_unique<QQmlComponent>(&m_engine);
-    m_component->setData(qml, QUrl());
+    m_component->setData(qml, url);
     return make(size, properties);
 }
 

@@ -84,8 +84,8 @@ public:
     // for the first frame. The window and root shown before go first. Fails
     // the test and returns null when the file cannot be made.
     QObject* show(const QUrl& source, const QVariantMap& properties, QSize size);
-    // The same for QML text of the test's own.
-    QObject* showData(const QByteArray& qml, const QVariantMap& properties, QSize size);
+    // The same for QML text of the test's own (`url` names it for errors).
+    QObject* showData(const QByteArray& qml, const QVariantMap& properties, QSize size, const QUrl& url = {});
     // Drops the window and the root.
     void close();
 
