@@ -1,8 +1,8 @@
 // The calls section over the stand-in, as the shell shows it: its state and
 // panels driven through QML with a test planning form, copying, the
-// invitation e-mail's text and address and its way to the desktop portal,
-// trackpad paging, and review pictures in English and Arabic under
-// build/*/screens/ (calls-*.png).
+// invitation's text and address and its way through the share menu to the
+// clipboard and the desktop portal, trackpad paging, and review pictures in
+// English and Arabic under build/*/screens/ (calls-*.png).
 #include "FakePortal.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
@@ -235,6 +235,12 @@ TEST_F(CallsViewsTest, AHostedCallOpensItsChangePanelUntilItStartsThenItsLink)
             EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://kirun.app/c/lea"_s);
             test::spin(1700ms);
             EXPECT_EQ(test::needObject(card(), u"copyLinkLabel").property("text").toString(), u"Link copied"_s);
+            // Sharing it offers the share menu, whose "Copy" takes the link.
+            QGuiApplication::clipboard()->setText(u"something older"_s);
+            test::sendClicked(test::findObject(card(), u"shareLinkButton"));
+            ASSERT_TRUE(test::waitUntil([&] { return test::shown(test::findObject(card(), u"shareCopy")); }));
+            QMetaObject::invokeMethod(test::findObject(card(), u"shareCopy"), "triggered");
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://kirun.app/c/lea"_s);
         }
         QMetaObject::invokeMethod(root()->property("modals").value<QObject*>(), "dismiss");
         ASSERT_TRUE(test::waitUntil([&] { return section()->property("editing").isNull(); }));
@@ -302,7 +308,7 @@ TEST_F(CallsViewsTest, JoiningHandsOnlyAWebAddressToTheLinkHandler)
     EXPECT_EQ(root()->property("opened").toList(), QVariantList { u"https://kirun.app/c/lea"_s });
 }
 
-TEST_F(CallsViewsTest, TheInvitationMailCarriesTheInvitationAndTheWholeLink)
+TEST_F(CallsViewsTest, TheInvitationIsSharedWithTheWholeLinkByCopyOrEmail)
 {
     ASSERT_TRUE(show());
     invoke("showLink", call(u"open-link"_s));
@@ -317,13 +323,20 @@ TEST_F(CallsViewsTest, TheInvitationMailCarriesTheInvitationAndTheWholeLink)
     EXPECT_EQ(QUrlQuery(platform::InvitationMail::mailtoAddress(tricky)).queryItemValue(u"body"_s, QUrl::FullyDecoded),
         tricky);
 
-    // "Send invitation" reaches the desktop portal's e-mail composer with
-    // that body.
+    // "Send invitation" offers the share menu: "Copy" takes that body,
+    // "Email…" hands it to the desktop portal's e-mail composer.
+    const auto share = [&](const char16_t* entry) {
+        test::sendClicked(test::findObject(card(), u"sendInvitation"));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shown(test::findObject(card(), entry)); }));
+        QMetaObject::invokeMethod(test::findObject(card(), entry), "triggered");
+    };
+    share(u"shareCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), body);
     if (!QDBusConnection::sessionBus().isConnected())
         return;
     test::FakePortal portal;
     ASSERT_TRUE(portal.started());
-    test::sendClicked(test::findObject(card(), u"sendInvitation"));
+    share(u"shareEmail");
     ASSERT_TRUE(test::waitUntil([&] { return !portal.email().bodies.isEmpty(); }));
     EXPECT_EQ(portal.email().bodies, QStringList { body });
 }
