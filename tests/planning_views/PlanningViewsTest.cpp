@@ -356,7 +356,7 @@ TEST_F(PlanningViewsTest, TheInviteesAnswerAndItsMark)
     }
 }
 
-TEST_F(PlanningViewsTest, TheDatePickersTitleTheirMonthInTheInterfaceLanguage)
+TEST_F(PlanningViewsTest, TheDatePickersWordTheirMonthAndDaysInTheInterfaceLanguage)
 {
     // The system speaks English here; the interface another language. Both
     // pickers open on the form's month, December 2026.
@@ -389,6 +389,27 @@ TEST_F(PlanningViewsTest, TheDatePickersTitleTheirMonthInTheInterfaceLanguage)
             ASSERT_TRUE(waitUntil([&] { return stage.shown(QString::fromLatin1(picker.title)); }));
             EXPECT_EQ(stage.textOf(QString::fromLatin1(picker.title)).toStdString(), expected.toStdString());
             if (picker.scene == std::string_view("form")) {
+                // Its weekday row speaks the interface language too: the
+                // week's short day names (1 January 2023 was a Sunday).
+                QStringList shownDays;
+                const auto* row = stage.need(u"planWeekDays"_s).property("contentItem").value<QQuickItem*>();
+                for (QQuickItem* day : row->childItems()) {
+                    if (day->metaObject()->indexOfProperty("text") >= 0) // not the row's repeater
+                        shownDays.append(textOf(day));
+                }
+                QStringList referenceDays;
+                for (int day = 1; day <= 7; ++day) {
+                    referenceDays.append(asIcu72(id,
+                        months.value(id)
+                            .toObject()
+                            .value(u"EEE")
+                            .toObject()
+                            .value(u"2023-01-0%1"_s.arg(day))
+                            .toString()));
+                }
+                shownDays.sort();
+                referenceDays.sort();
+                EXPECT_EQ(shownDays.join(u' ').toStdString(), referenceDays.join(u' ').toStdString());
                 EXPECT_FALSE(stage.picture(u"plan-date-popup-"_s + id, 400ms).isNull());
             }
         }
