@@ -1,6 +1,6 @@
 #include "Scene.h"
 
-#include "KirunKit/design/InterfaceLocale.h"
+#include "InterfaceLanguage.h"
 #include "Screens.h"
 #include "Wait.h"
 
@@ -123,8 +123,7 @@ Scene::~Scene()
 
 void Scene::useLanguage(const QString& localeID)
 {
-    InterfaceLocale::instance().setLocaleID(localeID);
-    m_engine.retranslate();
+    useInterfaceLanguage(localeID, &m_engine);
 }
 
 QObject* Scene::show(const QUrl& source, const QVariantMap& properties, QSize size)
