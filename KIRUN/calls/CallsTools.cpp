@@ -4,7 +4,6 @@
 #include "KirunKit/calls/TimeGridCells.h"
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/design/InterfaceLocale.h"
-#include "platform/InvitationMail.h"
 #include "platform/ShareActions.h"
 
 #include <QUrl>
@@ -86,11 +85,6 @@ int CallsTools::openingHour(const QVariant& hour) const
 void CallsTools::copy(const QString& text) const
 {
     platform::copyText(text);
-}
-
-void CallsTools::sendInvitation(const QString& body) const
-{
-    platform::InvitationMail::send(body);
 }
 
 } // namespace kirun

@@ -34,9 +34,6 @@ public:
 
     // Replaces the clipboard's text.
     Q_INVOKABLE void copy(const QString& text) const;
-    // Opens an e-mail with the invitation: the desktop's composer through
-    // the portal, else a mailto: address.
-    Q_INVOKABLE void sendInvitation(const QString& body) const;
 };
 
 } // namespace kirun

@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Templates as T
 import Kirun.Calls
 import Kirun.Design
+import Kirun.Platform
 
 // The link of a call inline, under "Link to the call": the address without
 // "https://", a copy button that says "Link copied" from the first copy on,
-// and a share button (an e-mail with the link) for a web address.
+// and a share button (the app's share menu: copy, or a new e-mail) for a web
+// address.
 Column {
     id: panel
 
@@ -88,7 +90,11 @@ Column {
                     radius: 14
                     color: MacTheme.fill
                 }
-                onClicked: CallsTools.sendInvitation(panel.url)
+                onClicked: shareMenu.popup()
+                ShareMenu {
+                    id: shareMenu
+                    shareText: panel.url
+                }
             }
         }
     }

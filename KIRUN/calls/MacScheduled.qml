@@ -6,10 +6,12 @@ import QtQuick.Templates as T
 import Kirun
 import Kirun.Calls
 import Kirun.Design
+import Kirun.Platform
 
 // The confirmation of a planned call or link: the title, who and when, their
 // time, then either the note that the call is in their planner or the
-// invitation with "Send invitation" (an e-mail) and a copy button that reads
+// invitation with "Send invitation" (the app's share menu: the invitation
+// with the link copied, or in a new e-mail) and a copy button that reads
 // "Copied" for 1.5 s; the hint about when the link opens; "Done".
 Item {
     id: scheduled
@@ -189,7 +191,11 @@ Item {
                         color: "white"
                     }
                 }
-                onClicked: CallsTools.sendInvitation(scheduled.texts.mailBody)
+                onClicked: share.popup()
+                ShareMenu {
+                    id: share
+                    shareText: scheduled.texts.mailBody
+                }
             }
             T.AbstractButton {
                 objectName: "copyButton"

@@ -52,9 +52,12 @@ Popup {
                 onClicked: popup.month = new Date(popup.month.getFullYear(), popup.month.getMonth() - 1, 1)
             }
             ManropeText {
+                objectName: "planMonthTitle"
                 width: parent.width - 56
                 horizontalAlignment: Text.AlignHCenter
-                text: grid.title
+                // The grid's own title speaks Qt's default locale, not the
+                // interface language.
+                text: popup.form.monthTitle(popup.month)
                 size: 14
                 weight: Font.DemiBold
                 color: Theme.ink
@@ -69,11 +72,30 @@ Popup {
                 onClicked: popup.month = new Date(popup.month.getFullYear(), popup.month.getMonth() + 1, 1)
             }
         }
+        // Both follow the interface language: the day names, and the first
+        // day of the week. (Qt 6.4's linter knows no type for `locale`.)
         DayOfWeekRow {
+            id: weekDays
+            objectName: "planWeekDays"
+            locale: Interface.locale // qmllint disable type
             width: parent.width
+            // Small like the day chips' names; a language's wider names
+            // shrink to fit their column.
+            delegate: ManropeText {
+                width: (weekDays.availableWidth - 6 * weekDays.spacing) / 7
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: model.shortName
+                size: 12
+                weight: Font.DemiBold
+                color: Theme.muted
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 7
+            }
         }
         MonthGrid {
             id: grid
+            locale: Interface.locale // qmllint disable type
             objectName: "otherDayGrid"
             width: parent.width
             month: popup.month.getMonth()

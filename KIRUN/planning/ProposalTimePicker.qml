@@ -58,9 +58,12 @@ Row {
                         onClicked: datePopup.month = new Date(datePopup.month.getFullYear(), datePopup.month.getMonth() - 1, 1)
                     }
                     ManropeText {
+                        objectName: "proposalMonthTitle"
                         width: parent.width - 56
                         horizontalAlignment: Text.AlignHCenter
-                        text: grid.title
+                        // The grid's own title speaks Qt's default locale,
+                        // not the interface language.
+                        text: picker.card.monthTitle(datePopup.month)
                         size: 13
                         weight: Font.DemiBold
                     }

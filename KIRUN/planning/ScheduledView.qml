@@ -8,13 +8,15 @@ import Kirun.Design
 import Kirun.Call
 import Kirun.Calls
 import Kirun.Planning
+import Kirun.Platform
 
 // The confirmation in a conversation after a call was planned: the start in
 // the user's time (and in the other person's when their clock reads
 // differently), the planner note for a person with an account or the
 // invitation to send or copy for anyone else, joining a link to talk now,
-// and "Done". On Linux the invitation goes out by e-mail (the desktop's
-// composer, else a mailto: address); there is no share picker.
+// and "Done". The desktop has no share picker: "Send invitation" opens the
+// app's share menu, which copies the invitation with the link or puts it
+// into a new e-mail.
 Rectangle {
     id: view
 
@@ -169,7 +171,11 @@ Rectangle {
                     width: parent.width
                     symbol: "square.and.arrow.up"
                     text: qsTranslate("Default", "Send invitation")
-                    onClicked: CallsTools.sendInvitation(scheduled.shareText())
+                    onClicked: share.popup()
+                    ShareMenu {
+                        id: share
+                        shareText: scheduled.shareText
+                    }
                 }
                 PlanWideButton {
                     objectName: "copyLink"

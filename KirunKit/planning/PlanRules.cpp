@@ -2,6 +2,7 @@
 
 #include "KirunKit/api/ChatKey.h"
 #include "KirunKit/core/WallTime.h"
+#include "KirunKit/design/DateWords.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/scheduling/CallTimeText.h"
 
@@ -132,6 +133,12 @@ QList<Person> choices(const QList<Person>& people, const std::optional<Person>& 
             offered.prepend(*preset);
     }
     return offered;
+}
+
+QString monthTitle(QDate month, const QString& localeID)
+{
+    // Noon keeps the reading on that day whatever ICU does with it.
+    return DateWords::capitalisedFirst(DateWords::bySkeleton(month, QTime(12, 0), localeID, u"yMMMM"));
 }
 
 } // namespace kirun::PlanRules

@@ -75,6 +75,10 @@ QString personDetails(const Person& person);
 // when it is not among them.
 QList<Person> choices(const QList<Person>& people, const std::optional<Person>& preset);
 
+// The title of a date picker's month ("December 2026", "Dezember 2026") in
+// the locale's words, as a title stands alone.
+QString monthTitle(QDate month, const QString& localeID);
+
 } // namespace PlanRules
 
 } // namespace kirun

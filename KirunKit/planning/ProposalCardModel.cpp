@@ -6,6 +6,7 @@
 #include "KirunKit/core/WallTime.h"
 #include "KirunKit/design/DateWords.h"
 #include "KirunKit/design/InterfaceLocale.h"
+#include "KirunKit/planning/PlanRules.h"
 #include "KirunKit/planning/PlanVariants.h"
 #include "KirunKit/planning/ScheduleFormModel.h"
 #include "KirunKit/scheduling/CallTimeText.h"
@@ -124,6 +125,11 @@ void ProposalCardModel::setMinutes(int minutes)
         return;
     m_minutes = minutes;
     Q_EMIT minutesChanged();
+}
+
+QString ProposalCardModel::monthTitle(const QDateTime& month) const
+{
+    return PlanRules::monthTitle(month.date(), interfaceLocaleID());
 }
 
 QString ProposalCardModel::dateLabel() const

@@ -99,6 +99,9 @@ public:
     // "30 min": a length as the chips and the when line write it.
     static QString minutesLabel(int minutes);
     Q_INVOKABLE QString lengthLabel(int minutes) const { return minutesLabel(minutes); }
+    // The date picker's title for the month of `month` (its local date), in
+    // the interface language.
+    Q_INVOKABLE QString monthTitle(const QDateTime& month) const;
 
 Q_SIGNALS:
     void inputsChanged();

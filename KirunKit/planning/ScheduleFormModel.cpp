@@ -442,6 +442,11 @@ QVariant ScheduleFormModel::busyDay() const
     return m_busy ? m_busy->dayStateFor(m_form.day, zoneID()) : QVariant();
 }
 
+QString ScheduleFormModel::monthTitle(const QDateTime& month) const
+{
+    return PlanRules::monthTitle(month.date(), interfaceLocaleID());
+}
+
 QString ScheduleFormModel::lengthText(int minutes) const
 {
     return PersonLabels::minutesText(minutes, interfaceLocaleID());

@@ -162,6 +162,9 @@ public:
     QVariant busyDay() const;
     // A length as the chips word it ("30 min", "1 hr").
     Q_INVOKABLE QString lengthText(int minutes) const;
+    // The other-day picker's title for the month of `month` (its local date),
+    // in the interface language.
+    Q_INVOKABLE QString monthTitle(const QDateTime& month) const;
     bool sending() const { return m_sending; }
     const QString& error() const { return m_error; }
     PersonSearch* search() const { return m_search; }

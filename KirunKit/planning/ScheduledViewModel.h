@@ -37,6 +37,7 @@ class ScheduledViewModel : public QObject
     Q_PROPERTY(bool canShare READ canShare NOTIFY linesChanged)
     Q_PROPERTY(bool reminder READ reminder NOTIFY linesChanged)
     Q_PROPERTY(bool joinable READ joinable NOTIFY linesChanged)
+    Q_PROPERTY(QString shareText READ shareText NOTIFY linesChanged)
     Q_PROPERTY(kirun::CopiedFlag* copy READ copy CONSTANT)
 
 public:
@@ -66,8 +67,8 @@ public:
     bool reminder() const { return m_lines.reminder; }
     bool joinable() const { return m_lines.joinable; }
     CopiedFlag* copy() const { return m_copy; }
-    // What the invitation e-mail carries: the invitation and the link.
-    Q_INVOKABLE QString shareText() const;
+    // What sending the invitation shares: the invitation and the link.
+    QString shareText() const;
 
     // The other person's zone: that of the planned call of this room.
     static std::optional<QString> theirZone(const QList<UpcomingCall>& upcoming, const QString& room);

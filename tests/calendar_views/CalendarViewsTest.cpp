@@ -9,6 +9,7 @@
 #include "KirunKit/scheduling/BusyCalendar.h"
 #include "KirunKit/scheduling/CalendarConnect.h"
 #include "KirunKit/scheduling/GoogleAuthorizer.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "StandIn.h"
 #include "Wait.h"
@@ -17,8 +18,6 @@
 #include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -63,27 +62,10 @@ public Q_SLOTS:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-// An object by name among the QObject children and the visual children.
-QObject* find(QObject* root, const char* name)
-{
-    if (!root)
-        return nullptr;
-    if (QObject* found = root->findChild<QObject*>(QString::fromLatin1(name)))
-        return found;
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                return child;
-            if (QObject* found = find(child, name))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
+// Whether the object of that name says it is visible.
 bool shows(QObject* root, const char* name)
 {
-    QObject* object = find(root, name);
+    QObject* object = test::findObject(root, QString::fromLatin1(name));
     return object && object->property("visible").toBool();
 }
 
@@ -111,8 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        root.reset();
-        window.reset();
+        scene.close();
         QDesktopServices::unsetUrlHandler(u"http"_s);
         InterfaceLocale::instance().setLocaleID(u"en"_s);
         qunsetenv("GIDClientID");
@@ -121,18 +102,15 @@ protected:
     // Shows the offer or the section; the link's Google is the scripted one.
     QObject* show(const QString& view, bool rightToLeft = false)
     {
-        root.reset();
+        scene.close();
         InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
-        engine.addImportPath(u"qrc:/qt/qml"_s);
-        QQmlComponent component(&engine,
-            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/calendar_views/qml/CalendarHarness.qml")));
-        root.reset(component.createWithInitialProperties({ { u"app"_s, QVariant::fromValue<QObject*>(app.get()) },
-            { u"calendar"_s, QVariant::fromValue<QObject*>(busy.get()) }, { u"view"_s, view },
-            { u"rightToLeft"_s, rightToLeft } }));
-        if (!root) {
-            ADD_FAILURE() << component.errorString().toStdString();
+        QObject* root = scene.show(test::Scene::sourceFile("tests/calendar_views/qml/CalendarHarness.qml"),
+            { { u"app"_s, QVariant::fromValue<QObject*>(app.get()) },
+                { u"calendar"_s, QVariant::fromValue<QObject*>(busy.get()) }, { u"view"_s, view },
+                { u"rightToLeft"_s, rightToLeft } },
+            { 668, 300 });
+        if (!root)
             return nullptr;
-        }
         QObject* shown = root->property("shown").value<QObject*>();
         if (view == u"section")
             shown = shown->property("section").value<QObject*>();
@@ -140,18 +118,9 @@ protected:
         EXPECT_TRUE(link);
         if (link)
             link->setAuthorizer(google);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(668, 300);
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-        EXPECT_TRUE(test::showAndWaitForFrame(*window));
         return shown;
     }
-    void picture(const QString& name)
-    {
-        test::spin(300ms);
-        EXPECT_FALSE(test::saveScreen(*window, name).isNull());
-    }
-    static void click(QObject* button) { QMetaObject::invokeMethod(button, "clicked"); }
+    void picture(const QString& name) { EXPECT_FALSE(scene.picture(name, 300ms).isNull()); }
     QJsonObject lastBody(const QByteArray& method, const QByteArray& path) const
     {
         QJsonObject body;
@@ -175,9 +144,7 @@ protected:
     std::unique_ptr<BusyCalendar> busy;
     std::shared_ptr<ScriptedGoogle> google = std::make_shared<ScriptedGoogle>();
     BrowserSpy browser;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> root;
+    test::Scene scene;
 };
 
 TEST_F(CalendarViewsTest, TheSectionShowsTheCalendarsStateOnceItsRefreshAnswers)
@@ -197,7 +164,7 @@ TEST_F(CalendarViewsTest, TheSectionShowsTheCalendarsStateOnceItsRefreshAnswers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
-        root.reset();
+        scene.close();
         server.clearRequests();
         busy = std::make_unique<BusyCalendar>(*session);
         server.answer("GET", "/me/calendar", c.answer.hold());
@@ -231,7 +198,7 @@ TEST_F(CalendarViewsTest, TheSectionConnectsAndDisconnectsTheWindowsCalendar)
 
     // Closing Google's sign-in: nothing shown, the button works again.
     google->outcome = ScriptedGoogle::Outcome::closed;
-    click(find(section, "connectButton"));
+    test::sendClicked(test::findObject(section, u"connectButton"));
     ASSERT_TRUE(test::waitUntil([&] { return google->signIns == 1 && section->property("enabled").toBool(); }));
     EXPECT_FALSE(shows(section, "sectionProblem"));
     EXPECT_EQ(server.count("POST", "/me/calendar/google"), 0);
@@ -239,24 +206,25 @@ TEST_F(CalendarViewsTest, TheSectionConnectsAndDisconnectsTheWindowsCalendar)
     // The service refuses the code: its own message, in the danger colour.
     google->outcome = ScriptedGoogle::Outcome::code;
     server.answerOnce("POST", "/me/calendar/google", Answer::error(409, u"Calendar access was not granted."_s));
-    click(find(section, "connectButton"));
+    test::sendClicked(test::findObject(section, u"connectButton"));
     ASSERT_TRUE(test::waitUntil([&] { return shows(section, "sectionProblem"); }));
-    EXPECT_EQ(find(section, "sectionProblem")->property("text").toString(), u"Calendar access was not granted."_s);
+    EXPECT_EQ(test::needObject(section, u"sectionProblem").property("text").toString(),
+        u"Calendar access was not granted."_s);
     EXPECT_TRUE(shows(section, "connectButton"));
     picture(u"calendar-section-problem-en"_s);
 
     // Google gives no server code: the fixed text.
     google->outcome = ScriptedGoogle::Outcome::noCode;
-    click(find(section, "connectButton"));
+    test::sendClicked(test::findObject(section, u"connectButton"));
     ASSERT_TRUE(test::waitUntil([&] {
-        return find(section, "sectionProblem")->property("text").toString()
+        return test::needObject(section, u"sectionProblem").property("text").toString()
             == u"It can’t be connected right now. Try again later."_s;
     }));
 
     // Linked: the window's calendar knows at once, the problem is gone.
     google->outcome = ScriptedGoogle::Outcome::code;
     server.answerOnce("POST", "/me/calendar/google", Answer::json(R"({"connected":true})"));
-    click(find(section, "connectButton"));
+    test::sendClicked(test::findObject(section, u"connectButton"));
     ASSERT_TRUE(test::waitUntil([&] { return shows(section, "calendarConnected"); }));
     EXPECT_TRUE(busy->connected());
     EXPECT_FALSE(shows(section, "sectionProblem"));
@@ -264,14 +232,14 @@ TEST_F(CalendarViewsTest, TheSectionConnectsAndDisconnectsTheWindowsCalendar)
 
     // A refused disconnect keeps "Connected" and says why.
     server.answerOnce("DELETE", "/me/calendar", Answer::error(500, u"Try again in a minute."_s));
-    click(find(section, "disconnectButton"));
+    test::sendClicked(test::findObject(section, u"disconnectButton"));
     ASSERT_TRUE(test::waitUntil([&] { return shows(section, "sectionProblem"); }));
     EXPECT_TRUE(shows(section, "calendarConnected"));
-    EXPECT_EQ(find(section, "sectionProblem")->property("text").toString(), u"Try again in a minute."_s);
+    EXPECT_EQ(test::needObject(section, u"sectionProblem").property("text").toString(), u"Try again in a minute."_s);
 
     // Disconnected: connecting is offered again, as the last refresh said.
     server.answerOnce("DELETE", "/me/calendar", Answer::noContent());
-    click(find(section, "disconnectButton"));
+    test::sendClicked(test::findObject(section, u"disconnectButton"));
     ASSERT_TRUE(test::waitUntil([&] { return shows(section, "connectButton"); }));
     EXPECT_FALSE(busy->connected());
     EXPECT_FALSE(shows(section, "sectionProblem"));
@@ -280,7 +248,7 @@ TEST_F(CalendarViewsTest, TheSectionConnectsAndDisconnectsTheWindowsCalendar)
     server.answerOnce("POST", "/me/calendar/google", Answer::error(409, u"Calendar access was not granted."_s));
     section = show(u"section"_s, true);
     ASSERT_TRUE(test::waitUntil([&] { return shows(section, "connectButton"); }));
-    click(find(section, "connectButton"));
+    test::sendClicked(test::findObject(section, u"connectButton"));
     ASSERT_TRUE(test::waitUntil([&] { return shows(section, "sectionProblem"); }));
     picture(u"calendar-section-problem-ar"_s);
 }
@@ -313,14 +281,14 @@ TEST_F(CalendarViewsTest, TheOfferWordsEachOutcomeOfTheConnection)
         if (c.answer)
             server.answerOnce("POST", "/me/calendar/google", *c.answer);
         const int before = google->signIns;
-        click(find(offer, "showCalendarButton"));
+        test::sendClicked(test::findObject(offer, u"showCalendarButton"));
         ASSERT_TRUE(test::waitUntil([&] {
             return google->signIns == before + 1
                 && !offer->property("link").value<QObject*>()->property("working").toBool();
         }));
         EXPECT_EQ(shows(offer, "offerProblem"), *c.text != 0);
         if (*c.text) {
-            EXPECT_EQ(find(offer, "offerProblem")->property("text").toString(), QString::fromUtf8(c.text));
+            EXPECT_EQ(test::needObject(offer, u"offerProblem").property("text").toString(), QString::fromUtf8(c.text));
         }
     }
     EXPECT_TRUE(busy->connected());
@@ -335,15 +303,15 @@ TEST_F(CalendarViewsTest, TheOfferShowsItsWorkAndFailure)
         ASSERT_TRUE(offer);
         // While the code is on its way: the indicator, the button disabled.
         server.answerOnce("POST", "/me/calendar/google", Answer::error(409, u"calendar_scope_missing"_s).hold());
-        click(find(offer, "showCalendarButton"));
+        test::sendClicked(test::findObject(offer, u"showCalendarButton"));
         ASSERT_TRUE(test::waitUntil([&] { return server.count("POST", "/me/calendar/google") > 0; }));
         EXPECT_TRUE(shows(offer, "offerWorking"));
-        EXPECT_FALSE(find(offer, "showCalendarButton")->property("enabled").toBool());
+        EXPECT_FALSE(test::needObject(offer, u"showCalendarButton").property("enabled").toBool());
         if (!rightToLeft)
             picture(u"calendar-offer-working-en"_s);
         server.releaseAll();
         ASSERT_TRUE(test::waitUntil([&] { return shows(offer, "offerProblem"); }));
-        EXPECT_TRUE(find(offer, "showCalendarButton")->property("enabled").toBool());
+        EXPECT_TRUE(test::needObject(offer, u"showCalendarButton").property("enabled").toBool());
         picture(u"calendar-offer-problem-"_s + (rightToLeft ? u"ar"_s : u"en"_s));
         server.clearRequests();
     }
@@ -366,7 +334,7 @@ TEST_F(CalendarViewsTest, WithoutAWayToLinkHereTheOfferOpensTheWebCallsPage)
         browser.opened.clear();
         QObject* offer = show(u"offer"_s);
         ASSERT_TRUE(offer);
-        click(find(offer, "showCalendarButton"));
+        test::sendClicked(test::findObject(offer, u"showCalendarButton"));
         ASSERT_TRUE(test::waitUntil([&] { return !browser.opened.isEmpty(); }));
         QUrl expected = server.baseUrl();
         expected.setPath(u"/"_s);

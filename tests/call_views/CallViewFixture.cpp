@@ -2,10 +2,10 @@
 // a scripted room and microphone, a root model whose session talks HTTP to
 // the stand-in service, a manual clock and a store in a fresh folder. QML
 // plays the room's events through the singleton `CallTest`.
+#include "InterfaceLanguage.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
-#include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "ScriptedCallRoom.h"
 #include "StandIn.h"
@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -156,12 +155,7 @@ public:
     }
 
     // The interface language, for code-built texts and qsTranslate alike.
-    Q_INVOKABLE void useLanguage(const QString& id)
-    {
-        InterfaceLocale::instance().setLocaleID(id);
-        if (QQmlEngine* engine = qmlEngine(this))
-            engine->retranslate();
-    }
+    Q_INVOKABLE void useLanguage(const QString& id) { test::useInterfaceLanguage(id, qmlEngine(this)); }
 
     // Files for the download's tests.
     Q_INVOKABLE QString newFolder()
@@ -208,15 +202,7 @@ Q_SIGNALS:
 
 private:
     // Hands the event to the model before returning.
-    void send(CallEvent event)
-    {
-        room->emitEvent(std::move(event));
-        QElapsedTimer waited;
-        waited.start();
-        while (room->stream()->buffered() > 0 && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();
-    }
+    void send(CallEvent event) { room->deliverEvent(std::move(event)); }
 
     ScriptedMaker maker_;
 };

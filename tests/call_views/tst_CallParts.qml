@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "../support/qml"
 import Kirun.Call
 import Kirun.Design
 import CallViewTest
@@ -52,20 +53,13 @@ Item {
         }
     }
 
-    TestCase {
+    SceneCase {
         name: "CallParts"
         when: windowShown
 
         function init() {
             stage.rightToLeft = false
             CallTest.useLanguage("en")
-        }
-
-        function snap(item, name) {
-            waitForRendering(item)
-            let saved = false
-            item.grabToImage(r => saved = r.saveToFile(screens.path(name)))
-            tryVerify(() => saved)
         }
 
         function test_controlFacesAndLabels_data() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "../support/qml"
 import Kirun
 import Kirun.Call
 import Kirun.Design
@@ -35,7 +36,7 @@ Item {
         }
     }
 
-    TestCase {
+    SceneCase {
         name: "CallView"
         when: windowShown
 
@@ -48,18 +49,6 @@ Item {
 
         function open(properties) {
             return createTemporaryObject(callView, holder, properties || {})
-        }
-
-        function shown(item, name) {
-            const found = findChild(item, name)
-            return found !== null && found.visible
-        }
-
-        function snap(item, name) {
-            waitForRendering(item)
-            let saved = false
-            item.grabToImage(r => saved = r.saveToFile(screens.path(name)))
-            tryVerify(() => saved)
         }
 
         function phaseIs(view, phase) {

@@ -1,8 +1,8 @@
 // The calls section over the stand-in, as the shell shows it: its state and
 // panels driven through QML with a test planning form, copying, the
-// invitation e-mail's text and address and its way to the desktop portal,
-// trackpad paging, and review pictures in English and Arabic under
-// build/*/screens/ (calls-*.png).
+// invitation's text and address and its way through the share menu to the
+// clipboard and the desktop portal, trackpad paging, and review pictures in
+// English and Arabic under build/*/screens/ (calls-*.png).
 #include "FakePortal.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
@@ -13,6 +13,7 @@
 #include "KirunKit/scheduling/BusyCalendar.h"
 #include "KirunKit/scheduling/CallsModel.h"
 #include "KirunKit/shell/HomeSession.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "StandIn.h"
 #include "Wait.h"
@@ -26,8 +27,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -92,37 +91,6 @@ QByteArray upcoming()
         .toJson(QJsonDocument::Compact);
 }
 
-QObject* find(QObject* root, const char* name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    if (QObject* found = root->findChild<QObject*>(QString::fromLatin1(name)))
-        return found;
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        for (QQuickItem* child : item->childItems()) {
-            if (QObject* found = find(child, name))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-QList<QObject*> findAll(QObject* root, const char* name)
-{
-    QList<QObject*> found;
-    if (!root)
-        return found;
-    if (root->objectName() == QLatin1String(name))
-        found << root;
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        for (QQuickItem* child : item->childItems())
-            found << findAll(child, name);
-    }
-    return found;
-}
-
 class CallsViewsTest : public testing::Test
 {
 protected:
@@ -153,12 +121,10 @@ protected:
                 sectionModel<BusyCalendar>(u"busy"_s, Start::alongside) },
             HomeSession::Seams { [] {}, [] {}, [](int) {} });
         test::run(home->start());
-        engine.addImportPath(u"qrc:/qt/qml"_s);
     }
     void TearDown() override
     {
-        root.reset();
-        window.reset();
+        scene.close();
         InterfaceLocale::instance().setLocaleID(u"en"_s);
     }
 
@@ -166,35 +132,22 @@ protected:
 
     QObject* show(bool rightToLeft = false)
     {
-        root.reset();
-        window.reset();
-        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
-        engine.retranslate();
-        QQmlComponent component(&engine,
-            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/calls_views/qml/CallsHarness.qml")));
-        if (!component.isReady()) {
-            ADD_FAILURE() << component.errorString().toStdString();
+        scene.close();
+        scene.useLanguage(rightToLeft ? u"ar"_s : u"en"_s);
+        if (!scene.show(harness,
+                { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"rightToLeft"_s, rightToLeft } },
+                { 1180, 800 }))
             return nullptr;
-        }
-        root.reset(component.createWithInitialProperties(
-            { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"rightToLeft"_s, rightToLeft } }));
-        if (!root) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return nullptr;
-        }
-        window = std::make_unique<QQuickWindow>();
-        window->resize(1180, 800);
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-        EXPECT_TRUE(test::showAndWaitForFrame(*window));
         EXPECT_TRUE(test::waitUntil([&] { return calls() && calls()->count() == 4; }));
         return section();
     }
-    QObject* section() const { return root ? root->property("section").value<QObject*>() : nullptr; }
+    QObject* root() const { return scene.root(); }
+    QObject* section() const { return root() ? root()->property("section").value<QObject*>() : nullptr; }
     QObject* screen() const { return section()->property("screen").value<QObject*>(); }
     // The card the window's modal layer shows, if any.
     QObject* card() const
     {
-        QObject* layer = find(root.get(), "modalLayer");
+        QObject* layer = test::findObject(root(), u"modalLayer");
         return layer ? layer->property("card").value<QObject*>() : nullptr;
     }
     QString cardName() const { return card() ? card()->objectName() : QString(); }
@@ -211,12 +164,7 @@ protected:
         else
             QMetaObject::invokeMethod(section(), function);
     }
-    static void click(QObject* button) { QMetaObject::invokeMethod(button, "clicked"); }
-    void picture(const QString& name)
-    {
-        test::spin(400ms);
-        EXPECT_FALSE(test::saveScreen(*window, name).isNull());
-    }
+    void picture(const QString& name) { EXPECT_FALSE(scene.picture(name, 400ms).isNull()); }
 
     FixedClock clock { at(2026, 12, 16, 10, 20), berlin };
     ScopedClock scopedClock { clock };
@@ -225,9 +173,8 @@ protected:
     std::unique_ptr<AuthSession> session;
     std::unique_ptr<AppModel> app;
     std::unique_ptr<HomeSession> home;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> root;
+    const QUrl harness = test::Scene::sourceFile("tests/calls_views/qml/CallsHarness.qml");
+    test::Scene scene;
 };
 
 TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWithNothingOpen)
@@ -235,9 +182,10 @@ TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWit
     for (const bool rightToLeft : { false, true }) {
         SCOPED_TRACE(rightToLeft ? "ar" : "en");
         ASSERT_TRUE(show(rightToLeft));
-        ASSERT_TRUE(test::waitUntil([&] { return find(root.get(), "nextCall") != nullptr; }));
-        EXPECT_EQ(findAll(root.get(), "upcomingLine").size(), 4);
-        EXPECT_TRUE(find(root.get(), "nextCallTitle")->property("text").toString().startsWith(u"Lea Martin · FR · "_s));
+        ASSERT_TRUE(test::waitUntil([&] { return test::findObject(root(), u"nextCall") != nullptr; }));
+        EXPECT_EQ(test::findAllItems(root(), u"upcomingLine").size(), 4);
+        EXPECT_TRUE(
+            test::needObject(root(), u"nextCallTitle").property("text").toString().startsWith(u"Lea Martin · FR · "_s));
         picture(rightToLeft ? u"calls-list-ar"_s : u"calls-list-en"_s);
     }
 
@@ -245,7 +193,7 @@ TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWit
     section()->setProperty("mode", u"calendar"_s);
     section()->setProperty("slot", at(2026, 12, 17, 12));
     ASSERT_TRUE(test::waitUntil([&] { return !section()->property("draft").isNull(); }));
-    QMetaObject::invokeMethod(root.get(), "revisit");
+    QMetaObject::invokeMethod(root(), "revisit");
     ASSERT_TRUE(test::waitUntil([&] { return section() != nullptr; }));
     EXPECT_EQ(section()->property("mode").toString(), u"list"_s);
     EXPECT_TRUE(section()->property("draft").isNull());
@@ -274,21 +222,27 @@ TEST_F(CallsViewsTest, AHostedCallOpensItsChangePanelUntilItStartsThenItsLink)
         ASSERT_TRUE(test::waitUntil([&] { return cardName() == QLatin1String(c.card); })) << c.name;
         if (cardName() == u"macScheduled") {
             // The link's confirmation: no name, so the invitation is offered.
-            EXPECT_TRUE(find(card(), "invitationBox")->property("visible").toBool()) << c.name;
+            EXPECT_TRUE(test::needObject(card(), u"invitationBox").property("visible").toBool()) << c.name;
         } else {
             // The change panel hides the call on the grid and seeds the form.
             EXPECT_EQ(screen()->property("hiding").toString(), u"lea"_s);
-            QObject* form = find(card(), "testPlanForm");
+            QObject* form = test::findObject(card(), u"testPlanForm");
             ASSERT_TRUE(form);
             EXPECT_EQ(form->property("seed").toMap().value(u"minutes"_s).toInt(), 45);
             picture(u"calls-change-panel-en"_s);
             // Copying the link inline keeps "Link copied".
-            click(find(card(), "copyLinkButton"));
+            test::sendClicked(test::findObject(card(), u"copyLinkButton"));
             EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://kirun.app/c/lea"_s);
             test::spin(1700ms);
-            EXPECT_EQ(find(card(), "copyLinkLabel")->property("text").toString(), u"Link copied"_s);
+            EXPECT_EQ(test::needObject(card(), u"copyLinkLabel").property("text").toString(), u"Link copied"_s);
+            // Sharing it offers the share menu, whose "Copy" takes the link.
+            QGuiApplication::clipboard()->setText(u"something older"_s);
+            test::sendClicked(test::findObject(card(), u"shareLinkButton"));
+            ASSERT_TRUE(test::waitUntil([&] { return test::shown(test::findObject(card(), u"shareCopy")); }));
+            QMetaObject::invokeMethod(test::findObject(card(), u"shareCopy"), "triggered");
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://kirun.app/c/lea"_s);
         }
-        QMetaObject::invokeMethod(root->property("modals").value<QObject*>(), "dismiss");
+        QMetaObject::invokeMethod(root()->property("modals").value<QObject*>(), "dismiss");
         ASSERT_TRUE(test::waitUntil([&] { return section()->property("editing").isNull(); }));
         EXPECT_TRUE(section()->property("planned").isNull());
         EXPECT_TRUE(screen()->property("hiding").toString().isEmpty());
@@ -305,26 +259,27 @@ TEST_F(CallsViewsTest, FinishingAPlanClosesItsSurfaceClearsTheDraftAndConfirms)
     // The week's popover on a slot that clashes with Lea's call.
     section()->setProperty("mode", u"calendar"_s);
     section()->setProperty("slot", at(2026, 12, 16, 11, 15));
-    ASSERT_TRUE(test::waitUntil([&] { return find(root.get(), "testPlanForm") != nullptr; }));
+    ASSERT_TRUE(test::waitUntil([&] { return test::findObject(root(), u"testPlanForm") != nullptr; }));
     ASSERT_TRUE(test::waitUntil([&] { return !section()->property("draft").isNull(); }));
     const QVariantList columns = screen()->property("week").toMap().value(u"columns"_s).toList();
     EXPECT_TRUE(columns.first().toMap().value(u"draft"_s).toMap().value(u"clash"_s).toBool());
     picture(u"calls-week-en"_s);
-    QMetaObject::invokeMethod(find(root.get(), "testPlanForm"), "finish", Q_ARG(QVariant, link), Q_ARG(QVariant, ana));
+    QMetaObject::invokeMethod(
+        test::findObject(root(), u"testPlanForm"), "finish", Q_ARG(QVariant, link), Q_ARG(QVariant, ana));
     ASSERT_TRUE(test::waitUntil([&] { return cardName() == u"macScheduled"; }));
     EXPECT_TRUE(section()->property("slot").isNull());
     EXPECT_TRUE(section()->property("draft").isNull());
-    EXPECT_TRUE(find(card(), "plannerNote")->property("visible").toBool());
-    EXPECT_FALSE(find(card(), "invitationBox")->property("visible").toBool());
+    EXPECT_TRUE(test::needObject(card(), u"plannerNote").property("visible").toBool());
+    EXPECT_FALSE(test::needObject(card(), u"invitationBox").property("visible").toBool());
     picture(u"calls-confirmation-note-en"_s);
-    QMetaObject::invokeMethod(root->property("modals").value<QObject*>(), "dismiss");
+    QMetaObject::invokeMethod(root()->property("modals").value<QObject*>(), "dismiss");
     ASSERT_TRUE(test::waitUntil([&] { return section()->property("planned").isNull(); }));
 
     // The schedule panel goes before the confirmation comes.
     section()->setProperty("mode", u"list"_s);
     invoke("planNew");
     ASSERT_TRUE(test::waitUntil([&] { return cardName() == u"schedulePanel"; }));
-    QObject* form = find(card(), "testPlanForm");
+    QObject* form = test::findObject(card(), u"testPlanForm");
     ASSERT_TRUE(form);
     // 10:20 + 1 h is 11:30, and Lea's call until 11:45 moves it to 12:00.
     EXPECT_EQ(form->property("start").toDateTime(), at(2026, 12, 16, 12));
@@ -332,15 +287,15 @@ TEST_F(CallsViewsTest, FinishingAPlanClosesItsSurfaceClearsTheDraftAndConfirms)
     ASSERT_TRUE(test::waitUntil([&] { return cardName() == u"macScheduled"; }));
     EXPECT_TRUE(section()->property("planning").isNull());
     EXPECT_FALSE(section()->property("planned").isNull());
-    EXPECT_TRUE(find(card(), "invitationBox")->property("visible").toBool());
+    EXPECT_TRUE(test::needObject(card(), u"invitationBox").property("visible").toBool());
     picture(u"calls-confirmation-invitation-en"_s);
 
     // Copy: the whole address, "Copied" for a moment.
-    click(find(card(), "copyButton"));
+    test::sendClicked(test::findObject(card(), u"copyButton"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"https://kirun.app/c/new-room"_s);
-    EXPECT_EQ(find(card(), "copyLabel")->property("text").toString(), u"Copied"_s);
-    ASSERT_TRUE(
-        test::waitUntil([&] { return find(card(), "copyLabel")->property("text").toString() == u"Copy link"_s; }, 3s));
+    EXPECT_EQ(test::needObject(card(), u"copyLabel").property("text").toString(), u"Copied"_s);
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return test::needObject(card(), u"copyLabel").property("text").toString() == u"Copy link"_s; }, 3s));
 }
 
 TEST_F(CallsViewsTest, JoiningHandsOnlyAWebAddressToTheLinkHandler)
@@ -348,19 +303,19 @@ TEST_F(CallsViewsTest, JoiningHandsOnlyAWebAddressToTheLinkHandler)
     ASSERT_TRUE(show());
     invoke("joinCall", QVariantMap { { u"url"_s, QString() } });
     invoke("joinCall", QVariantMap { { u"url"_s, u"not a link"_s } });
-    EXPECT_TRUE(root->property("opened").toList().isEmpty());
+    EXPECT_TRUE(root()->property("opened").toList().isEmpty());
     invoke("joinCall", call(u"lea"_s));
-    EXPECT_EQ(root->property("opened").toList(), QVariantList { u"https://kirun.app/c/lea"_s });
+    EXPECT_EQ(root()->property("opened").toList(), QVariantList { u"https://kirun.app/c/lea"_s });
 }
 
-TEST_F(CallsViewsTest, TheInvitationMailCarriesTheInvitationAndTheWholeLink)
+TEST_F(CallsViewsTest, TheInvitationIsSharedWithTheWholeLinkByCopyOrEmail)
 {
     ASSERT_TRUE(show());
     invoke("showLink", call(u"open-link"_s));
     ASSERT_TRUE(test::waitUntil([&] { return cardName() == u"macScheduled"; }));
-    const QString invitation = find(card(), "invitationText")->property("text").toString();
+    const QString invitation = test::needObject(card(), u"invitationText").property("text").toString();
     EXPECT_TRUE(invitation.contains(u"invites you to talk with live translation"_s));
-    EXPECT_TRUE(find(card(), "sendInvitation")->property("visible").toBool());
+    EXPECT_TRUE(test::needObject(card(), u"sendInvitation").property("visible").toBool());
     const QString body = card()->property("texts").toMap().value(u"mailBody"_s).toString();
     EXPECT_EQ(body, invitation + u"\n\nhttps://kirun.app/c/open-link"_s);
     // The mailto: address keeps every character of it (&, +, #, line breaks).
@@ -368,13 +323,20 @@ TEST_F(CallsViewsTest, TheInvitationMailCarriesTheInvitationAndTheWholeLink)
     EXPECT_EQ(QUrlQuery(platform::InvitationMail::mailtoAddress(tricky)).queryItemValue(u"body"_s, QUrl::FullyDecoded),
         tricky);
 
-    // "Send invitation" reaches the desktop portal's e-mail composer with
-    // that body.
+    // "Send invitation" offers the share menu: "Copy" takes that body,
+    // "Email…" hands it to the desktop portal's e-mail composer.
+    const auto share = [&](const char16_t* entry) {
+        test::sendClicked(test::findObject(card(), u"sendInvitation"));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shown(test::findObject(card(), entry)); }));
+        QMetaObject::invokeMethod(test::findObject(card(), entry), "triggered");
+    };
+    share(u"shareCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), body);
     if (!QDBusConnection::sessionBus().isConnected())
         return;
     test::FakePortal portal;
     ASSERT_TRUE(portal.started());
-    click(find(card(), "sendInvitation"));
+    share(u"shareEmail");
     ASSERT_TRUE(test::waitUntil([&] { return !portal.email().bodies.isEmpty(); }));
     EXPECT_EQ(portal.email().bodies, QStringList { body });
 }
@@ -410,10 +372,10 @@ TEST_F(CallsViewsTest, WheelEventsPageOnlyWhenMostlyHorizontal)
     // In the calendar, a swipe over the main window moves the first day.
     ASSERT_TRUE(show());
     section()->setProperty("mode", u"calendar"_s);
-    ASSERT_TRUE(test::waitUntil([&] { return find(root.get(), "macWeek") != nullptr; }));
+    ASSERT_TRUE(test::waitUntil([&] { return test::findObject(root(), u"macWeek") != nullptr; }));
     QWheelEvent swipe(QPointF(600, 400), QPointF(600, 400), QPoint(-80, 0), QPoint(), Qt::NoButton, Qt::NoModifier,
         Qt::ScrollUpdate, false);
-    QCoreApplication::sendEvent(window.get(), &swipe);
+    QCoreApplication::sendEvent(scene.window(), &swipe);
     EXPECT_EQ(screen()->property("day").toDateTime(), at(2026, 12, 17, 0));
 }
 
@@ -423,9 +385,9 @@ TEST_F(CallsViewsTest, FourDayPicturesBusyCardsDraftAndClockChange)
         ASSERT_TRUE(show(rightToLeft));
         section()->setProperty("mode", u"calendar"_s);
         section()->setProperty("slot", at(2026, 12, 16, 11, 15));
-        ASSERT_TRUE(test::waitUntil([&] { return findAll(root.get(), "busyBlock").size() == 8; }));
-        EXPECT_EQ(findAll(root.get(), "callCard").size(), 4);
-        EXPECT_TRUE(find(root.get(), "nowMarker")->property("visible").toBool());
+        ASSERT_TRUE(test::waitUntil([&] { return test::findAllItems(root(), u"busyBlock").size() == 8; }));
+        EXPECT_EQ(test::findAllItems(root(), u"callCard").size(), 4);
+        EXPECT_TRUE(test::needObject(root(), u"nowMarker").property("visible").toBool());
         picture(rightToLeft ? u"calls-week-ar"_s : u"calls-week-popover-en"_s);
     }
 
@@ -435,30 +397,20 @@ TEST_F(CallsViewsTest, FourDayPicturesBusyCardsDraftAndClockChange)
         Answer::json(QJsonDocument(QJsonArray { planned(u"spring"_s, at(2025, 3, 30, 15), 60,
                                        person("u-lea", "Lea Martin", "fr", "Europe/Paris", true)) })
                          .toJson(QJsonDocument::Compact)));
-    root.reset();
-    window.reset();
-    InterfaceLocale::instance().setLocaleID(u"en"_s);
-    QQmlComponent component(
-        &engine, QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/calls_views/qml/CallsHarness.qml")));
-    root.reset(component.createWithInitialProperties({ { u"session"_s, QVariant::fromValue<QObject*>(home.get()) } }));
-    ASSERT_TRUE(root);
-    window = std::make_unique<QQuickWindow>();
-    window->resize(1180, 800);
-    qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-    ASSERT_TRUE(test::showAndWaitForFrame(*window));
+    scene.useLanguage(u"en"_s);
+    ASSERT_TRUE(scene.show(harness, { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) } }, { 1180, 800 }));
     ASSERT_TRUE(test::waitUntil([&] { return calls()->count() == 1; }));
     section()->setProperty("mode", u"calendar"_s);
-    ASSERT_TRUE(test::waitUntil([&] { return find(root.get(), "callCard") != nullptr; }));
-    EXPECT_DOUBLE_EQ(find(root.get(), "callCard")->property("y").toDouble(), 15 * 48 + 1);
+    ASSERT_TRUE(test::waitUntil([&] { return test::findObject(root(), u"callCard") != nullptr; }));
+    EXPECT_DOUBLE_EQ(test::needObject(root(), u"callCard").property("y").toDouble(), 15 * 48 + 1);
     picture(u"calls-week-clock-change-en"_s);
 }
 
 TEST_F(CallsViewsTest, TimeGridGreysThePastAndATapPicksItsHourAndMinuteOnce)
 {
     for (const bool rightToLeft : { false, true }) {
-        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        scene.useLanguage(rightToLeft ? u"ar"_s : u"en"_s);
+        ASSERT_TRUE(scene.showData(R"(
 import QtQuick
 import Kirun.Calls
 Rectangle {
@@ -469,23 +421,17 @@ Rectangle {
     LayoutMirroring.childrenInherit: true
     TimeGrid { id: grid; x: 10; y: 10; width: 300; height: 320; time: ({ hour: 14, minute: 30 }) }
 })",
-            QUrl());
-        root.reset(component.createWithInitialProperties({ { u"rightToLeft"_s, rightToLeft } }));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        QObject* grid = root->property("grid").value<QObject*>();
+            { { u"rightToLeft"_s, rightToLeft } }, { 320, 340 }));
+        QObject* grid = root()->property("grid").value<QObject*>();
         grid->setProperty("day", at(2026, 12, 16, 0));
         QSignalSpy picked(grid, SIGNAL(picked(int, int)));
         QSignalSpy closes(grid, SIGNAL(close()));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(320, 340);
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-        ASSERT_TRUE(test::showAndWaitForFrame(*window));
-        const QList<QObject*> cells = findAll(root.get(), "timeCell");
+        const QList<QQuickItem*> cells = test::findAllItems(root(), u"timeCell");
         ASSERT_EQ(cells.size(), 96);
         EXPECT_FALSE(cells[41]->property("enabled").toBool()); // 10:15 has passed at 10:20
         EXPECT_TRUE(cells[42]->property("enabled").toBool());
         picture(rightToLeft ? u"calls-time-grid-ar"_s : u"calls-time-grid-en"_s);
-        click(cells[58]);
+        test::sendClicked(cells[58]);
         ASSERT_EQ(picked.size(), 1);
         EXPECT_EQ(picked.first(), (QList<QVariant> { 14, 30 }));
         EXPECT_EQ(closes.size(), 1);

@@ -8,11 +8,10 @@
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/people/RequestsModel.h"
 #include "KirunKit/scheduling/CallsModel.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "Wait.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -74,8 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        window.reset();
-        root.reset();
+        scene.close();
         InterfaceLocale::instance().setLocaleID(u"en"_s);
         PeopleTest::TearDown();
     }
@@ -90,72 +88,29 @@ protected:
     // Shows the screen in a window; `state` is its section state.
     void show(bool rightToLeft = false)
     {
-        window.reset();
-        root.reset();
-        component = std::make_unique<QQmlComponent>(&engine,
-            QUrl::fromLocalFile(
-                QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/conversations/ConversationsPictures.qml")));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        root.reset(component->createWithInitialProperties(
+        ASSERT_TRUE(scene.show(Scene::sourceFile("tests/conversations/ConversationsPictures.qml"),
             { { u"people"_s, QVariant::fromValue(model.get()) }, { u"requests"_s, QVariant::fromValue(requests.get()) },
-                { u"calls"_s, QVariant::fromValue(calls.get()) }, { u"rightToLeft"_s, rightToLeft } }));
-        ASSERT_TRUE(root) << component->errorString().toStdString();
-        window = std::make_unique<QQuickWindow>();
-        auto* item = qobject_cast<QQuickItem*>(root.get());
-        item->setParentItem(window->contentItem());
-        window->resize(int(item->width()), int(item->height()));
-        bool drawn = false;
-        const QMetaObject::Connection frames
-            = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        window->show();
-        const bool firstFrame = waitUntil([&] { return drawn; });
-        QObject::disconnect(frames);
-        ASSERT_TRUE(firstFrame);
+                { u"calls"_s, QVariant::fromValue(calls.get()) }, { u"rightToLeft"_s, rightToLeft } },
+            Scene::rootItemSize));
         state = qvariant_cast<ConversationsSection*>(
-            QQmlProperty::read(QQmlProperty::read(root.get(), u"screen"_s).value<QObject*>(), u"state"_s));
+            QQmlProperty::read(QQmlProperty::read(scene.root(), u"screen"_s).value<QObject*>(), u"state"_s));
         ASSERT_NE(state, nullptr);
     }
 
-    // Any item by its objectName, list delegates and popups included (they
-    // are the scene's items, not always the root's QObject children).
+    // Any item by its objectName: the root's QObject children first, then
+    // the window's visual tree (list delegates and popups are the scene's
+    // items, not always the root's QObject children).
     QQuickItem* find(const QString& name) const
     {
-        if (auto* found = root->findChild<QQuickItem*>(name))
+        if (auto* found = scene.root()->findChild<QQuickItem*>(name))
             return found;
-        return window ? findIn(window->contentItem(), name) : nullptr;
+        return scene.item(name);
     }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    bool shown(const QString& name) const
-    {
-        QQuickItem* item = find(name);
-        return item && item->isVisible();
-    }
-    QString textOf(const QString& name) const
-    {
-        QQuickItem* item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    QImage picture(const QString& name)
-    {
-        spin(std::chrono::milliseconds(250));
-        return saveScreen(*window, name);
-    }
+    bool shown(const QString& name) const { return test::shown(find(name)); }
+    QString textOf(const QString& name) const { return test::textOf(find(name)); }
+    QImage picture(const QString& name) { return scene.picture(name, std::chrono::milliseconds(250)); }
 
-    QQmlEngine engine;
-    std::unique_ptr<QQmlComponent> component;
-    std::unique_ptr<QObject> root;
-    std::unique_ptr<QQuickWindow> window;
+    Scene scene;
     std::unique_ptr<RequestsModel> requests;
     std::unique_ptr<CallsModel> calls;
     ConversationsSection* state = nullptr;
@@ -165,7 +120,6 @@ protected:
 
 TEST_F(ConversationsViews, TheRequestsRowCountsInEveryFolderAndDuringASearchAndGoesWithTheLast)
 {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
     loadModels();
     show();
     for (const auto& [mode, query] : { std::pair { ChatListMode::Chats, "" }, std::pair { ChatListMode::Archive, "" },
@@ -181,18 +135,17 @@ TEST_F(ConversationsViews, TheRequestsRowCountsInEveryFolderAndDuringASearchAndG
 
 TEST_F(ConversationsViews, AReceivedNoteMarksItsRowUnreadButNeverTheChosenOne)
 {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
     loadModels();
     show();
     state->choose(0); // Lea
     const auto unreadDot = [&](const char* key) {
         QQuickItem* row = find(u"talkRow-"_s + QString::fromLatin1(key));
-        QQuickItem* dot = findIn(row, u"unreadDot"_s);
+        QQuickItem* dot = findItem(row, u"unreadDot"_s);
         return dot && dot->isVisible();
     };
     const auto subtitleBold = [&](const char* key) {
         QQuickItem* row = find(u"talkRow-"_s + QString::fromLatin1(key));
-        QQuickItem* subtitle = findIn(row, u"talkSubtitle"_s);
+        QQuickItem* subtitle = findItem(row, u"talkSubtitle"_s);
         return subtitle && subtitle->property("weight").toInt() == QFont::DemiBold;
     };
     history()->insertNote(stored(u"n1"_s, "2026-12-16T08:00:00Z", false, false, u"Salut !"_s), u"u1"_s);
@@ -207,18 +160,17 @@ TEST_F(ConversationsViews, AReceivedNoteMarksItsRowUnreadButNeverTheChosenOne)
 
 TEST_F(ConversationsViews, ArchivingFromTheMenuKeepsThePaneAndTheDialogAsksByTitleAndName)
 {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
     loadModels();
     show();
     state->choose(0);
     ASSERT_TRUE(waitUntil([&] { return textOf(u"personTitleText"_s) == u"Lea Martin"_s; }));
     QQuickItem* lea = find(u"talkRow-u1"_s);
     ASSERT_NE(lea, nullptr);
-    QTest::mouseClick(window.get(), Qt::RightButton, {}, lea->mapToScene({ 40, 20 }).toPoint());
+    QTest::mouseClick(scene.window(), Qt::RightButton, {}, lea->mapToScene({ 40, 20 }).toPoint());
     ASSERT_TRUE(waitUntil([&] { return shown(u"menuItem-0"_s); })); // Archive
     picture(u"conversations-row-menu-en"_s);
     QQuickItem* archive = find(u"menuItem-0"_s);
-    ASSERT_TRUE(clickWhenPlaced(*window, archive, QPointF(20, 10)));
+    ASSERT_TRUE(clickWhenPlaced(*scene.window(), archive, QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return !find(u"talkRow-u1"_s); }));
     EXPECT_EQ(textOf(u"personTitleText"_s), u"Lea Martin"_s);
     EXPECT_EQ(state->chosenKey(), u"u1"_s);
@@ -233,7 +185,7 @@ TEST_F(ConversationsViews, ArchivingFromTheMenuKeepsThePaneAndTheDialogAsksByTit
     EXPECT_FALSE(shown(u"removeGuest"_s));
     picture(u"conversations-delete-dialog-en"_s);
     QQuickItem* cancel = find(u"cancelDelete"_s);
-    ASSERT_TRUE(clickWhenPlaced(*window, cancel, QPointF(20, 10)));
+    ASSERT_TRUE(clickWhenPlaced(*scene.window(), cancel, QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return !state->deleting() && !find(u"deleteTitle"_s); }));
     spin(std::chrono::milliseconds(50));
     EXPECT_EQ(sent().mid(before).filter(u"DELETE"_s), QStringList());
@@ -249,7 +201,6 @@ TEST_F(ConversationsViews, ArchivingFromTheMenuKeepsThePaneAndTheDialogAsksByTit
 
 TEST_F(ConversationsViews, InviteSomeoneShowsOnlyAfterTheFirstLoadAndEachVisitStartsAfresh)
 {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
     server.answer("GET", "/people", Answer::json("[]"));
     show();
     EXPECT_FALSE(shown(u"emptyListText"_s));
@@ -271,7 +222,6 @@ TEST_F(ConversationsViews, InviteSomeoneShowsOnlyAfterTheFirstLoadAndEachVisitSt
 
 TEST_F(ConversationsViews, RequestsScreenBlocksAfterConfirmationAndAnswerOpensTheSender)
 {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
     loadModels();
     show();
     state->openRequests();
@@ -280,24 +230,24 @@ TEST_F(ConversationsViews, RequestsScreenBlocksAfterConfirmationAndAnswerOpensTh
 
     // A refused decline shows the service's words.
     server.answerOnce("POST", "/requests/r1/decline", Answer::error(403, u"Not allowed now"_s));
-    QQuickItem* decline = findIn(find(u"requestCard-r1"_s), u"declineRequest"_s);
-    ASSERT_TRUE(clickWhenPlaced(*window, decline, QPointF(20, 10)));
+    QQuickItem* decline = findItem(find(u"requestCard-r1"_s), u"declineRequest"_s);
+    ASSERT_TRUE(clickWhenPlaced(*scene.window(), decline, QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return textOf(u"requestsProblem"_s) == u"Not allowed now"_s; }));
     picture(u"conversations-requests-problem-en"_s);
 
     // Block asks first; the confirmation removes both requests of Sofia.
     server.answer("POST", "/people/s2/block", Answer::json(R"({"ok":true})"));
-    QQuickItem* block = findIn(find(u"requestCard-r2"_s), u"blockRequest"_s);
-    ASSERT_TRUE(clickWhenPlaced(*window, block, QPointF(10, 8)));
+    QQuickItem* block = findItem(find(u"requestCard-r2"_s), u"blockRequest"_s);
+    ASSERT_TRUE(clickWhenPlaced(*scene.window(), block, QPointF(10, 8)));
     ASSERT_TRUE(waitUntil([&] { return shown(u"confirmBlock"_s); }));
     EXPECT_EQ(textOf(u"blockTitle"_s), u"Block Sofia Rossi?"_s);
-    ASSERT_TRUE(clickWhenPlaced(*window, find(u"confirmBlock"_s), QPointF(20, 10)));
+    ASSERT_TRUE(clickWhenPlaced(*scene.window(), find(u"confirmBlock"_s), QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return requests->count() == 1 && !find(u"requestCard-r2"_s); }));
     EXPECT_TRUE(waitUntil([&] { return !shown(u"requestsProblem"_s); }));
 
     // "Answer" opens the sender's conversation in the slot.
-    QQuickItem* answer = findIn(find(u"requestCard-r1"_s), u"answerRequest"_s);
-    ASSERT_TRUE(clickWhenPlaced(*window, answer, QPointF(20, 10)));
+    QQuickItem* answer = findItem(find(u"requestCard-r1"_s), u"answerRequest"_s);
+    ASSERT_TRUE(clickWhenPlaced(*scene.window(), answer, QPointF(20, 10)));
     EXPECT_TRUE(waitUntil([&] { return textOf(u"personTitleText"_s) == u"Olu Adeyemi"_s; }));
     EXPECT_EQ(state->chosenKey(), u"s1"_s);
     EXPECT_FALSE(state->showRequests());
@@ -311,13 +261,11 @@ TEST_F(ConversationsViews, RequestsScreenBlocksAfterConfirmationAndAnswerOpensTh
 
 TEST_F(ConversationsViews, PicturesInEnglishAndArabic)
 {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
     history()->insertNote(stored(u"n1"_s, "2026-12-16T08:00:00Z", false, false, u"À jeudi alors !"_s), u"u4"_s);
     loadModels();
     for (const auto& [language, rtl] : { std::pair { "en", false }, std::pair { "ar", true } }) {
         const QString suffix = u"-"_s + QString::fromLatin1(language);
-        InterfaceLocale::instance().setLocaleID(QString::fromLatin1(language));
-        engine.retranslate();
+        scene.useLanguage(QString::fromLatin1(language));
         show(rtl);
         state->choose(0);
         ASSERT_TRUE(waitUntil([&] { return shown(u"chosenTitle"_s); }));
@@ -339,8 +287,6 @@ TEST_F(ConversationsViews, PicturesInEnglishAndArabic)
         picture(u"conversations-requests"_s + suffix);
 
         // The person pieces on their own.
-        QQmlComponent pieces(&engine,
-            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/conversations/PersonPieces.qml")));
         QVariantList faces;
         for (const Person& p : { person("u1", "Lea Martin"), person("u2", "Kenji Sato", "PG"), Person() }) {
             Person shownPerson = p;
@@ -352,22 +298,8 @@ TEST_F(ConversationsViews, PicturesInEnglishAndArabic)
             }
             faces.append(QVariant::fromValue(PersonFace::of(shownPerson, QString::fromLatin1(language))));
         }
-        ASSERT_TRUE(pieces.isReady()) << pieces.errorString().toStdString();
-        std::unique_ptr<QObject> piecesRoot(
-            pieces.createWithInitialProperties({ { u"rightToLeft"_s, rtl }, { u"faces"_s, faces } }));
-        ASSERT_TRUE(piecesRoot) << pieces.errorString().toStdString();
-        QQuickWindow piecesWindow;
-        auto* item = qobject_cast<QQuickItem*>(piecesRoot.get());
-        item->setParentItem(piecesWindow.contentItem());
-        piecesWindow.resize(int(item->width()), int(item->height()));
-        bool drawn = false;
-        const QMetaObject::Connection frames
-            = QObject::connect(&piecesWindow, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        piecesWindow.show();
-        const bool firstFrame = waitUntil([&] { return drawn; });
-        QObject::disconnect(frames);
-        ASSERT_TRUE(firstFrame);
-        spin(std::chrono::milliseconds(250));
-        EXPECT_FALSE(saveScreen(piecesWindow, u"conversations-person-pieces"_s + suffix).isNull());
+        ASSERT_TRUE(scene.show(Scene::sourceFile("tests/conversations/PersonPieces.qml"),
+            { { u"rightToLeft"_s, rtl }, { u"faces"_s, faces } }, Scene::rootItemSize));
+        EXPECT_FALSE(picture(u"conversations-person-pieces"_s + suffix).isNull());
     }
 }

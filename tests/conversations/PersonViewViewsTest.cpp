@@ -13,14 +13,13 @@
 #include "KirunKit/people/RequestsModel.h"
 #include "KirunKit/scheduling/CallsModel.h"
 #include "KirunKit/voice/VoiceRecorder.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "Wait.h"
 
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -80,12 +79,10 @@ protected:
         server.answer("GET", "/people/archive", Answer::json(R"({"items":[]})"));
         server.answer("GET", "/requests", Answer::json("[]"));
         server.answer("GET", "/calls/upcoming", Answer::json(upcoming(600, 10, false)));
-        engine.addImportPath(u"qrc:/qt/qml"_s);
     }
     void TearDown() override
     {
-        window.reset();
-        root.reset();
+        scene.close();
         InterfaceLocale::instance().setLocaleID(u"en"_s);
         PeopleTest::TearDown();
     }
@@ -99,29 +96,14 @@ protected:
 
     void show(bool rightToLeft = false)
     {
-        window.reset();
-        root.reset();
-        component = std::make_unique<QQmlComponent>(&engine,
-            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/conversations/PersonViewPictures.qml")));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        root.reset(component->createWithInitialProperties({ { u"people"_s, QVariant::fromValue(model.get()) },
-            { u"requests"_s, QVariant::fromValue(requests.get()) }, { u"calls"_s, QVariant::fromValue(calls.get()) },
-            { u"recorder"_s, QVariant::fromValue(static_cast<QObject*>(&recorder)) },
-            { u"rightToLeft"_s, rightToLeft } }));
-        ASSERT_TRUE(root) << component->errorString().toStdString();
-        window = std::make_unique<QQuickWindow>();
-        auto* item = qobject_cast<QQuickItem*>(root.get());
-        item->setParentItem(window->contentItem());
-        window->resize(int(item->width()), int(item->height()));
-        bool drawn = false;
-        const QMetaObject::Connection frames
-            = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
-        window->show();
-        const bool firstFrame = waitUntil([&] { return drawn; });
-        QObject::disconnect(frames);
-        ASSERT_TRUE(firstFrame);
+        ASSERT_TRUE(scene.show(Scene::sourceFile("tests/conversations/PersonViewPictures.qml"),
+            { { u"people"_s, QVariant::fromValue(model.get()) }, { u"requests"_s, QVariant::fromValue(requests.get()) },
+                { u"calls"_s, QVariant::fromValue(calls.get()) },
+                { u"recorder"_s, QVariant::fromValue(static_cast<QObject*>(&recorder)) },
+                { u"rightToLeft"_s, rightToLeft } },
+            Scene::rootItemSize));
         section = qvariant_cast<ConversationsSection*>(
-            QQmlProperty::read(QQmlProperty::read(root.get(), u"screen"_s).value<QObject*>(), u"state"_s));
+            QQmlProperty::read(QQmlProperty::read(scene.root(), u"screen"_s).value<QObject*>(), u"state"_s));
         ASSERT_NE(section, nullptr);
     }
 
@@ -142,19 +124,7 @@ protected:
         return chat && chat->chatKey() == key ? chat : nullptr;
     }
 
-    QQuickItem* find(const QString& name) const { return window ? findIn(window->contentItem(), name) : nullptr; }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem* find(const QString& name) const { return scene.item(name); }
     static int countIn(QQuickItem* item, const char* typeName)
     {
         int count = QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String(typeName)) ? 1 : 0;
@@ -162,29 +132,14 @@ protected:
             count += countIn(child, typeName);
         return count;
     }
-    bool shown(const QString& name) const
-    {
-        QQuickItem* item = find(name);
-        return item && item->isVisible();
-    }
-    QString textOf(const QString& name) const
-    {
-        QQuickItem* item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
+    bool shown(const QString& name) const { return scene.shown(name); }
+    QString textOf(const QString& name) const { return scene.textOf(name); }
     void click(const QString& name)
     {
         spin(100ms); // laid out first
-        QQuickItem* item = find(name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        QTest::mouseClick(
-            window.get(), Qt::LeftButton, {}, item->mapToScene({ item->width() / 2, item->height() / 2 }).toPoint());
+        mouseClick(&scene.need(name));
     }
-    QImage picture(const QString& name)
-    {
-        spin(250ms);
-        return saveScreen(*window, name);
-    }
+    QImage picture(const QString& name) { return scene.picture(name, 250ms); }
     // A week of a lived-in chat with Lea.
     void seedChat()
     {
@@ -218,10 +173,7 @@ protected:
     }
     static QString WhenText_stamp() { return QDateTime::currentDateTimeUtc().addDays(2).toString(Qt::ISODate); }
 
-    QQmlEngine engine;
-    std::unique_ptr<QQmlComponent> component;
-    std::unique_ptr<QObject> root;
-    std::unique_ptr<QQuickWindow> window;
+    Scene scene;
     std::unique_ptr<RequestsModel> requests;
     std::unique_ptr<CallsModel> calls;
     CaptureScript script;
@@ -267,22 +219,22 @@ TEST_F(PersonViews, TheComposersControlsFollowItsState)
     // Spaces only: the microphone, and Return sends nothing.
     field->forceActiveFocus();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(window.get(), Qt::Key_Space);
+        QTest::keyClick(scene.window(), Qt::Key_Space);
     EXPECT_EQ(chat->draft(), u"   "_s);
     EXPECT_EQ(round->property("symbol").toString(), u"mic"_s);
-    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTest::keyClick(scene.window(), Qt::Key_Return);
     spin(50ms);
     EXPECT_EQ(server.count("POST", "/notes"), 0);
 
     // Escape does nothing unless a recording runs; then it throws it away.
-    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(scene.window(), Qt::Key_Escape);
     EXPECT_EQ(recorder.phase(), VoiceRecorder::Phase::Idle);
     click(u"roundButton"_s);
     ASSERT_TRUE(waitUntil([&] { return recorder.phase() == VoiceRecorder::Phase::Locked; }));
     EXPECT_TRUE(shown(u"recordingBar"_s));
     EXPECT_FALSE(shown(u"composerField"_s));
     EXPECT_EQ(round->property("symbol").toString(), u"arrow.up"_s);
-    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(scene.window(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return recorder.phase() == VoiceRecorder::Phase::Idle; }));
 
     // A refused text keeps the draft and shows the service's words.
@@ -290,7 +242,7 @@ TEST_F(PersonViews, TheComposersControlsFollowItsState)
     chat->setDraft(u"Bonjour Lea"_s);
     EXPECT_EQ(round->property("symbol").toString(), u"arrow.up"_s);
     field->forceActiveFocus();
-    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTest::keyClick(scene.window(), Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return textOf(u"errorLine"_s) == u"Too long for today"_s && shown(u"errorLine"_s); }));
     EXPECT_EQ(chat->draft(), u"Bonjour Lea"_s);
 
@@ -326,13 +278,13 @@ TEST_F(PersonViews, EditingShowsTheBarAndCopyWritesTheClipboard)
     QQuickItem* note = find(u"note-m1"_s);
     ASSERT_NE(note, nullptr);
     QTest::mouseClick(
-        window.get(), Qt::RightButton, {}, note->mapToScene({ note->width() - 60, note->height() - 20 }).toPoint());
+        scene.window(), Qt::RightButton, {}, note->mapToScene({ note->width() - 60, note->height() - 20 }).toPoint());
     ASSERT_TRUE(waitUntil([&] { return shown(u"noteMenu-0"_s); }));
     EXPECT_TRUE(shown(u"noteMenu-1"_s)); // Edit
     EXPECT_TRUE(shown(u"noteMenu-4"_s)); // Delete for everyone
     spin(250ms);
     QQuickItem* copy = find(u"noteMenu-0"_s);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {}, copy->mapToScene({ 20, 10 }).toPoint());
+    QTest::mouseClick(scene.window(), Qt::LeftButton, {}, copy->mapToScene({ 20, 10 }).toPoint());
     EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == u"See you at nine"_s; }));
 }
 
@@ -350,7 +302,7 @@ TEST_F(PersonViews, AgainOffersTheLinkToCopyOrInANewEmail)
     // entries are pressed through their signals.
     const auto choose = [&](const char* name) {
         QMetaObject::invokeMethod(find(u"cardAgain"_s), "clicked");
-        QObject* entry = root->findChild<QObject*>(QString::fromLatin1(name));
+        QObject* entry = scene.root()->findChild<QObject*>(QString::fromLatin1(name));
         ASSERT_NE(entry, nullptr) << name;
         QMetaObject::invokeMethod(entry, "triggered");
     };
@@ -359,7 +311,7 @@ TEST_F(PersonViews, AgainOffersTheLinkToCopyOrInANewEmail)
     choose("cardAgainCopy");
     EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == u"https://kirun.app/c/abcdefghjk"_s; }));
     choose("cardAgainEmail");
-    ASSERT_TRUE(waitUntil([&] { return !portal.email().bodies.isEmpty(); }, 60s));
+    ASSERT_TRUE(waitUntil([&] { return !portal.email().bodies.isEmpty(); }));
     EXPECT_EQ(portal.email().bodies, QStringList { u"https://kirun.app/c/abcdefghjk"_s });
 }
 
@@ -440,17 +392,17 @@ TEST_F(PersonViews, TenThousandNotesOpenLazilyKeepTheirPlaceWhenOlderPagesComeAn
     timeline->setProperty("contentY", timeline->property("contentY").toDouble() + 1500);
     spin(100ms);
     const QPoint middle = timeline->mapToScene({ timeline->width() / 2, timeline->height() / 2 }).toPoint();
-    QTest::mousePress(window.get(), Qt::LeftButton, {}, middle);
+    QTest::mousePress(scene.window(), Qt::LeftButton, {}, middle);
     for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(window.get(), middle - QPoint(step * 12, 0), 10);
+        QTest::mouseMove(scene.window(), middle - QPoint(step * 12, 0), 10);
     EXPECT_GT(timeline->property("reveal").toDouble(), 50);
-    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, middle - QPoint(120, 0));
+    QTest::mouseRelease(scene.window(), Qt::LeftButton, {}, middle - QPoint(120, 0));
     EXPECT_TRUE(waitUntil([&] { return timeline->property("reveal").toDouble() == 0; }));
     const double y = timeline->property("contentY").toDouble();
-    QTest::mousePress(window.get(), Qt::LeftButton, {}, middle);
+    QTest::mousePress(scene.window(), Qt::LeftButton, {}, middle);
     for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(window.get(), middle + QPoint(0, step * 20), 10);
-    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, middle + QPoint(0, 200));
+        QTest::mouseMove(scene.window(), middle + QPoint(0, step * 20), 10);
+    QTest::mouseRelease(scene.window(), Qt::LeftButton, {}, middle + QPoint(0, 200));
     EXPECT_EQ(timeline->property("reveal").toDouble(), 0);
     EXPECT_TRUE(waitUntil([&] { return timeline->property("contentY").toDouble() < y - 50; }));
 }
@@ -461,8 +413,7 @@ TEST_F(PersonViews, PicturesInEnglishAndArabic)
     loadModels();
     for (const auto& [language, rtl] : { std::pair { "en", false }, std::pair { "ar", true } }) {
         const QString suffix = u"-"_s + QString::fromLatin1(language);
-        InterfaceLocale::instance().setLocaleID(QString::fromLatin1(language));
-        engine.retranslate();
+        scene.useLanguage(QString::fromLatin1(language));
         show(rtl);
         PersonView* chat = open(u"u1"_s);
         ASSERT_NE(chat, nullptr);
@@ -514,7 +465,7 @@ TEST_F(PersonViews, PicturesInEnglishAndArabic)
         click(u"headerMenuButton"_s);
         ASSERT_TRUE(waitUntil([&] { return shown(u"header-block"_s); }));
         picture(u"conversation-header-menu"_s + suffix);
-        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(scene.window(), Qt::Key_Escape);
         chat->askBlock();
         ASSERT_TRUE(waitUntil([&] { return shown(u"blockTitle"_s); }));
         EXPECT_EQ(textOf(u"blockTitle"_s).contains(u"Lea Martin"_s), true);

@@ -3,10 +3,10 @@
 // the room model keeps its waiting language in a settings file of its own
 // and sleeps on a clock the test moves. QML drives it through `GuestTest`.
 #include "../setup/FakeClock.h"
+#include "InterfaceLanguage.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
-#include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/events/AppNotifier.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/signin/SignInError.h"
@@ -17,7 +17,6 @@
 #include "guest/GuestText.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -204,12 +203,7 @@ public:
         return QVariant::fromValue(summary);
     }
 
-    Q_INVOKABLE void useLanguage(const QString& id)
-    {
-        InterfaceLocale::instance().setLocaleID(id);
-        if (QQmlEngine* engine = qmlEngine(this))
-            engine->retranslate();
-    }
+    Q_INVOKABLE void useLanguage(const QString& id) { test::useInterfaceLanguage(id, qmlEngine(this)); }
 
     static QString& log()
     {
@@ -235,15 +229,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void send(CallEvent event)
-    {
-        room->emitEvent(std::move(event));
-        QElapsedTimer waited;
-        waited.start();
-        while (room->stream()->buffered() > 0 && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::processEvents();
-    }
+    void send(CallEvent event) { room->deliverEvent(std::move(event)); }
 
     TestMaker maker_;
     TestSeams seams_;

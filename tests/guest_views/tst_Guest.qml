@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "../support/qml"
 import Kirun
 import Kirun.Call
 import Kirun.Design
@@ -52,7 +53,7 @@ Item {
         }
     }
 
-    TestCase {
+    SceneCase {
         name: "Guest"
         when: windowShown
 
@@ -63,16 +64,6 @@ Item {
             GuestTest.reset(false)
         }
 
-        function shown(item, name) {
-            const found = findChild(item, name)
-            return found !== null && found.visible
-        }
-        function snap(item, name) {
-            waitForRendering(item)
-            let saved = false
-            item.grabToImage(r => saved = r.saveToFile(screens.path(name)))
-            tryVerify(() => saved)
-        }
         function click(view, name) {
             waitForRendering(view)
             mouseClick(findChild(view, name))

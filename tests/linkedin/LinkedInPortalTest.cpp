@@ -37,7 +37,7 @@ TEST_F(LinkedInPortalTest, TheChosenExportIsSentAndACancelSendsNothing)
     ASSERT_TRUE(waitUntil([&] { return shown(u"chooseFile"_s); }));
 
     portal.fileChooser().answer.reset();
-    click(u"chooseFile"_s);
+    scene.clickVisible(u"chooseFile"_s);
     ASSERT_TRUE(waitUntil([&] { return portal.fileChooser().asked.size() == 1; }));
     spin(std::chrono::milliseconds(100));
     EXPECT_EQ(server.count("POST", "/linkedin/contacts"), 0);
@@ -55,7 +55,7 @@ TEST_F(LinkedInPortalTest, TheChosenExportIsSentAndACancelSendsNothing)
     file.write(bytes);
     file.close();
     portal.fileChooser().answer = file.fileName();
-    click(u"chooseFile"_s);
+    scene.clickVisible(u"chooseFile"_s);
     ASSERT_TRUE(waitUntil([&] { return server.count("POST", "/linkedin/contacts") == 1; }));
     for (const auto& request : server.requests()) {
         if (request.method == "POST") {
@@ -79,7 +79,7 @@ TEST_F(LinkedInPortalTest, DownloadWritesTheListOfTheMomentWhereChosenOrSaysWhyN
     run(model->load());
     const QString target = dir.filePath(u"my contacts.csv"_s);
     portal.fileChooser().answer = target;
-    click(u"download"_s);
+    scene.clickVisible(u"download"_s);
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }));
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -98,7 +98,7 @@ TEST_F(LinkedInPortalTest, DownloadWritesTheListOfTheMomentWhereChosenOrSaysWhyN
     blocker.close();
     portal.fileChooser().answer = dir.filePath(u"not-a-folder/LinkedIn contacts.csv"_s);
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    click(u"download"_s);
+    scene.clickVisible(u"download"_s);
     ASSERT_TRUE(waitUntil([&] { return shown(u"problemLine"_s); }));
     EXPECT_FALSE(textOf(u"problemLine"_s).isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
@@ -111,15 +111,15 @@ TEST_F(LinkedInPortalTest, InviteCopiesAndEmailsTheInvitationWithTheLink)
     ASSERT_TRUE(waitUntil([&] { return findAll(u"inviteButton"_s).size() == 3; }));
     const QString invitation = u"Let's talk in KIRUN, with live translation\nhttps://kirun.app/i/sam"_s;
 
-    click(findAll(u"inviteButton"_s).value(0));
+    mouseClick(findAll(u"inviteButton"_s).value(0));
     ASSERT_TRUE(waitUntil([&] { return !findAll(u"shareCopy"_s).isEmpty(); }));
-    click(findAll(u"shareCopy"_s).value(0));
+    mouseClick(findAll(u"shareCopy"_s).value(0));
     EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == invitation; }))
         << QGuiApplication::clipboard()->text().toStdString();
 
-    click(findAll(u"inviteButton"_s).value(1));
+    mouseClick(findAll(u"inviteButton"_s).value(1));
     ASSERT_TRUE(waitUntil([&] { return !findAll(u"shareEmail"_s).isEmpty(); }));
-    click(findAll(u"shareEmail"_s).value(0));
+    mouseClick(findAll(u"shareEmail"_s).value(0));
     EXPECT_TRUE(waitUntil([&] { return portal.email().bodies == QStringList { invitation }; }))
         << portal.email().bodies.join(u'|').toStdString();
 }

@@ -4,16 +4,11 @@
 // the screen's items found by their object names.
 #include "KirunKit/design/InterfaceLocale.h"
 #include "LinkedInFixture.h"
-#include "Screens.h"
+#include "Scene.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlProperty>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
 
 namespace kirun::test {
 
@@ -40,12 +35,10 @@ protected:
     {
         LinkedInTest::SetUp();
         InterfaceLocale::instance().setLocaleID(QStringLiteral("en"));
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     }
     void TearDown() override
     {
-        window.reset();
-        root.reset();
+        scene.close();
         InterfaceLocale::instance().setLocaleID(QStringLiteral("en"));
         LinkedInTest::TearDown();
     }
@@ -53,18 +46,8 @@ protected:
     // Shows the screen; with `withApp` it makes its model at once.
     void show(bool withApp = true, bool rightToLeft = false)
     {
-        window.reset();
-        root.reset();
-        component = std::make_unique<QQmlComponent>(
-            &engine, QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/linkedin/LinkedInScreen.qml")));
-        ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
-        root.reset(component->createWithInitialProperties({ { QStringLiteral("rightToLeft"), rightToLeft } }));
-        ASSERT_TRUE(root) << component->errorString().toStdString();
-        window = std::make_unique<QQuickWindow>();
-        auto* item = qobject_cast<QQuickItem*>(root.get());
-        item->setParentItem(window->contentItem());
-        window->resize(int(item->width()), int(item->height()));
-        ASSERT_TRUE(showAndWaitForFrame(*window));
+        ASSERT_TRUE(scene.show(Scene::sourceFile("tests/linkedin/LinkedInScreen.qml"),
+            { { QStringLiteral("rightToLeft"), rightToLeft } }, Scene::rootItemSize));
         if (withApp)
             setApp();
     }
@@ -89,90 +72,33 @@ protected:
         list.replace("PHOTO", photoUrl);
         server.answer("GET", "/linkedin/contacts", standin::Answer::json(list));
     }
-    void setApp() { root->setProperty("app", QVariant::fromValue<QObject*>(app.get())); }
+    void setApp() { root()->setProperty("app", QVariant::fromValue<QObject*>(app.get())); }
 
     LinkedInContactsModel* screenModel() const
     {
-        QObject* view = QQmlProperty::read(root.get(), QStringLiteral("view")).value<QObject*>();
+        QObject* view = QQmlProperty::read(root(), QStringLiteral("view")).value<QObject*>();
         return qobject_cast<LinkedInContactsModel*>(
             QQmlProperty::read(view, QStringLiteral("model")).value<QObject*>());
     }
     void setQuery(const QString& query)
     {
-        QObject* view = QQmlProperty::read(root.get(), QStringLiteral("view")).value<QObject*>();
+        QObject* view = QQmlProperty::read(root(), QStringLiteral("view")).value<QObject*>();
         view->setProperty("query", query);
     }
 
-    QQuickItem* find(const QString& name) const { return window ? findIn(window->contentItem(), name) : nullptr; }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    // Every visible item of that name, in scene order.
-    QList<QQuickItem*> findAll(const QString& name) const
-    {
-        QList<QQuickItem*> found;
-        collect(window->contentItem(), name, found);
-        return found;
-    }
-    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
-    {
-        if (item->objectName() == name && item->isVisible())
-            found.append(item);
-        for (QQuickItem* child : item->childItems())
-            collect(child, name, found);
-    }
-    bool shown(const QString& name) const
-    {
-        QQuickItem* item = find(name);
-        if (!item || !item->isVisible())
-            return false;
-        for (QQuickItem* up = item; up; up = up->parentItem()) {
-            if (!up->isVisible())
-                return false;
-        }
-        return true;
-    }
+    QObject* root() const { return scene.root(); }
+    QQuickItem* find(const QString& name) const { return scene.item(name); }
+    QList<QQuickItem*> findAll(const QString& name) const { return scene.allVisible(name); }
+    bool shown(const QString& name) const { return scene.shown(name); }
     bool enabled(const QString& name) const
     {
         QQuickItem* item = find(name);
         return item && item->isEnabled();
     }
-    QString textOf(const QString& name) const
-    {
-        QQuickItem* item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    void click(QQuickItem* item)
-    {
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(
-            window.get(), Qt::LeftButton, {}, item->mapToScene({ item->width() / 2, item->height() / 2 }).toPoint());
-    }
-    // The visible item of that name (a card that faded out may linger).
-    void click(const QString& name)
-    {
-        const QList<QQuickItem*> visible = findAll(name);
-        click(visible.isEmpty() ? find(name) : visible.first());
-    }
-    QImage picture(const QString& name)
-    {
-        spin(std::chrono::milliseconds(250));
-        return saveScreen(*window, name);
-    }
+    QString textOf(const QString& name) const { return scene.textOf(name); }
+    QImage picture(const QString& name) { return scene.picture(name, std::chrono::milliseconds(250)); }
 
-    QQmlEngine engine;
-    std::unique_ptr<QQmlComponent> component;
-    std::unique_ptr<QObject> root;
-    std::unique_ptr<QQuickWindow> window;
+    Scene scene;
 };
 
 } // namespace kirun::test

@@ -129,23 +129,20 @@ TEST_F(LinkedInViewsTest, DeleteAllAsksFirstAndBringsTheInstructionsBack)
     show();
     ASSERT_TRUE(waitUntil([&] { return shown(u"deleteAll"_s); }));
 
-    // The modal layer's first frames (its soft shadow) are slow under the
-    // sanitizers: the card gets more time than a request.
-    const auto cardTime = std::chrono::seconds(45);
-    click(u"deleteAll"_s);
-    ASSERT_TRUE(waitUntil([&] { return shown(u"deleteAllTitle"_s); }, cardTime));
+    scene.clickVisible(u"deleteAll"_s);
+    ASSERT_TRUE(waitUntil([&] { return shown(u"deleteAllTitle"_s); }));
     EXPECT_EQ(textOf(u"deleteAllTitle"_s), u"Delete all LinkedIn contacts from KIRUN?"_s);
-    click(u"cancelDeleteAll"_s);
-    ASSERT_TRUE(waitUntil([&] { return !shown(u"deleteAllTitle"_s); }, cardTime));
+    scene.clickVisible(u"cancelDeleteAll"_s);
+    ASSERT_TRUE(waitUntil([&] { return !shown(u"deleteAllTitle"_s); }));
     spin(std::chrono::milliseconds(100));
     EXPECT_EQ(server.count("DELETE", "/linkedin/contacts"), 0);
     EXPECT_TRUE(shown(u"savedNote"_s));
 
     server.answerOnce("DELETE", "/linkedin/contacts", Answer::json(R"({"ok":true,"deleted":5})"));
-    click(u"deleteAll"_s);
-    ASSERT_TRUE(waitUntil([&] { return shown(u"confirmDeleteAll"_s); }, cardTime));
-    click(u"confirmDeleteAll"_s);
-    ASSERT_TRUE(waitUntil([&] { return shown(u"steps"_s); }, cardTime));
+    scene.clickVisible(u"deleteAll"_s);
+    ASSERT_TRUE(waitUntil([&] { return shown(u"confirmDeleteAll"_s); }));
+    scene.clickVisible(u"confirmDeleteAll"_s);
+    ASSERT_TRUE(waitUntil([&] { return shown(u"steps"_s); }));
     EXPECT_EQ(server.count("DELETE", "/linkedin/contacts"), 1);
     EXPECT_FALSE(shown(u"download"_s));
     EXPECT_FALSE(shown(u"savedNote"_s));
@@ -163,8 +160,8 @@ TEST_F(LinkedInViewsTest, WriteHandsOnTheAccountAndAContactWithoutEitherHasNoAct
     EXPECT_EQ(findAll(u"writeButton"_s).size(), 2);
     EXPECT_TRUE(findAll(u"inviteButton"_s).isEmpty());
 
-    click(findAll(u"writeButton"_s).value(0));
-    EXPECT_TRUE(waitUntil([&] { return root->property("written").toString() == u"Amira Haddad"_s; }));
+    mouseClick(findAll(u"writeButton"_s).value(0));
+    EXPECT_TRUE(waitUntil([&] { return root()->property("written").toString() == u"Amira Haddad"_s; }));
 }
 
 } // namespace

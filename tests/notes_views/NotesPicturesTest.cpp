@@ -5,15 +5,12 @@
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/notes/NotesLinkModel.h"
 #include "KirunKit/notes/NotesSync.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "SealedNotesService.h"
 #include "Wait.h"
 #include "tests/client/SessionFixture.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -83,12 +80,10 @@ protected:
         app->apply(user);
         sync = std::make_unique<NotesSync>(*app, keys);
         model = std::make_unique<NotesLinkModel>(*sync);
-        engine.addImportPath(u"qrc:/qt/qml"_s);
     }
     void TearDown() override
     {
-        root.reset();
-        window.reset();
+        scene.close();
         InterfaceLocale::instance().setLocaleID(u"en"_s);
     }
 
@@ -96,28 +91,17 @@ protected:
     // its actions are done.
     void show(bool rightToLeft)
     {
-        root.reset();
         InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
-        QQmlComponent component(&engine);
-        component.setData(harness, QUrl(u"qrc:/notes-pictures/Harness.qml"_s));
-        root.reset(component.createWithInitialProperties(
-            { { u"notes"_s, QVariant::fromValue<QObject*>(model.get()) }, { u"rightToLeft"_s, rightToLeft } }));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(520, 760);
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-        ASSERT_TRUE(showAndWaitForFrame(*window));
+        ASSERT_TRUE(scene.showData(harness,
+            { { u"notes"_s, QVariant::fromValue<QObject*>(model.get()) }, { u"rightToLeft"_s, rightToLeft } },
+            { 520, 760 }, QUrl(u"qrc:/notes-pictures/Harness.qml"_s)));
         settle();
     }
     void settle()
     {
         ASSERT_TRUE(waitUntil([&] { return model->busy() == 0; }));
     }
-    void picture(const QString& name)
-    {
-        spin(300ms);
-        EXPECT_FALSE(saveScreen(*window, u"notes-"_s + name).isNull());
-    }
+    void picture(const QString& name) { EXPECT_FALSE(scene.picture(u"notes-"_s + name, 300ms).isNull()); }
     // Both languages of one state.
     void pictures(const QString& name, const std::function<void()>& reach)
     {
@@ -134,16 +118,14 @@ protected:
         notes->publicKey = key.publicKey().text();
         run(keys->save(key.rawScalar(), u"6f1c2a3e-1b2c-4d5e-8f90-0123456789ab"_s));
     }
-    QObject* named(const char* name) const { return root->findChild<QObject*>(QString::fromLatin1(name)); }
+    QObject* named(const char* name) const { return scene.root()->findChild<QObject*>(QString::fromLatin1(name)); }
 
     standin::SealedNotesService* notes = nullptr;
     std::shared_ptr<MemoryAccountKeyStore> keys = std::make_shared<MemoryAccountKeyStore>();
     std::unique_ptr<AppModel> app;
     std::unique_ptr<NotesSync> sync;
     std::unique_ptr<NotesLinkModel> model;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> root;
+    Scene scene;
 };
 
 TEST_F(NotesPictures, TheKeyHereListsTheBrowsersAndSaysWhatHappened)

@@ -10,6 +10,7 @@
 #include "KirunKit/pages/MyPageModel.h"
 #include "KirunKit/pages/PagesModel.h"
 #include "KirunKit/shell/HomeSession.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "StandIn.h"
 #include "Wait.h"
@@ -24,8 +25,6 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -73,42 +72,6 @@ QByteArray bytes(const QJsonValue& value)
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
-QObject* find(QObject* root, const char* name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == QLatin1String(name))
-        return root;
-    // The visual tree only: an editor being replaced is gone from it at once.
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        for (QQuickItem* child : item->childItems()) {
-            if (QObject* found = find(child, name))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-QList<QObject*> findAll(QObject* root, const char* name)
-{
-    QList<QObject*> found;
-    if (!root)
-        return found;
-    if (root->objectName() == QLatin1String(name))
-        found << root;
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        for (QQuickItem* child : item->childItems())
-            found << findAll(child, name);
-    }
-    return found;
-}
-
-bool shown(QObject* object)
-{
-    auto* item = qobject_cast<QQuickItem*>(object);
-    return item && item->isVisible();
-}
-
 User user()
 {
     User u;
@@ -133,12 +96,10 @@ protected:
         app->apply(user());
         home = std::make_unique<HomeSession>(
             *app, QList<SectionModelEntry> {}, HomeSession::Seams { [] {}, [] {}, [](int) {} });
-        engine.addImportPath(u"qrc:/qt/qml"_s);
     }
     void TearDown() override
     {
-        root.reset();
-        window.reset();
+        scene.close();
         InterfaceLocale::instance().setLocaleID(u"en"_s);
     }
 
@@ -147,52 +108,36 @@ protected:
     // Shows the section; with `waitForEditor` until the first load has ended.
     QObject* show(bool rightToLeft = false, bool waitForEditor = true)
     {
-        root.reset();
-        window.reset();
-        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
-        engine.retranslate();
-        QQmlComponent component(&engine,
-            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/pages_views/qml/PagesHarness.qml")));
-        if (!component.isReady()) {
-            ADD_FAILURE() << component.errorString().toStdString();
+        scene.close();
+        scene.useLanguage(rightToLeft ? u"ar"_s : u"en"_s);
+        if (!scene.show(test::Scene::sourceFile("tests/pages_views/qml/PagesHarness.qml"),
+                { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"rightToLeft"_s, rightToLeft } },
+                { 1180, 860 }))
             return nullptr;
-        }
-        root.reset(component.createWithInitialProperties(
-            { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"rightToLeft"_s, rightToLeft } }));
-        if (!root) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return nullptr;
-        }
-        window = std::make_unique<QQuickWindow>();
-        window->resize(1180, 860);
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-        EXPECT_TRUE(test::showAndWaitForFrame(*window));
         if (waitForEditor) {
-            EXPECT_TRUE(test::waitUntil([&] { return shown(find(root.get(), "pageEditor")); }));
+            EXPECT_TRUE(test::waitUntil([&] { return test::shown(item("pageEditor")); }));
         }
         return section();
     }
-    QObject* section() const { return root ? root->property("section").value<QObject*>() : nullptr; }
+    QObject* root() const { return scene.root(); }
+    QObject* section() const { return root() ? root()->property("section").value<QObject*>() : nullptr; }
     PagesModel* pages() const { return section()->property("pages").value<PagesModel*>(); }
     MyPageModel* current() const { return pages()->current(); }
     QObject* card() const
     {
-        QObject* layer = find(root.get(), "modalLayer");
+        QObject* layer = item("modalLayer");
         return layer ? layer->property("card").value<QObject*>() : nullptr;
     }
-    QObject* item(const char* name) const { return find(root.get(), name); }
-    static void click(QObject* button) { QMetaObject::invokeMethod(button, "clicked"); }
-    QString text(const char* name) const { return item(name) ? item(name)->property("text").toString() : QString(); }
+    // The visual tree only: an editor being replaced is gone from it at once.
+    QQuickItem* item(const char* name) const { return test::findItem(root(), QString::fromLatin1(name)); }
+    QString text(const char* name) const { return test::textOf(item(name)); }
     // Whether the window's modal layer shows a card.
     bool cardOpen() const { return item("modalLayer")->property("showing").toBool(); }
     void picture(const QString& name)
     {
-        test::spin(400ms);
-        // The layer fades in with an animation the offscreen window does not
-        // always advance; a picture shows the card as it ends.
-        if (cardOpen())
-            item("modalLayer")->setProperty("opacity", 1.0);
-        EXPECT_FALSE(test::saveScreen(*window, name).isNull());
+        // A card is pictured once the layer's fade-in has ended.
+        EXPECT_TRUE(test::waitUntil([&] { return !cardOpen() || item("modalLayer")->opacity() == 1.0; }));
+        EXPECT_FALSE(scene.picture(name, 400ms).isNull());
     }
     void choose(int index) { pages()->setSelectedText(pages()->pages().at(index)->localID()); }
 
@@ -201,9 +146,7 @@ protected:
     std::unique_ptr<AuthSession> session;
     std::unique_ptr<AppModel> app;
     std::unique_ptr<HomeSession> home;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> root;
+    test::Scene scene;
 };
 
 TEST_F(PagesViewsTest, TheFirstShowingSpinsUntilTheListIsReadThenShowsTabsAndTheEditor)
@@ -211,20 +154,20 @@ TEST_F(PagesViewsTest, TheFirstShowingSpinsUntilTheListIsReadThenShowsTabsAndThe
     server.answerOnce("GET", "/me/pages", Answer::json(bytes(QJsonArray { personalPage() })).hold());
     ASSERT_TRUE(show(false, false));
     ASSERT_TRUE(test::waitUntil([&] { return server.heldCount() == 1; }));
-    EXPECT_TRUE(shown(item("pageSpinner")));
-    EXPECT_FALSE(shown(item("pagePills")));
-    EXPECT_FALSE(shown(item("pageEditor")));
+    EXPECT_TRUE(test::shown(item("pageSpinner")));
+    EXPECT_FALSE(test::shown(item("pagePills")));
+    EXPECT_FALSE(test::shown(item("pageEditor")));
     server.releaseAll();
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("pageEditor")); }));
-    EXPECT_FALSE(shown(item("pageSpinner")));
-    EXPECT_TRUE(shown(item("pagePills")));
-    EXPECT_EQ(findAll(root.get(), "pageTab").size(), 1);
-    EXPECT_FALSE(shown(item("saveBar")));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageEditor")); }));
+    EXPECT_FALSE(test::shown(item("pageSpinner")));
+    EXPECT_TRUE(test::shown(item("pagePills")));
+    EXPECT_EQ(test::findAllItems(root(), u"pageTab").size(), 1);
+    EXPECT_FALSE(test::shown(item("saveBar")));
 
     // Coming back starts from a new list, read again.
     answerList({ personalPage() });
     const PagesModel* before = pages();
-    QMetaObject::invokeMethod(root.get(), "revisit");
+    QMetaObject::invokeMethod(root(), "revisit");
     ASSERT_TRUE(test::waitUntil([&] { return section() && pages() && pages()->loaded(); }));
     EXPECT_NE(pages(), before);
     EXPECT_EQ(server.count("GET", "/me/pages"), 2);
@@ -236,14 +179,14 @@ TEST_F(PagesViewsTest, AStoredPageShowsItsLinkActionsLanguagesAndDeleteButton)
     for (const bool rightToLeft : { false, true }) {
         SCOPED_TRACE(rightToLeft ? "ar" : "en");
         ASSERT_TRUE(show(rightToLeft));
-        EXPECT_EQ(findAll(root.get(), "pageTab").size(), 2);
-        EXPECT_TRUE(shown(item("copyLink")));
-        EXPECT_TRUE(shown(item("qrLink")));
-        EXPECT_TRUE(shown(item("deletePage")));
+        EXPECT_EQ(test::findAllItems(root(), u"pageTab").size(), 2);
+        EXPECT_TRUE(test::shown(item("copyLink")));
+        EXPECT_TRUE(test::shown(item("qrLink")));
+        EXPECT_TRUE(test::shown(item("deletePage")));
         EXPECT_EQ(text("pageLink"), u"kirun.app/@ann_lee"_s);
         // Own language first, then the ready ones in catalog order.
         QStringList languages;
-        for (QObject* link : findAll(root.get(), "languageLink"))
+        for (QObject* link : test::findAllItems(root(), u"languageLink"))
             languages << link->property("url").toString();
         EXPECT_EQ(languages,
             (QStringList { u"https://kirun.app/@ann_lee"_s, u"https://kirun.app/@ann_lee/ru"_s,
@@ -251,18 +194,18 @@ TEST_F(PagesViewsTest, AStoredPageShowsItsLinkActionsLanguagesAndDeleteButton)
         picture(rightToLeft ? u"pages-stored-ar"_s : u"pages-stored-en"_s);
 
         choose(1);
-        ASSERT_TRUE(test::waitUntil([&] { return shown(item("companyNameField")); }));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("companyNameField")); }));
         picture(rightToLeft ? u"pages-company-ar"_s : u"pages-company-en"_s);
     }
 
     // One changed character hides the link actions at once; the stored
     // nickname brings them back.
     choose(0);
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("copyLink")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("copyLink")); }));
     current()->setNick(u"ann_leex"_s);
-    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("copyLink")); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !test::shown(item("copyLink")); }));
     current()->setNick(u"ann_lee"_s);
-    EXPECT_TRUE(test::waitUntil([&] { return shown(item("copyLink")); }));
+    EXPECT_TRUE(test::waitUntil([&] { return test::shown(item("copyLink")); }));
 }
 
 TEST_F(PagesViewsTest, AddPageIsOfferedWhileThereAreFewerThanFivePages)
@@ -272,34 +215,34 @@ TEST_F(PagesViewsTest, AddPageIsOfferedWhileThereAreFewerThanFivePages)
         four.append(companyPage(u"c-%1"_s.arg(i), u"Company %1"_s.arg(i), u"company_%1"_s.arg(i)));
     answerList(four);
     ASSERT_TRUE(show());
-    EXPECT_TRUE(shown(item("addPage")));
-    click(item("addPage"));
+    EXPECT_TRUE(test::shown(item("addPage")));
+    test::sendClicked(item("addPage"));
     ASSERT_TRUE(test::waitUntil([&] { return card() && card()->objectName() == u"newPagePanel"_s; }));
     EXPECT_FALSE(item("continueNewPage")->property("enabled").toBool());
     item("companyName")->setProperty("text", u"Harbour Clinic"_s);
     card()->setProperty("name", u"Harbour Clinic"_s);
     picture(u"pages-new-page-en"_s);
-    click(item("continueNewPage"));
+    test::sendClicked(item("continueNewPage"));
     ASSERT_TRUE(test::waitUntil([&] { return !cardOpen(); }));
     EXPECT_FALSE(pages()->asking());
     EXPECT_EQ(pages()->pages().size(), 5);
     EXPECT_EQ(current()->name(), u"Harbour Clinic"_s);
-    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("addPage")); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !test::shown(item("addPage")); }));
 }
 
 TEST_F(PagesViewsTest, TheSaveBarSaysWhatASaveWouldDoAndIsOffWhileThePageCannotBeSaved)
 {
     answerList({});
     ASSERT_TRUE(show());
-    EXPECT_FALSE(shown(item("saveBar")));
-    EXPECT_FALSE(shown(item("deletePage")));
+    EXPECT_FALSE(test::shown(item("saveBar")));
+    EXPECT_FALSE(test::shown(item("deletePage")));
     // Typing a nickname into a page never stored: a draft to create.
     current()->setNick(u"Ann-Lee"_s); // the editor's watch cleans it
     ASSERT_TRUE(test::waitUntil([&] { return current()->nick() == u"annlee"_s; }));
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("saveBar")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("saveBar")); }));
     EXPECT_EQ(text("saveBarText"), u"Draft"_s);
     EXPECT_EQ(text("saveButton"), u"Create page"_s);
-    EXPECT_TRUE(shown(item("deletePage")));
+    EXPECT_TRUE(test::shown(item("deletePage")));
     ASSERT_TRUE(test::waitUntil([&] { return current()->nickState() == MyPageModel::NickState::Free; }));
     EXPECT_TRUE(item("saveButton")->property("enabled").toBool());
     picture(u"pages-draft-en"_s);
@@ -313,11 +256,11 @@ TEST_F(PagesViewsTest, TheSaveBarSaysWhatASaveWouldDoAndIsOffWhileThePageCannotB
     current()->setNick(u"ann_lee"_s);
     ASSERT_TRUE(test::waitUntil([&] { return current()->nickState() == MyPageModel::NickState::Free; }));
     server.answerOnce("POST", "/me/pages", Answer::json(bytes(personalPage())));
-    click(item("saveButton"));
+    test::sendClicked(item("saveButton"));
     ASSERT_TRUE(test::waitUntil([&] { return !current()->hasChanges(); }));
-    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("saveBar")); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !test::shown(item("saveBar")); }));
     current()->setPlace(u"Berlin"_s);
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("saveBar")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("saveBar")); }));
     EXPECT_EQ(text("saveBarText"), u"There are unsaved changes"_s);
     EXPECT_EQ(text("saveButton"), u"Update"_s);
 }
@@ -327,17 +270,17 @@ TEST_F(PagesViewsTest, NoConnectionShowsUnderTheEditorUntilALaterSaveSucceeds)
     answerList({ personalPage() });
     ASSERT_TRUE(show());
     current()->setPlace(u"Berlin"_s);
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("saveButton")); }));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("saveButton")); }));
     // The connection breaks before an answer (every retry too).
     server.answer("PUT", "/me/pages/p-ann", Answer::dropConnection());
-    click(item("saveButton"));
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("pageProblem")); }));
+    test::sendClicked(item("saveButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageProblem")); }));
     EXPECT_EQ(text("pageProblem"), u"No connection. Check the internet and try again."_s);
     EXPECT_TRUE(current()->hasChanges());
 
     server.answer("PUT", "/me/pages/p-ann", Answer::json(bytes(personalPage())));
-    click(item("saveButton"));
-    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("pageProblem")); }));
+    test::sendClicked(item("saveButton"));
+    EXPECT_TRUE(test::waitUntil([&] { return !test::shown(item("pageProblem")); }));
 }
 
 TEST_F(PagesViewsTest, EachSwitchFlipSavesOnce)
@@ -347,7 +290,7 @@ TEST_F(PagesViewsTest, EachSwitchFlipSavesOnce)
     QJsonObject off = personalPage();
     off.insert(u"published"_s, false);
     server.answer("PUT", "/me/pages/p-ann", Answer::json(bytes(off)));
-    QObject* published = find(item("publishedRow"), "toggle");
+    QObject* published = test::findItem(item("publishedRow"), u"toggle");
     ASSERT_TRUE(published);
     published->setProperty("checked", false);
     QMetaObject::invokeMethod(published, "toggled");
@@ -355,19 +298,19 @@ TEST_F(PagesViewsTest, EachSwitchFlipSavesOnce)
     test::spin(200ms);
     EXPECT_EQ(server.count("PUT", "/me/pages/p-ann"), 1);
     EXPECT_FALSE(server.requests().back().json().object().value(u"published"_s).toBool());
-    EXPECT_TRUE(test::waitUntil([&] { return !shown(item("pageLink")); }));
+    EXPECT_TRUE(test::waitUntil([&] { return !test::shown(item("pageLink")); }));
 
     // With a taken nickname the flip saves nothing and stays unsaved.
     current()->setNick(u"lea_martin"_s);
     server.answerOnce("GET", "/nick/check", Answer::json(R"({"ok":false,"reason":"taken"})"));
     ASSERT_TRUE(test::waitUntil([&] { return current()->nickState() == MyPageModel::NickState::Taken; }));
-    QObject* strangers = find(item("strangersRow"), "toggle");
+    QObject* strangers = test::findItem(item("strangersRow"), u"toggle");
     strangers->setProperty("checked", true);
     QMetaObject::invokeMethod(strangers, "toggled");
     test::spin(200ms);
     EXPECT_EQ(server.count("PUT", "/me/pages/p-ann"), 1);
     EXPECT_TRUE(current()->strangers());
-    EXPECT_TRUE(shown(item("saveBar")));
+    EXPECT_TRUE(test::shown(item("saveBar")));
 }
 
 TEST_F(PagesViewsTest, DeletingAStoredPageAsksFirst)
@@ -375,24 +318,24 @@ TEST_F(PagesViewsTest, DeletingAStoredPageAsksFirst)
     answerList({ personalPage(), companyPage(u"c-1"_s, u"Lee Interpreting"_s, u"lee_interpreting"_s) });
     ASSERT_TRUE(show());
     choose(1);
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("companyNameField")); }));
-    click(item("deletePage"));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("companyNameField")); }));
+    test::sendClicked(item("deletePage"));
     ASSERT_TRUE(test::waitUntil([&] { return card() && card()->objectName() == u"deletePageCard"_s; }));
     const QPointer<QObject> firstCard = card();
     picture(u"pages-delete-en"_s);
     server.answerOnce("DELETE", "/me/pages/c-1", Answer::error(403, u"Only the owner can delete this page"_s));
-    click(item("confirmDelete"));
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("pageProblem")); }));
+    test::sendClicked(item("confirmDelete"));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageProblem")); }));
     EXPECT_EQ(text("pageProblem"), u"Only the owner can delete this page"_s);
     EXPECT_EQ(pages()->pages().size(), 2);
 
-    click(item("deletePage"));
+    test::sendClicked(item("deletePage"));
     // A new card, not the first one still fading out.
     ASSERT_TRUE(test::waitUntil([&] { return cardOpen() && card() && card() != firstCard; }));
     server.answerOnce("DELETE", "/me/pages/c-1", Answer::noContent());
-    click(item("confirmDelete"));
+    test::sendClicked(item("confirmDelete"));
     ASSERT_TRUE(test::waitUntil([&] { return pages()->pages().size() == 1; }));
-    EXPECT_FALSE(shown(item("pageProblem")));
+    EXPECT_FALSE(test::shown(item("pageProblem")));
     EXPECT_EQ(current()->kind(), u"person"_s);
 }
 
@@ -428,8 +371,8 @@ TEST_F(PagesPortalTest, APictureIsChosenInTheFileChooserAndAnUnreadableOneSendsN
     file.write("ftypheic, but not a picture Qt can read");
     file.close();
     choose(unreadable);
-    click(item("workPicture"));
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("pageProblem")); }));
+    test::sendClicked(item("workPicture"));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageProblem")); }));
     EXPECT_EQ(text("pageProblem"), u"This picture could not be read."_s);
     EXPECT_EQ(pictureUploads(), 0);
     ASSERT_EQ(chooserCalls(), 1);
@@ -443,12 +386,12 @@ TEST_F(PagesPortalTest, APictureIsChosenInTheFileChooserAndAnUnreadableOneSendsN
     server.answerOnce(
         "POST", "/me/pages/p-ann/works/w-1/image", Answer::json(R"({"image_url":"https://127.0.0.1:1/w-1.jpg"})"));
     choose(photo);
-    click(item("workPicture"));
+    test::sendClicked(item("workPicture"));
     ASSERT_TRUE(test::waitUntil([&] { return pictureUploads() == 1; }));
     EXPECT_TRUE(server.requests().back().header("Content-Type").startsWith("multipart/form-data; boundary=kirun-"));
     EXPECT_TRUE(server.requests().back().body.contains("\xff\xd8"));
     ASSERT_TRUE(test::waitUntil([&] { return current()->page().works[0].imageUrl.has_value(); }));
-    EXPECT_FALSE(shown(item("pageProblem"))); // a successful upload clears the line
+    EXPECT_FALSE(test::shown(item("pageProblem"))); // a successful upload clears the line
     EXPECT_FALSE(current()->hasChanges());
 }
 
@@ -457,7 +400,7 @@ TEST_F(PagesPortalTest, TheQrSheetSavesTheCodeWholeAndSaysWhenItCannot)
     answerList({ personalPage() });
     for (const bool rightToLeft : { false, true }) {
         ASSERT_TRUE(show(rightToLeft));
-        click(item("qrLink"));
+        test::sendClicked(item("qrLink"));
         ASSERT_TRUE(test::waitUntil([&] { return card() && card()->objectName() == u"qrSheet"_s; }));
         picture(rightToLeft ? u"pages-qr-ar"_s : u"pages-qr-en"_s);
     }
@@ -466,7 +409,7 @@ TEST_F(PagesPortalTest, TheQrSheetSavesTheCodeWholeAndSaysWhenItCannot)
     // back as exactly the page's link.
     const QString saved = folder.filePath(u"code.png"_s);
     choose(saved);
-    click(item("qrSave"));
+    test::sendClicked(item("qrSave"));
     ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(saved); }));
     EXPECT_EQ(portal->fileChooser().asked.last().method, u"SaveFile"_s);
     EXPECT_EQ(portal->fileChooser().asked.last().currentName, u"KIRUN-ann_lee.png"_s);
@@ -486,8 +429,8 @@ TEST_F(PagesPortalTest, TheQrSheetSavesTheCodeWholeAndSaysWhenItCannot)
         file.write("in the way");
     }
     choose(blocker + u"/code.png"_s);
-    click(item("qrSave"));
-    ASSERT_TRUE(test::waitUntil([&] { return shown(item("qrProblem")); }));
+    test::sendClicked(item("qrSave"));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("qrProblem")); }));
     EXPECT_FALSE(text("qrProblem").isEmpty());
     EXPECT_TRUE(cardOpen());
     QFile kept(blocker);
@@ -496,7 +439,7 @@ TEST_F(PagesPortalTest, TheQrSheetSavesTheCodeWholeAndSaysWhenItCannot)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
         (QStringList { u"code.png"_s, u"not-a-folder"_s }));
 
-    click(item("qrDone"));
+    test::sendClicked(item("qrDone"));
     EXPECT_TRUE(test::waitUntil([&] { return !cardOpen(); }));
 }
 

@@ -5,6 +5,8 @@
 // answer, each pictured in English and Arabic under build/*/screens/
 // (plan-*.png).
 #include "../people/PeopleFixture.h"
+#include "FakePortal.h"
+#include "IntlReference.h"
 #include "KirunKit/conversations/ConversationsSection.h"
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/core/WallTime.h"
@@ -14,17 +16,20 @@
 #include "KirunKit/scheduling/BusyCalendar.h"
 #include "KirunKit/scheduling/CallsModel.h"
 #include "KirunKit/scheduling/PlannerProblemText.h"
-#include "Screens.h"
+#include "Scene.h"
 
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QUrlQuery>
+
+#include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -42,35 +47,6 @@ QDateTime at(int year, int month, int day, int hour, int minute = 0)
 QString stampOf(const QDateTime& moment)
 {
     return moment.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
-}
-
-QObject* find(QObject* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    if (QObject* found = root->findChild<QObject*>(name))
-        return found;
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        for (QQuickItem* child : item->childItems()) {
-            if (QObject* found = find(child, name))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-void collect(QObject* root, const QString& name, QList<QObject*>& found)
-{
-    if (!root)
-        return;
-    if (root->objectName() == name)
-        found.append(root);
-    if (auto* item = qobject_cast<QQuickItem*>(root)) {
-        for (QQuickItem* child : item->childItems())
-            collect(child, name, found);
-    }
 }
 
 class PlanningViewsTest : public PeopleTest
@@ -116,12 +92,10 @@ protected:
         Person bo = person("u-bo", "Bo Berg");
         bo.lang = u"sv"_s;
         model->setPeople({ leaPerson, bo, person(nullptr, "Anna") });
-        engine.addImportPath(u"qrc:/qt/qml"_s);
     }
     void TearDown() override
     {
-        root.reset();
-        window.reset();
+        stage.close();
         InterfaceLocale::instance().setLocaleID(u"en"_s);
     }
     void connectCalendar(bool connected)
@@ -133,58 +107,42 @@ protected:
         run(busy->refresh());
     }
 
-    QObject* show(const QString& scene, bool rightToLeft, const QVariantMap& more = {})
+    // Shows a scene in English, or in Arabic right to left; `language`
+    // names another interface language.
+    QObject* show(const QString& name, bool rightToLeft, const QVariantMap& more = {}, const QString& language = {})
     {
-        root.reset();
-        window.reset();
-        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
-        engine.retranslate();
-        QQmlComponent component(&engine,
-            QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/planning_views/qml/PlanningScenes.qml")));
-        if (!component.isReady()) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return nullptr;
-        }
-        QVariantMap properties { { u"scene"_s, scene }, { u"rightToLeft"_s, rightToLeft },
+        stage.close();
+        stage.useLanguage(!language.isEmpty() ? language : rightToLeft ? u"ar"_s : u"en"_s);
+        QVariantMap properties { { u"scene"_s, name }, { u"rightToLeft"_s, rightToLeft },
             { u"calls"_s, QVariant::fromValue<QObject*>(calls.get()) },
             { u"busy"_s, QVariant::fromValue<QObject*>(busy.get()) },
             { u"people"_s, QVariant::fromValue<QObject*>(model.get()) },
             { u"app"_s, QVariant::fromValue<QObject*>(app.get()) } };
         properties.insert(more);
-        root.reset(component.createWithInitialProperties(properties));
-        if (!root) {
-            ADD_FAILURE() << component.errorString().toStdString();
+        if (!stage.show(Scene::sourceFile("tests/planning_views/qml/PlanningScenes.qml"), properties, { 560, 860 }))
             return nullptr;
-        }
-        window = std::make_unique<QQuickWindow>();
-        window->resize(560, 860);
-        qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-        EXPECT_TRUE(showAndWaitForFrame(*window));
-        return root->property("content").value<QObject*>();
+        return root()->property("content").value<QObject*>();
     }
+    QObject* root() const { return stage.root(); }
     QObject* form(QObject* scene) const
     {
-        QObject* fields = scene->objectName() == u"scheduleFields"_s ? scene : find(scene, u"scheduleFields"_s);
+        QObject* fields = scene->objectName() == u"scheduleFields"_s ? scene : findObject(scene, u"scheduleFields"_s);
         if (!fields)
-            fields = find(scene, u"planningForm"_s)
-                ? find(scene, u"planningForm"_s)->property("fields").value<QObject*>()
+            fields = findObject(scene, u"planningForm"_s)
+                ? needObject(scene, u"planningForm"_s).property("fields").value<QObject*>()
                 : nullptr;
         return fields ? fields->property("form").value<QObject*>() : nullptr;
     }
     void picture(const QString& name, bool rightToLeft)
     {
-        spin(400ms);
-        EXPECT_FALSE(saveScreen(*window, name + (rightToLeft ? u"-ar"_s : u"-en"_s)).isNull());
+        EXPECT_FALSE(stage.picture(name + (rightToLeft ? u"-ar"_s : u"-en"_s), 400ms).isNull());
     }
-    static QString text(QObject* item) { return item ? item->property("text").toString() : QString(); }
 
     FixedClock clock { at(2026, 12, 16, 8, 20), berlinZone };
     ScopedClock scopedClock { clock };
     std::unique_ptr<CallsModel> calls;
     std::unique_ptr<BusyCalendar> busy;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> root;
+    Scene stage;
 };
 
 TEST_F(PlanningViewsTest, TheFormLaterWithTheStripAndAClashThenNow)
@@ -198,14 +156,14 @@ TEST_F(PlanningViewsTest, TheFormLaterWithTheStripAndAClashThenNow)
         QMetaObject::invokeMethod(state, "chooseTime", Q_ARG(int, 9), Q_ARG(int, 45));
         ASSERT_TRUE(waitUntil([&] { return state->property("busyDay").typeId() == QMetaType::QVariantList; }));
         if (!rightToLeft) {
-            EXPECT_EQ(text(find(scene, u"submitPlan"_s)), u"Schedule"_s);
+            EXPECT_EQ(textOf(findObject(scene, u"submitPlan"_s)), u"Schedule"_s);
         }
         EXPECT_TRUE(state->property("theirClockKnown").toBool());
         picture(u"plan-form-later"_s, rightToLeft);
 
         state->setProperty("later", false);
         spin(300ms);
-        EXPECT_FALSE(find(scene, u"daySection"_s)->property("visible").toBool());
+        EXPECT_FALSE(needObject(scene, u"daySection"_s).property("visible").toBool());
         if (!rightToLeft) {
             EXPECT_EQ(state->property("submitTitle").toString(), u"Call with translation"_s);
         }
@@ -244,18 +202,18 @@ TEST_F(PlanningViewsTest, TheSearchPanelWithBothSectionsAndTheChip)
         QObject* scene = show(u"form"_s, rightToLeft);
         ASSERT_TRUE(scene);
         QObject* state = form(scene);
-        auto* input = qobject_cast<QQuickItem*>(find(scene, u"searchInput"_s));
+        auto* input = qobject_cast<QQuickItem*>(findObject(scene, u"searchInput"_s));
         ASSERT_TRUE(input);
         input->forceActiveFocus();
         state->setProperty("guestName", u"lea_m"_s);
         QObject* search = state->property("search").value<QObject*>();
         ASSERT_TRUE(waitUntil([&] { return search->property("showsFound").toBool(); }));
-        EXPECT_TRUE(find(scene, u"searchPanel"_s)->property("visible").toBool());
+        EXPECT_TRUE(needObject(scene, u"searchPanel"_s).property("visible").toBool());
         picture(u"plan-search-panel"_s, rightToLeft);
 
         QMetaObject::invokeMethod(search, "choose", Q_ARG(int, 0));
         spin(200ms);
-        EXPECT_TRUE(find(scene, u"personChip"_s)->property("visible").toBool());
+        EXPECT_TRUE(needObject(scene, u"personChip"_s).property("visible").toBool());
         picture(u"plan-search-chip"_s, rightToLeft);
     }
 }
@@ -266,7 +224,7 @@ TEST_F(PlanningViewsTest, ThePlanCallPanelPlansPostsTheNoteAndConfirms)
         standin::Answer::json(R"({"room":"new","url":"https://kirun.app/c/new","starts_at":"2026-12-16T09:30:00Z"})"));
     QObject* scene = show(u"sheet"_s, false, { { u"preset"_s, personToVariant(model->people().at(0)) } });
     ASSERT_TRUE(scene);
-    QObject* layer = find(root.get(), u"modalLayer"_s);
+    QObject* layer = findObject(root(), u"modalLayer"_s);
     ASSERT_TRUE(waitUntil([&] { return layer->property("card").value<QObject*>() != nullptr; }));
     QObject* sheet = layer->property("card").value<QObject*>();
     picture(u"plan-sheet"_s, false);
@@ -305,14 +263,55 @@ TEST_F(PlanningViewsTest, TheThreeConfirmations)
             QObject* scene = show(u"scheduled"_s, rightToLeft, { { u"link"_s, c.link }, { u"person"_s, c.person } });
             ASSERT_TRUE(scene);
             if (!rightToLeft) {
-                EXPECT_EQ(text(find(scene, u"scheduledTitle"_s)), QString::fromLatin1(c.title));
+                EXPECT_EQ(textOf(findObject(scene, u"scheduledTitle"_s)), QString::fromLatin1(c.title));
             }
             picture(QString::fromLatin1(c.name), rightToLeft);
         }
     }
     // The planned call with Lea (New York) names their time; the device's clock reads otherwise.
     QObject* scene = show(u"scheduled"_s, false, { { u"link"_s, cases[0].link }, { u"person"_s, cases[0].person } });
-    EXPECT_EQ(text(find(scene, u"theirTime"_s)), u"their time 5:00\u202FAM, New York"_s);
+    EXPECT_EQ(textOf(findObject(scene, u"theirTime"_s)), u"their time 5:00\u202FAM, New York"_s);
+}
+
+TEST_F(PlanningViewsTest, SendInvitationOffersTheShareMenuWithTheInvitationAndTheLink)
+{
+    Person bo = person(nullptr, "Bo");
+    bo.lang = u"de"_s;
+    const QVariant link
+        = linkToVariant({ u"anna"_s, u"https://kirun.app/c/anna"_s, at(2026, 12, 17, 16, 30), std::nullopt });
+    const auto openMenu = [&](bool rightToLeft) {
+        QObject* scene
+            = show(u"scheduled"_s, rightToLeft, { { u"link"_s, link }, { u"person"_s, personToVariant(bo) } });
+        if (!scene)
+            return QString();
+        const QObject* lines = scene->property("lines").value<QObject*>();
+        mouseClick(stage.item(u"sendInvitation"_s));
+        return waitUntil([&] { return !stage.allVisible(u"shareEmail"_s).isEmpty(); })
+            ? lines->property("invitation").toString() + u"\n\nhttps://kirun.app/c/anna"_s
+            : QString();
+    };
+    for (const bool rightToLeft : { false, true }) {
+        const QString shared = openMenu(rightToLeft);
+        ASSERT_FALSE(shared.isEmpty());
+        picture(u"plan-scheduled-share"_s, rightToLeft);
+    }
+
+    // "Copy": the invitation with the whole link, in place of the clipboard.
+    QString shared = openMenu(false);
+    ASSERT_TRUE(shared.startsWith(u"Let's talk in KIRUN"_s)) << shared.toStdString();
+    mouseClick(stage.allVisible(u"shareCopy"_s).value(0));
+    EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == shared; }))
+        << QGuiApplication::clipboard()->text().toStdString();
+
+    // "Email…": the same text as the body of a new e-mail.
+    if (!QDBusConnection::sessionBus().isConnected())
+        return;
+    FakePortal portal;
+    ASSERT_TRUE(portal.started());
+    shared = openMenu(false);
+    mouseClick(stage.allVisible(u"shareEmail"_s).value(0));
+    EXPECT_TRUE(waitUntil([&] { return portal.email().bodies == QStringList { shared }; }))
+        << portal.email().bodies.join(u'|').toStdString();
 }
 
 TEST_F(PlanningViewsTest, TheProposalCardInItsStates)
@@ -350,10 +349,70 @@ TEST_F(PlanningViewsTest, TheInviteesAnswerAndItsMark)
     for (const bool rightToLeft : { false, true }) {
         QObject* scene = show(u"reply"_s, rightToLeft);
         ASSERT_TRUE(scene);
-        EXPECT_TRUE(find(scene, u"markComing"_s)->property("visible").toBool());
-        EXPECT_TRUE(find(scene, u"markCant"_s)->property("visible").toBool());
-        EXPECT_FALSE(find(scene, u"markOther"_s)->property("visible").toBool());
+        EXPECT_TRUE(needObject(scene, u"markComing"_s).property("visible").toBool());
+        EXPECT_TRUE(needObject(scene, u"markCant"_s).property("visible").toBool());
+        EXPECT_FALSE(needObject(scene, u"markOther"_s).property("visible").toBool());
         picture(u"plan-invitee"_s, rightToLeft);
+    }
+}
+
+TEST_F(PlanningViewsTest, TheDatePickersWordTheirMonthAndDaysInTheInterfaceLanguage)
+{
+    // The system speaks English here; the interface another language. Both
+    // pickers open on the form's month, December 2026.
+    const QJsonObject months = intlReference().value(u"calendar").toObject();
+    struct Picker
+    {
+        const char* scene;
+        const char* opener;
+        const char* title;
+    };
+    const Picker pickers[]
+        = { { "form", "otherDay", "planMonthTitle" }, { "proposal", "proposalDate", "proposalMonthTitle" } };
+    for (const char* language : { "ar", "de" }) {
+        const QString id = QString::fromLatin1(language);
+        const QString expected
+            = asIcu72(id, months.value(id).toObject().value(u"yMMMM").toObject().value(u"2026-12-16").toString());
+        ASSERT_FALSE(expected.isEmpty()) << language;
+        for (const Picker& picker : pickers) {
+            SCOPED_TRACE(std::string(language) + " " + picker.scene);
+            server.answerOnce("GET", "/call-proposals", standin::Answer::json("null"));
+            QObject* scene = show(QString::fromLatin1(picker.scene), language == std::string_view("ar"),
+                { { u"personId"_s, u"u-lea"_s } }, id);
+            ASSERT_TRUE(scene);
+            if (QObject* state = scene->property("model").value<QObject*>()) {
+                ASSERT_TRUE(waitUntil([&] { return state->property("shows").toString() == u"button"_s; }));
+                QMetaObject::invokeMethod(state, "openForm");
+            }
+            ASSERT_TRUE(waitUntil([&] { return stage.item(QString::fromLatin1(picker.opener)) != nullptr; }));
+            sendClicked(stage.item(QString::fromLatin1(picker.opener)));
+            ASSERT_TRUE(waitUntil([&] { return stage.shown(QString::fromLatin1(picker.title)); }));
+            EXPECT_EQ(stage.textOf(QString::fromLatin1(picker.title)).toStdString(), expected.toStdString());
+            if (picker.scene == std::string_view("form")) {
+                // Its weekday row speaks the interface language too: the
+                // week's short day names (1 January 2023 was a Sunday).
+                QStringList shownDays;
+                const auto* row = stage.need(u"planWeekDays"_s).property("contentItem").value<QQuickItem*>();
+                for (QQuickItem* day : row->childItems()) {
+                    if (day->metaObject()->indexOfProperty("text") >= 0) // not the row's repeater
+                        shownDays.append(textOf(day));
+                }
+                QStringList referenceDays;
+                for (int day = 1; day <= 7; ++day) {
+                    referenceDays.append(asIcu72(id,
+                        months.value(id)
+                            .toObject()
+                            .value(u"EEE")
+                            .toObject()
+                            .value(u"2023-01-0%1"_s.arg(day))
+                            .toString()));
+                }
+                shownDays.sort();
+                referenceDays.sort();
+                EXPECT_EQ(shownDays.join(u' ').toStdString(), referenceDays.join(u' ').toStdString());
+                EXPECT_FALSE(stage.picture(u"plan-date-popup-"_s + id, 400ms).isNull());
+            }
+        }
     }
 }
 
@@ -381,42 +440,33 @@ TEST_F(PlanningViewsTest, AConversationOffersTheProposalCardAndOpensThePlanCallP
     RequestsModel requests(*app);
     run(model->load());
     run(requests.load());
-    QQmlComponent component(&engine,
-        QUrl::fromLocalFile(
-            QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/planning_views/qml/PlanningConversation.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    root.reset(component.createWithInitialProperties({ { u"people"_s, QVariant::fromValue<QObject*>(model.get()) },
-        { u"requests"_s, QVariant::fromValue<QObject*>(&requests) },
-        { u"calls"_s, QVariant::fromValue<QObject*>(calls.get()) },
-        { u"app"_s, QVariant::fromValue<QObject*>(app.get()) } }));
-    ASSERT_TRUE(root);
-    window = std::make_unique<QQuickWindow>();
-    window->resize(1000, 760);
-    qobject_cast<QQuickItem*>(root.get())->setParentItem(window->contentItem());
-    ASSERT_TRUE(showAndWaitForFrame(*window));
+    ASSERT_TRUE(stage.show(Scene::sourceFile("tests/planning_views/qml/PlanningConversation.qml"),
+        { { u"people"_s, QVariant::fromValue<QObject*>(model.get()) },
+            { u"requests"_s, QVariant::fromValue<QObject*>(&requests) },
+            { u"calls"_s, QVariant::fromValue<QObject*>(calls.get()) },
+            { u"app"_s, QVariant::fromValue<QObject*>(app.get()) } },
+        { 1000, 760 }));
     auto* section = qvariant_cast<ConversationsSection*>(
-        QQmlProperty::read(QQmlProperty::read(root.get(), u"screen"_s).value<QObject*>(), u"state"_s));
+        QQmlProperty::read(QQmlProperty::read(root(), u"screen"_s).value<QObject*>(), u"state"_s));
     ASSERT_TRUE(section);
 
     // A first contact: someone with an account who is not among the people.
     section->write(person("u-nina", "Nina Berg"));
     ASSERT_TRUE(waitUntil([&] {
-        QObject* place = find(root.get(), u"proposalCardPlace"_s);
+        QObject* place = findObject(root(), u"proposalCardPlace"_s);
         return place && place->property("visible").toBool();
     }));
-    EXPECT_TRUE(find(root.get(), u"proposeCall"_s)->property("visible").toBool());
+    EXPECT_TRUE(needObject(root(), u"proposeCall"_s).property("visible").toBool());
     EXPECT_EQ(server.count("GET", "/call-proposals"), 1);
     picture(u"plan-conversation-proposal"_s, false);
 
     // One of the people: no card; "Schedule a call" opens the panel with them.
     section->write(model->people().at(0));
-    ASSERT_TRUE(waitUntil([&] { return !find(root.get(), u"proposalCardPlace"_s)->property("visible").toBool(); }));
+    ASSERT_TRUE(waitUntil([&] { return !needObject(root(), u"proposalCardPlace"_s).property("visible").toBool(); }));
     // The conversation shown now (the one before may not be gone yet).
     QObject* view = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        QList<QObject*> views;
-        collect(root.get(), u"personView"_s, views);
-        for (QObject* candidate : views) {
+        for (QObject* candidate : findAllItems(root(), u"personView"_s)) {
             QObject* chat = candidate->property("chat").value<QObject*>();
             if (chat && chat->property("personRecord").toMap().value(u"id"_s).toString() == u"u-lea"_s)
                 view = candidate;
@@ -424,9 +474,9 @@ TEST_F(PlanningViewsTest, AConversationOffersTheProposalCardAndOpensThePlanCallP
         return view != nullptr;
     }));
     ASSERT_TRUE(QMetaObject::invokeMethod(view, "scheduleCall"));
-    QObject* layer = find(root.get(), u"modalLayer"_s);
-    ASSERT_TRUE(waitUntil([&] { return find(layer, u"scheduleSheet"_s) != nullptr; }));
-    ASSERT_TRUE(waitUntil([&] { return find(layer, u"personChip"_s)->property("visible").toBool(); }));
+    QObject* layer = findObject(root(), u"modalLayer"_s);
+    ASSERT_TRUE(waitUntil([&] { return findObject(layer, u"scheduleSheet"_s) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return needObject(layer, u"personChip"_s).property("visible").toBool(); }));
     picture(u"plan-conversation-sheet"_s, false);
 }
 

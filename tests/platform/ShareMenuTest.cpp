@@ -2,6 +2,7 @@
 // the desktop portal's e-mail composer (a stand-in on the test's private
 // bus), or, without a portal, to the desktop as a mailto: address.
 #include "FakePortal.h"
+#include "InterfaceLanguage.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "Screens.h"
 #include "Wait.h"
@@ -142,9 +143,8 @@ TEST_F(ShareMenuTest, TheEntriesFollowTheInterfaceLanguage)
     };
     ASSERT_TRUE(test::showAndWaitForFrame(*window));
     for (const Language& language : languages) {
-        InterfaceLocale::instance().setLocaleID(QString::fromLatin1(language.id));
+        test::useInterfaceLanguage(QString::fromLatin1(language.id), &engine);
         window->setProperty("rightToLeft", qstrcmp(language.id, "ar") == 0);
-        engine.retranslate();
         EXPECT_EQ(entryText("shareCopy"), language.copy) << language.id;
         EXPECT_EQ(entryText("shareEmail"), language.email) << language.id;
         if (qstrcmp(language.id, "ru") != 0) {

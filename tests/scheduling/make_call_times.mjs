@@ -39,7 +39,8 @@ for (const name of zones) {
 const calendarDays = ["2026-01-29", "2026-02-01", "2026-12-16", "2023-01-01", "2023-01-02", "2023-01-03", "2023-01-04",
   "2023-01-05", "2023-01-06", "2023-01-07"];
 const calendarWords = { LLLL: { month: "long" }, EEE: { weekday: "short" }, d: { day: "numeric" },
-  dMMMM: { day: "numeric", month: "long" }, yMMMMEEEEd: { year: "numeric", month: "long", day: "numeric", weekday: "long" } };
+  dMMMM: { day: "numeric", month: "long" }, yMMMM: { year: "numeric", month: "long" },
+  yMMMMEEEEd: { year: "numeric", month: "long", day: "numeric", weekday: "long" } };
 const calendar = {};
 for (const language of languages) {
   calendar[language] = Object.fromEntries(Object.entries(calendarWords).map(([skeleton, options]) => {

@@ -10,14 +10,13 @@
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/scheduling/BusyCalendar.h"
 #include "KirunKit/shell/HomeSession.h"
+#include "Scene.h"
 #include "StandIn.h"
 #include "Wait.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -94,7 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        root.reset();
+        scene.close();
         home.reset();
         InterfaceLocale::instance().setLocaleID(u"en"_s);
         QSettings().remove(QString::fromLatin1(AppModel::signedInViaKey));
@@ -106,37 +105,23 @@ protected:
     QObject* show(const QString& screen, bool rightToLeft = false)
     {
         InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
-        engine.addImportPath(u"qrc:/qt/qml"_s);
-        QQmlComponent component(
-            &engine, QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/setup/qml/ScreenHarness.qml")));
-        root.reset(component.createWithInitialProperties({ { u"app"_s, QVariant::fromValue<QObject*>(app.get()) },
-            { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"screen"_s, screen },
-            { u"rightToLeft"_s, rightToLeft } }));
-        if (!root) {
-            ADD_FAILURE() << component.errorString().toStdString();
+        QObject* root = scene.show(test::Scene::sourceFile("tests/setup/qml/ScreenHarness.qml"),
+            { { u"app"_s, QVariant::fromValue<QObject*>(app.get()) },
+                { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"screen"_s, screen },
+                { u"rightToLeft"_s, rightToLeft } },
+            { 1180, 800 });
+        if (!root)
             return nullptr;
-        }
-        auto* item = qobject_cast<QQuickItem*>(root.get());
-        window = std::make_unique<QQuickWindow>();
-        window->resize(1180, 800);
-        item->setParentItem(window->contentItem());
-        EXPECT_TRUE(test::showAndWaitForFrame(*window));
         return root->property("view").value<QObject*>();
     }
-    void picture(const QString& name)
-    {
-        test::spin(400ms);
-        EXPECT_FALSE(test::saveScreen(*window, name).isNull());
-    }
+    void picture(const QString& name) { EXPECT_FALSE(scene.picture(name, 400ms).isNull()); }
 
     standin::StandIn server;
     std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
     std::unique_ptr<AuthSession> session;
     std::unique_ptr<AppModel> app;
     std::unique_ptr<HomeSession> home;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<QObject> root;
+    test::Scene scene;
 };
 
 TEST_F(ScreensTest, SetupTitlesItsButtonAfterTheMissingChoice)
@@ -312,7 +297,7 @@ TEST_F(ScreensTest, DeletingAsksFirst)
     ASSERT_TRUE(test::waitUntil([&] { return (deleteButton = find(view, "deleteButton")) != nullptr; }));
     QMetaObject::invokeMethod(deleteButton, "clicked");
     QObject* cancel = nullptr;
-    ASSERT_TRUE(test::waitUntil([&] { return (cancel = find(root.get(), "cancelDelete")) != nullptr; }));
+    ASSERT_TRUE(test::waitUntil([&] { return (cancel = find(scene.root(), "cancelDelete")) != nullptr; }));
     picture(u"settings-delete-confirmation-en"_s);
 
     // Cancel sends nothing. The card goes once it has faded; until then a
@@ -331,7 +316,7 @@ TEST_F(ScreensTest, DeletingAsksFirst)
     for (int attempt = 0; attempt < 2; ++attempt) {
         QMetaObject::invokeMethod(deleteButton, "clicked");
         QObject* confirm = nullptr;
-        ASSERT_TRUE(test::waitUntil([&] { return (confirm = find(root.get(), "confirmDelete")) != nullptr; }));
+        ASSERT_TRUE(test::waitUntil([&] { return (confirm = find(scene.root(), "confirmDelete")) != nullptr; }));
         const QPointer<QObject> card = confirm;
         QMetaObject::invokeMethod(confirm, "clicked");
         ASSERT_TRUE(test::waitUntil(

@@ -2,7 +2,9 @@
 
 #include "KirunKit/call/CallMessage.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
+#include <QElapsedTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +74,16 @@ std::shared_ptr<CallEventStream> ScriptedCallRoom::events()
 void ScriptedCallRoom::emitEvent(CallEvent event)
 {
     m_stream->yield(std::move(event));
+}
+
+void ScriptedCallRoom::deliverEvent(CallEvent event)
+{
+    emitEvent(std::move(event));
+    QElapsedTimer waited;
+    waited.start();
+    while (m_stream->buffered() > 0 && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
 }
 
 void ScriptedCallRoom::emitData(const QString& topic, const QString& sender, const QByteArray& payload)

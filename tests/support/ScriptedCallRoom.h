@@ -57,6 +57,9 @@ public:
 
     // Any thread.
     void emitEvent(CallEvent event);
+    // On the model's thread: emits the event and runs the event loop until
+    // the model has taken it (at most 2 s), so it has acted on return.
+    void deliverEvent(CallEvent event);
     // A data packet as the room receives it: topic and sender rules, then parse.
     void emitData(const QString& topic, const QString& sender, const QByteArray& payload);
 

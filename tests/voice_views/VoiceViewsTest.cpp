@@ -7,12 +7,7 @@
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/voice/VoicePlayer.h"
 #include "KirunKit/voice/VoiceRecorder.h"
-#include "Screens.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include "Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -50,27 +45,17 @@ protected:
         PeopleTest::TearDown();
     }
 
+    // Each picture in a scene of its own.
     QImage photograph(bool rightToLeft, const QString& name)
     {
-        QQmlEngine engine;
-        engine.addImportPath(u"qrc:/qt/qml"_s);
-        QQmlComponent component(
-            &engine, QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/voice_views/VoicePictures.qml")));
-        std::unique_ptr<QObject> root(
-            component.createWithInitialProperties({ { u"holding"_s, QVariant::fromValue(&holding) },
-                { u"locked"_s, QVariant::fromValue(&locked) }, { u"lockedFew"_s, QVariant::fromValue(&lockedFew) },
-                { u"people"_s, QVariant::fromValue(model.get()) }, { u"rightToLeft"_s, rightToLeft } }));
-        if (!root) {
-            ADD_FAILURE() << component.errorString().toStdString();
+        Scene scene;
+        if (!scene.show(Scene::sourceFile("tests/voice_views/VoicePictures.qml"),
+                { { u"holding"_s, QVariant::fromValue(&holding) }, { u"locked"_s, QVariant::fromValue(&locked) },
+                    { u"lockedFew"_s, QVariant::fromValue(&lockedFew) },
+                    { u"people"_s, QVariant::fromValue(model.get()) }, { u"rightToLeft"_s, rightToLeft } },
+                Scene::rootItemSize))
             return {};
-        }
-        auto* item = qobject_cast<QQuickItem*>(root.get());
-        QQuickWindow window;
-        item->setParentItem(window.contentItem());
-        window.resize(int(item->width()), int(item->height()));
-        EXPECT_TRUE(showAndWaitForFrame(window));
-        spin(std::chrono::milliseconds(300));
-        return saveScreen(window, name);
+        return scene.picture(name, std::chrono::milliseconds(300));
     }
 
     // Two recorders over one scripted microphone, ticked by hand.
