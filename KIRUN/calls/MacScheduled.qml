@@ -19,7 +19,6 @@ Item {
     property var name
     property bool hasApp: false
     property var theirZone
-    property var closeWindow: null
     property bool copied: false
 
     readonly property var texts: CallsTools.scheduled(link, name, hasApp, theirZone,
@@ -250,10 +249,7 @@ Item {
                 weight: Font.DemiBold
                 color: MacTheme.ink
             }
-            onClicked: {
-                if (scheduled.closeWindow)
-                    scheduled.closeWindow.call(null)
-            }
+            onClicked: CloseWindow.close()
         }
     }
 }
