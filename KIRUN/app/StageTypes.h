@@ -1,11 +1,9 @@
 #pragma once
 
-// The full-window stage in QML: the shared stage, the covers that put screens
-// on it, and `CloseWindow`, with which a covering screen (or a modal card)
-// closes whatever it is shown in.
+// The full-window stage in QML: the shared stage and the covers that put
+// screens on it (a screen closes itself with Kirun.Design's `CloseWindow`).
 #include "KirunKit/shell/MacStage.h"
 
-#include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -71,33 +69,6 @@ private:
     QPointer<QQmlComponent> m_screen;
     bool m_complete = false;
     std::unique_ptr<kirun::MacCover> m_cover;
-};
-
-// `CloseWindow.handler` set on an item makes it the way to close for
-// everything inside it; `CloseWindow.close()` from any item runs the nearest
-// handler up its parents.
-class CloseWindow : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("CloseWindow is an attached property")
-    QML_ATTACHED(kirun::app::CloseWindow)
-    Q_PROPERTY(QJSValue handler READ handler WRITE setHandler NOTIFY handlerChanged)
-public:
-    explicit CloseWindow(QObject* parent = nullptr);
-    static CloseWindow* qmlAttachedProperties(QObject* object);
-
-    QJSValue handler() const;
-    void setHandler(const QJSValue& handler);
-
-    // True when a handler was found and run.
-    Q_INVOKABLE bool close();
-
-Q_SIGNALS:
-    void handlerChanged();
-
-private:
-    QJSValue m_handler;
 };
 
 } // namespace kirun::app

@@ -5,6 +5,8 @@
 #include "room/LiveKitRoom.h"
 #include "room/SystemMicPermission.h"
 
+#include <exception>
+
 namespace kirun::app {
 
 namespace {
@@ -15,12 +17,12 @@ class UnavailableRoom : public CallRoom
 {
 public:
     explicit UnavailableRoom(RoomError error)
-        : m_error(std::move(error))
+        : m_error(std::make_exception_ptr(std::move(error)))
     { }
 
     QCoro::Task<> connect(QString, QString) override
     {
-        throw m_error;
+        std::rethrow_exception(m_error);
         co_return;
     }
     QCoro::Task<> setMicrophone(bool) override { co_return; }
@@ -32,7 +34,8 @@ public:
     std::shared_ptr<CallEventStream> events() override { return m_events; }
 
 private:
-    RoomError m_error;
+    // What every connection attempt throws.
+    std::exception_ptr m_error;
     std::shared_ptr<CallEventStream> m_events = CallEventStream::create();
 };
 

@@ -8,7 +8,6 @@ Item {
     id: frame
 
     property string title
-    property var closeWindow: null
     default property alias content: body.data
     // Where a creator adds the panel's content.
     readonly property Item contentParent: body
@@ -46,10 +45,7 @@ Item {
                 radius: 13
                 color: Qt.rgba(1, 1, 1, 0.8)
             }
-            onClicked: {
-                if (frame.closeWindow)
-                    frame.closeWindow.call(null)
-            }
+            onClicked: CloseWindow.close()
         }
     }
     MacScroll {

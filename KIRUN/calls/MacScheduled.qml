@@ -21,7 +21,6 @@ Item {
     property var name
     property bool hasApp: false
     property var theirZone
-    property var closeWindow: null
     property bool copied: false
 
     readonly property var texts: CallsTools.scheduled(link, name, hasApp, theirZone,
@@ -256,10 +255,7 @@ Item {
                 weight: Font.DemiBold
                 color: MacTheme.ink
             }
-            onClicked: {
-                if (scheduled.closeWindow)
-                    scheduled.closeWindow.call(null)
-            }
+            onClicked: CloseWindow.close()
         }
     }
 }

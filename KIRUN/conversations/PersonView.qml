@@ -177,7 +177,6 @@ Rectangle {
         content: Component {
             Item {
                 id: holder
-                property var closeWindow: null
                 property Item sheet: null
                 implicitWidth: sheet ? sheet.implicitWidth : 0
                 implicitHeight: sheet ? sheet.implicitHeight : 0
@@ -186,11 +185,7 @@ Rectangle {
                         calls: root.chat.calls,
                         people: root.chat.people,
                         busy: root.busy,
-                        preset: root.chat.personRecord,
-                        closeWindow: () => {
-                            if (holder.closeWindow)
-                                holder.closeWindow.call(null)
-                        }
+                        preset: root.chat.personRecord
                     })
                     sheet.nowAsked.connect(() => root.chat.callNow())
                 }

@@ -312,8 +312,6 @@ Item {
     Component {
         id: sampleCard
         Item {
-            id: cardRoot
-            property var closeWindow
             implicitWidth: 420
             implicitHeight: cardColumn.implicitHeight + 56
             ColumnLayout {
@@ -324,7 +322,7 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     ManropeText { text: "Call link"; size: 22; weight: Font.Bold; Layout.fillWidth: true }
-                    MacRoundButton { symbol: "xmark"; label: "Close"; onClicked: cardRoot.closeWindow.call(null) }
+                    MacRoundButton { symbol: "xmark"; label: "Close"; onClicked: CloseWindow.close() }
                 }
                 ManropeText {
                     Layout.fillWidth: true

@@ -6,9 +6,8 @@ import Kirun.Design
 // white ground with a deep soft shadow, and Escape to dismiss. Lay it over
 // the window's whole content (anchors.fill) and above it (z).
 //
-// A card that declares `property var closeWindow` gets a function that
-// dismisses it; one that declares `property MacModals macModals` gets this
-// presenter (a card opened from inside a card replaces it).
+// A card closes itself with `CloseWindow.close()`: inside the layer that
+// dismisses it (and runs its close action).
 Item {
     id: layer
 
@@ -89,13 +88,10 @@ Item {
             id: loader
             anchors.fill: parent
             focus: true
-            onLoaded: {
-                if ("closeWindow" in item)
-                    item.closeWindow = () => layer.modals.dismiss()
-                if ("macModals" in item)
-                    item.macModals = layer.modals
-                item.forceActiveFocus()
+            CloseWindow.handler: function () {
+                layer.modals.dismiss();
             }
+            onLoaded: layer.card.forceActiveFocus()
         }
     }
 

@@ -11,7 +11,7 @@ namespace kirun::design {
 namespace {
 
 // Pictures people upload are small; anything larger is not a photo.
-constexpr qint64 largestPhoto = 8 * 1024 * 1024;
+constexpr qint64 largestPhoto = qint64 { 8 } * 1024 * 1024;
 
 } // namespace
 

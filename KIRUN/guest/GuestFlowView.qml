@@ -14,7 +14,7 @@ import Kirun.Guest
 Rectangle {
     id: view
 
-    property string coverItem
+    required property string coverItem
     property string roomID: coverItem
     // Where the call and the room model get their parts; none: the app's own.
     property CallMaker maker: null

@@ -15,7 +15,7 @@ import Kirun.Guest
 Item {
     id: view
 
-    property string coverItem
+    required property string coverItem
     property string roomID: coverItem
     property CallMaker maker: null
     property GuestSeams seams: null

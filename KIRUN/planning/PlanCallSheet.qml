@@ -19,7 +19,6 @@ Item {
     property QtObject busy: null
     property QtObject app: AppModel
     property var preset: null
-    property var closeWindow: null
 
     // The planned call: { link, person }, or null while planning.
     property var planned: null
@@ -44,11 +43,9 @@ Item {
         busy: panel.busy
         app: panel.app
         preset: panel.preset
-        closeWindow: panel.closeWindow
         onDone: (link, person) => panel.didPlan(link, person)
         onNowAsked: person => {
-            if (panel.closeWindow)
-                panel.closeWindow.call(null)
+            CloseWindow.close()
             panel.nowAsked(person)
         }
     }
@@ -66,7 +63,6 @@ Item {
             link: panel.planned ? panel.planned.link : null
             person: panel.planned ? panel.planned.person : null
             calls: panel.calls
-            closeWindow: panel.closeWindow
         }
     }
 }

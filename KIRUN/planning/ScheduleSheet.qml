@@ -14,7 +14,6 @@ Rectangle {
     property QtObject busy: null
     property QtObject app: AppModel
     property var preset: null
-    property var closeWindow: null
 
     signal done(var link, var person)
     signal nowAsked(var person)
@@ -62,10 +61,7 @@ Rectangle {
                             }
                         }
                     }
-                    onClicked: {
-                        if (sheet.closeWindow)
-                            sheet.closeWindow.call(null)
-                    }
+                    onClicked: CloseWindow.close()
                 }
             }
             ScheduleFields {

@@ -23,7 +23,6 @@ Rectangle {
     property var link: null
     property var person: null
     property QtObject calls: null
-    property var closeWindow: null
     // Where "Join the conversation" puts the call screen (tests watch it).
     property bool inCall: false
 
@@ -253,8 +252,7 @@ Rectangle {
             }
             onClicked: {
                 view.finished()
-                if (view.closeWindow)
-                    view.closeWindow.call(null)
+                CloseWindow.close()
             }
         }
     }

@@ -28,7 +28,7 @@ std::optional<FfmpegLibrary> load()
     FfmpegLibrary functions;
     bool complete = true;
 #define KIRUN_FFMPEG_RESOLVE(library, name)                                                                            \
-    functions.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name));                                      \
+    functions.name = reinterpret_cast<decltype(&::name)>((library).resolve(#name));                                    \
     if (!functions.name) {                                                                                             \
         qCWarning(ffmpegLog) << "missing" << #name;                                                                    \
         complete = false;                                                                                              \

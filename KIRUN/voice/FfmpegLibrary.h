@@ -48,6 +48,9 @@ namespace kirun::voice {
 // the app was built with, so the structures they describe match.
 struct FfmpegLibrary
 {
+    // `name` after the type declares the member, it is no expression to put
+    // in parentheses (GCC warns of such parentheses in a declarator).
+    // NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define KIRUN_FFMPEG_POINTER(library, name) decltype(&::name) name = nullptr;
     KIRUN_FFMPEG_FUNCTIONS(KIRUN_FFMPEG_POINTER)
 #undef KIRUN_FFMPEG_POINTER

@@ -22,7 +22,8 @@ QList<kirun::UpcomingCall> monthOfCalls(int count)
         kirun::UpcomingCall call;
         call.room = QStringLiteral("room-%1").arg(i);
         call.url = QStringLiteral("https://kirun.app/c/") + call.room;
-        call.startsAt = QDateTime::fromSecsSinceEpoch(monthStart + random.bounded(31 * 24 * 4) * 900, Qt::UTC);
+        call.startsAt
+            = QDateTime::fromSecsSinceEpoch(monthStart + qint64 { random.bounded(31 * 24 * 4) } * 900, Qt::UTC);
         call.opensAt = call.startsAt.addSecs(-600);
         call.role = QStringLiteral("host");
         call.other = kirun::UpcomingCall::Other { QStringLiteral("p%1").arg(i % 50),

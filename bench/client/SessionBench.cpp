@@ -41,21 +41,22 @@ Fixture& fixture()
     return f;
 }
 
-QCoro::Task<int> throughSession(kirun::AuthSession& session)
+// The session and the network are the fixture's, which lives for the whole run.
+QCoro::Task<int> throughSession(kirun::AuthSession* session)
 {
     int ok = 0;
     for (int i = 0; i < requestCount; ++i)
-        ok += !(co_await session.send(kirun::Endpoints::me())).name.isEmpty();
+        ok += !(co_await session->send(kirun::Endpoints::me())).name.isEmpty();
     co_return ok;
 }
 
-QCoro::Task<int> throughRawNetwork(QNetworkAccessManager& network, QUrl url)
+QCoro::Task<int> throughRawNetwork(QNetworkAccessManager* network, QUrl url)
 {
     int ok = 0;
     for (int i = 0; i < requestCount; ++i) {
         QNetworkRequest request(url);
         request.setRawHeader("Authorization", "Bearer access");
-        std::unique_ptr<QNetworkReply> reply(network.get(request));
+        std::unique_ptr<QNetworkReply> reply(network->get(request));
         co_await qCoro(reply.get()).waitForFinished();
         ok += !reply->readAll().isEmpty();
     }
@@ -66,7 +67,7 @@ void BM_SessionRoundTrips(benchmark::State& state)
 {
     Fixture& f = fixture();
     for (auto _ : state) {
-        if (QCoro::waitFor(throughSession(*f.session)) != requestCount)
+        if (QCoro::waitFor(throughSession(f.session.get())) != requestCount)
             state.SkipWithError("a request failed");
     }
     state.SetItemsProcessed(state.iterations() * requestCount);
@@ -79,7 +80,7 @@ void BM_RawRoundTrips(benchmark::State& state)
     QUrl url = f.server.baseUrl();
     url.setPath(u"/me"_s);
     for (auto _ : state) {
-        if (QCoro::waitFor(throughRawNetwork(f.raw, url)) != requestCount)
+        if (QCoro::waitFor(throughRawNetwork(&f.raw, url)) != requestCount)
             state.SkipWithError("a request failed");
     }
     state.SetItemsProcessed(state.iterations() * requestCount);
@@ -93,8 +94,8 @@ void BM_SessionVsRaw(benchmark::State& state)
     QUrl url = f.server.baseUrl();
     url.setPath(u"/me"_s);
     kirun::bench::alternatingRatio(
-        state, "session_ratio", [&] { QCoro::waitFor(throughRawNetwork(f.raw, url)); },
-        [&] { QCoro::waitFor(throughSession(*f.session)); });
+        state, "session_ratio", [&] { QCoro::waitFor(throughRawNetwork(&f.raw, url)); },
+        [&] { QCoro::waitFor(throughSession(f.session.get())); });
 }
 BENCHMARK(BM_SessionVsRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -83,7 +83,7 @@ DataSet& dataSet(int notes)
             words.append(rareWord);
         note.text = words.join(u' ');
         note.other = note.text.toUpper();
-        note.at = start.addSecs(i * 60);
+        note.at = start.addSecs(qint64 { i } * 60);
         note.read = true;
         (void)set.history->insertNote(note, i % 10 == 0 ? person(busy(i / 10)) : person(i % conversations));
     }
@@ -97,7 +97,7 @@ DataSet& dataSet(int notes)
             lines.append({ QUuid::createUuid(), l % 2 == 0, QStringLiteral("Ana"),
                 QStringLiteral("line %1 hello about the trip").arg(l), start.addSecs(c * 600 + l) });
         (void)set.history->saveCall(kirun::SavedCall(QUuid::createUuid(), QStringLiteral("room"), person(c),
-            QStringLiteral("Ana %1").arg(c), std::nullopt, start.addSecs(c * 600), 300, lines));
+            QStringLiteral("Ana %1").arg(c), std::nullopt, start.addSecs(qint64 { c } * 600), 300, lines));
     }
     // The raw side reads with the same cache and mapping as the store, so the
     // ratio is what our layer adds.

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 using namespace kirun;
 
 namespace {
@@ -90,11 +92,15 @@ void agreementAlone(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(sealBox)->Arg(64 * 1024)->Arg(1024 * 1024);
-BENCHMARK(openBox)->Arg(64 * 1024)->Arg(1024 * 1024);
-BENCHMARK(openBoxRaw)->Arg(64 * 1024)->Arg(1024 * 1024);
-BENCHMARK(openRatio)->Arg(64 * 1024);
-BENCHMARK(sealRatio)->Arg(64 * 1024);
-BENCHMARK(aesGcmAlone)->Arg(64 * 1024)->Arg(1024 * 1024);
+// The sizes of the boxes measured.
+constexpr std::int64_t sixtyFourKiB = std::int64_t { 64 } * 1024;
+constexpr std::int64_t oneMiB = std::int64_t { 1024 } * 1024;
+
+BENCHMARK(sealBox)->Arg(sixtyFourKiB)->Arg(oneMiB);
+BENCHMARK(openBox)->Arg(sixtyFourKiB)->Arg(oneMiB);
+BENCHMARK(openBoxRaw)->Arg(sixtyFourKiB)->Arg(oneMiB);
+BENCHMARK(openRatio)->Arg(sixtyFourKiB);
+BENCHMARK(sealRatio)->Arg(sixtyFourKiB);
+BENCHMARK(aesGcmAlone)->Arg(sixtyFourKiB)->Arg(oneMiB);
 BENCHMARK(agreementAlone);
 BENCHMARK_MAIN();

@@ -125,7 +125,7 @@ void BM_MicrophoneFrame(benchmark::State& state)
     room::MicrophoneFeed feed(local.channel, local.source, &processing);
     const std::vector<qint16> voice = speech();
     const qsizetype frames = qsizetype(voice.size()) / callAudio::frameSamples;
-    std::vector<char> copy(size_t(callAudio::frameBytes));
+    std::vector<char> copy(static_cast<size_t>(callAudio::frameBytes));
     qsizetype next = 0;
     QElapsedTimer clock;
     double frameNanoseconds = 0;

@@ -255,6 +255,14 @@ TEST(LaunchTiming, WaitIsTheRestOfTheMinimum)
         EXPECT_DOUBLE_EQ(loadingWait(row.elapsed), row.wait) << row.elapsed;
 }
 
+// A task already finished. The stand-in sleeps and hooks below record what
+// they are asked and hand one back, so none of their capturing lambdas is a
+// coroutine (its captures would be gone once it had suspended).
+QCoro::Task<> finished()
+{
+    co_return;
+}
+
 // launch under a scripted clock and a recording sleep.
 class LaunchTest : public AppModelTest
 {
@@ -271,17 +279,17 @@ protected:
     }
     AppModel::Sleep recordingSleep()
     {
-        return [this](double seconds) -> QCoro::Task<> {
+        return [this](double seconds) {
             sleeps.push_back(seconds);
             loadingShownDuringSleep = model.loadingShown();
-            co_return;
+            return finished();
         };
     }
     AppModel::Hook countingHook()
     {
-        return [this]() -> QCoro::Task<> {
+        return [this] {
             ++hookRuns;
-            co_return;
+            return finished();
         };
     }
 
@@ -311,10 +319,10 @@ TEST_F(LaunchTest, SignedOutWaitsForTheRestOfTheMinimum)
         AppModel rowModel(rowSession);
         std::vector<double> slept;
         bool shownWhileSleeping = true;
-        const AppModel::Sleep sleep = [&](double seconds) -> QCoro::Task<> {
+        const AppModel::Sleep sleep = [&](double seconds) {
             slept.push_back(seconds);
             shownWhileSleeping = rowModel.loadingShown();
-            co_return;
+            return finished();
         };
         QSignalSpy stages(&rowModel, &AppModel::welcomeStageChanged);
         test::run(rowModel.launch(countingHook(), sleep, clockReading(row.clock)));

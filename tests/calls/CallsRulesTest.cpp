@@ -94,7 +94,7 @@ TEST(UpcomingLines, TimingCountsWholeMinutesTowardsZero)
         { -30, CallsList::Timing::Kind::soon, "in 1 min" },
         { -59, CallsList::Timing::Kind::soon, "in 1 min" },
         { -61, CallsList::Timing::Kind::started, "already started" },
-        { -3600 * 3, CallsList::Timing::Kind::started, "already started" },
+        { qint64 { -3600 } * 3, CallsList::Timing::Kind::started, "already started" },
     };
     for (const Case& c : cases) {
         const CallsList::Timing timing = CallsList::timing(planned, start.addSecs(-c.secondsBefore), berlin, u"en"_s);
@@ -175,7 +175,7 @@ TEST(DefaultStart, RoundsAnHourAheadAndMovesPastPlannedCalls)
         { "a day that is today", base, at(6, 4, 0), {}, at(6, 4, 15, 30, 42) },
         { "a day in the past", base, at(6, 1, 0), {}, at(6, 4, 15, 30, 42) },
         { "96 moves at most", base, {}, { call(u"long"_s, at(6, 4, 0), 3 * 24 * 60) },
-            at(6, 4, 15, 30, 42).addSecs(48 * 3600) },
+            at(6, 4, 15, 30, 42).addSecs(qint64 { 48 } * 3600) },
         { "a skipped hour on the chosen day", at(3, 27, 1, 10), at(3, 30, 0), {}, at(3, 30, 3, 0) },
     };
     for (const Case& c : cases)

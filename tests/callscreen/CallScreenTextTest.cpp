@@ -69,7 +69,7 @@ TEST_F(CallScreenText, SubtitleNamesTheLanguageAndCountsFromLive)
         { u"fr"_s, live, -3000, u"Français · 00:00"_s },
         { u"fr"_s, live, 999, u"Français · 00:00"_s },
         { u"ru"_s, live, 61'999, u"Русский · 01:01"_s },
-        { u"ja"_s, live, 100 * 60'000, u"日本語 · 100:00"_s },
+        { u"ja"_s, live, qint64 { 100 } * 60'000, u"日本語 · 100:00"_s },
         { u"DE"_s, live, 0, u"The call starts by itself · 00:00"_s },
     };
     for (const auto& row : rows) {

@@ -18,12 +18,12 @@ TEST_F(Cancellation, AContextGoneWhileTheTokenIsReadSendsNothing)
     server.answer("GET", "/me", standin::Answer::json(userJson()));
 
     auto owner = std::make_unique<QObject>();
-    Outcome outcome;
-    auto task = sendInBackground(overKeychain, Endpoints::me(), owner.get(), outcome);
-    ASSERT_FALSE(outcome.done); // waiting for the keychain
+    const auto outcome = std::make_shared<Outcome>();
+    auto task = sendInBackground(&overKeychain, Endpoints::me(), owner.get(), outcome);
+    ASSERT_FALSE(outcome->done); // waiting for the keychain
     owner.reset();
-    ASSERT_TRUE(waitUntil([&] { return outcome.done; }));
-    EXPECT_EQ(outcome.error, APIError::cancelled());
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
+    EXPECT_EQ(outcome->error, APIError::cancelled());
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(overKeychain.currentUser(), std::nullopt);
     run(keychain->clear());
@@ -39,17 +39,18 @@ TEST_F(Cancellation, AContextGoneDuringASharedRenewalIsNotResent)
     server.answer("POST", "/auth/refresh", standin::Answer::json(pairJson(newPair)).hold());
 
     auto owner = std::make_unique<QObject>();
-    Outcome given, kept;
-    auto givenUp = sendInBackground(*session, Endpoints::me(), owner.get(), given);
-    auto waiting = sendInBackground(*session, Endpoints::me(), nullptr, kept);
+    const auto given = std::make_shared<Outcome>();
+    const auto kept = std::make_shared<Outcome>();
+    auto givenUp = sendInBackground(session.get(), Endpoints::me(), owner.get(), given);
+    auto waiting = sendInBackground(session.get(), Endpoints::me(), nullptr, kept);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1 && server.count("GET", "/me") == 2; }));
     owner.reset();
     server.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return given.done && kept.done; }));
+    ASSERT_TRUE(waitUntil([&] { return given->done && kept->done; }));
 
-    EXPECT_EQ(given.error, APIError::cancelled());
+    EXPECT_EQ(given->error, APIError::cancelled());
     // The renewal still ends for the request that waits on it.
-    EXPECT_EQ(kept.error, std::nullopt);
+    EXPECT_EQ(kept->error, std::nullopt);
     EXPECT_EQ(storedPair(), newPair);
     EXPECT_EQ(countWithToken("/me", u"new-access"_s), 1);
 }

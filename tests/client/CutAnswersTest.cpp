@@ -80,22 +80,21 @@ TEST(CutAnswers, AContextGoneAfterTheHeadersCancels)
     ASSERT_TRUE(server.start());
     AuthSession session(server.baseUrl(), std::make_shared<MemoryTokenStore>());
     auto owner = std::make_unique<QObject>();
-    std::optional<APIError> error;
-    bool done = false;
-    auto task = [](AuthSession& s, QObject* context, std::optional<APIError>& out, bool& finished) -> QCoro::Task<> {
+    const auto outcome = std::make_shared<Outcome>();
+    auto task = [](AuthSession* s, QObject* context, std::shared_ptr<Outcome> out) -> QCoro::Task<> {
         try {
-            co_await s.perform(get<RawBytes>("/voice", false), std::nullopt, context);
+            co_await s->perform(get<RawBytes>("/voice", false), std::nullopt, context);
         } catch (const APIError& e) {
-            out = e;
+            out->error = e;
         }
-        finished = true;
-    }(session, owner.get(), error, done);
+        out->done = true;
+    }(&session, owner.get(), outcome);
     // The status line and the first bytes have reached the client.
     ASSERT_TRUE(waitUntil([&] { return server.answered(); }));
     spin(100ms);
     owner.reset();
-    ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(error, APIError::cancelled());
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
+    EXPECT_EQ(outcome->error, APIError::cancelled());
 }
 
 } // namespace

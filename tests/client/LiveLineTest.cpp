@@ -15,6 +15,15 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using ms = std::chrono::milliseconds;
 
+// A millisecond's wait on the event loop.
+QCoro::Task<> aMillisecond()
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(1);
+    co_await qCoro(timer).waitForTimeout();
+}
+
 class Line : public SessionTest
 {
 protected:
@@ -30,12 +39,9 @@ protected:
     {
         auto line = std::make_unique<LiveLine>(s, [this](const QString& type) { events.append(type); });
         line->setSignedIn([this] { return signedIn; });
-        line->setSleeper([this](ms duration) -> QCoro::Task<> {
+        line->setSleeper([this](ms duration) {
             waits.push_back(duration);
-            QTimer timer;
-            timer.setSingleShot(true);
-            timer.start(1);
-            co_await qCoro(timer).waitForTimeout();
+            return aMillisecond();
         });
         return line;
     }

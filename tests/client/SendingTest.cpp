@@ -170,13 +170,13 @@ TEST_F(Sending, AGivenUpRequestIsCancelledNotANetworkFailure)
 {
     server.answer("GET", "/slow", standin::Answer::noContent().hold());
     auto owner = std::make_unique<QObject>();
-    Outcome outcome;
-    auto task = sendInBackground(*session, get<Empty>("/slow", false), owner.get(), outcome);
+    const auto outcome = std::make_shared<Outcome>();
+    auto task = sendInBackground(session.get(), get<Empty>("/slow", false), owner.get(), outcome);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     owner.reset();
-    ASSERT_TRUE(waitUntil([&] { return outcome.done; }));
-    EXPECT_EQ(outcome.error, APIError::cancelled());
-    EXPECT_TRUE(outcome.error->userMessage().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
+    EXPECT_EQ(outcome->error, APIError::cancelled());
+    EXPECT_TRUE(outcome->error->userMessage().isEmpty());
     server.releaseAll();
 }
 

@@ -81,18 +81,20 @@ struct Outcome
     std::optional<APIError> error;
 };
 
-// Sends a request without waiting for it; `outcome` is filled in when it
-// ends and must outlive it. Everything the coroutine touches is a parameter:
-// a coroutine lambda's captures die with the lambda, before it resumes.
+// Sends a request without waiting for it; `outcome`, shared with the test,
+// is filled in when it ends. The session is the test's and outlives the
+// request. Everything the coroutine touches is a parameter held by value: a
+// reference, or a coroutine lambda's captures, may be gone before it resumes.
 template<typename T>
-QCoro::Task<> sendInBackground(AuthSession& session, APIRequest<T> request, QObject* context, Outcome& outcome)
+QCoro::Task<> sendInBackground(
+    AuthSession* session, APIRequest<T> request, QObject* context, std::shared_ptr<Outcome> outcome)
 {
     try {
-        co_await session.send(std::move(request), context);
+        co_await session->send(std::move(request), context);
     } catch (const APIError& error) {
-        outcome.error = error;
+        outcome->error = error;
     }
-    outcome.done = true;
+    outcome->done = true;
 }
 
 // Runs a task to its end and hands back the APIError it raised, if any.

@@ -56,24 +56,18 @@ TEST_F(Renewal, AHundredConcurrent401sShareOneRenewal)
     server.answer("POST", "/auth/refresh", standin::Answer::json(pairJson(newPair)).hold());
 
     constexpr int count = 100;
-    int succeeded = 0;
-    int finished = 0;
+    std::vector<std::shared_ptr<Outcome>> outcomes;
     std::vector<QCoro::Task<>> tasks;
     for (int i = 0; i < count; ++i) {
-        tasks.push_back([](AuthSession& s, int& ok, int& done) -> QCoro::Task<> {
-            try {
-                co_await s.send(Endpoints::me());
-                ++ok;
-            } catch (const APIError&) { }
-            ++done;
-        }(*session, succeeded, finished));
+        outcomes.push_back(std::make_shared<Outcome>());
+        tasks.push_back(sendInBackground(session.get(), Endpoints::me(), nullptr, outcomes.back()));
     }
     // Every request has been refused and waits for the one renewal.
     ASSERT_TRUE(waitUntil([&] { return countWithToken("/me", u"old-access"_s) == count && server.heldCount() == 1; }));
     spin(std::chrono::milliseconds(50));
     server.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return finished == count; }));
-    EXPECT_EQ(succeeded, count);
+    ASSERT_TRUE(waitUntil([&] { return std::ranges::all_of(outcomes, [](const auto& o) { return o->done; }); }));
+    EXPECT_TRUE(std::ranges::none_of(outcomes, [](const auto& o) { return o->error.has_value(); }));
     EXPECT_EQ(server.count("POST", "/auth/refresh"), 1);
     EXPECT_EQ(countWithToken("/me", u"new-access"_s), count);
 }
@@ -96,22 +90,17 @@ TEST_F(Renewal, RefusedRenewalSignsOutOnce)
     session->onSignedOut([&] { calls.push_back(1); });
     session->onSignedOut([&] { calls.push_back(2); });
 
-    std::vector<std::optional<APIError>> errors(3);
+    std::vector<std::shared_ptr<Outcome>> outcomes;
     std::vector<QCoro::Task<>> tasks;
-    for (auto& error : errors) {
-        tasks.push_back([](AuthSession& s, std::optional<APIError>& out) -> QCoro::Task<> {
-            try {
-                co_await s.send(Endpoints::me());
-            } catch (const APIError& e) {
-                out = e;
-            }
-        }(*session, error));
+    for (int i = 0; i < 3; ++i) {
+        outcomes.push_back(std::make_shared<Outcome>());
+        tasks.push_back(sendInBackground(session.get(), Endpoints::me(), nullptr, outcomes.back()));
     }
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1 && server.count("GET", "/me") == 3; }));
     server.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return std::ranges::all_of(errors, [](auto& e) { return e.has_value(); }); }));
-    for (const auto& error : errors)
-        EXPECT_EQ(error, APIError::signedOut());
+    ASSERT_TRUE(waitUntil([&] { return std::ranges::all_of(outcomes, [](const auto& o) { return o->done; }); }));
+    for (const auto& outcome : outcomes)
+        EXPECT_EQ(outcome->error, APIError::signedOut());
     EXPECT_EQ(calls, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(storedPair(), std::nullopt);
     EXPECT_EQ(session->currentUser(), std::nullopt);
@@ -140,21 +129,13 @@ TEST_F(Renewal, ARenewalEndingAfterSignOutSavesNothing)
     server.answer("POST", "/auth/refresh", standin::Answer::json(pairJson(newPair)).hold());
     server.answer("POST", "/auth/logout", standin::Answer::noContent());
 
-    std::optional<APIError> error;
-    bool done = false;
-    auto task = [](AuthSession& s, std::optional<APIError>& out, bool& finished) -> QCoro::Task<> {
-        try {
-            co_await s.send(Endpoints::me());
-        } catch (const APIError& e) {
-            out = e;
-        }
-        finished = true;
-    }(*session, error, done);
+    const auto outcome = std::make_shared<Outcome>();
+    auto task = sendInBackground(session.get(), Endpoints::me(), nullptr, outcome);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
     run(session->signOut());
     server.releaseAll();
-    ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(error, APIError::signedOut());
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
+    EXPECT_EQ(outcome->error, APIError::signedOut());
     EXPECT_EQ(storedPair(), std::nullopt);
     EXPECT_EQ(countWithToken("/me", u"new-access"_s), 0);
 }
@@ -165,16 +146,8 @@ TEST_F(Renewal, ARequestIsNeverResentWithAnotherAccountsToken)
     // Account A's request is refused late, after B has signed in.
     server.answer("GET", "/people", standin::Answer::error(401, u"expired"_s).hold());
     server.answer("POST", "/auth/refresh", standin::Answer::json(pairJson(newPair)));
-    std::optional<APIError> error;
-    bool done = false;
-    auto task = [](AuthSession& s, std::optional<APIError>& out, bool& finished) -> QCoro::Task<> {
-        try {
-            co_await s.send(get<Empty>("/people"));
-        } catch (const APIError& e) {
-            out = e;
-        }
-        finished = true;
-    }(*session, error, done);
+    const auto outcome = std::make_shared<Outcome>();
+    auto task = sendInBackground(session.get(), get<Empty>("/people"), nullptr, outcome);
     ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
 
     const TokenPair pairB { u"b-access"_s, u"b-refresh"_s, 60 };
@@ -185,8 +158,8 @@ TEST_F(Renewal, ARequestIsNeverResentWithAnotherAccountsToken)
     server.answer("GET", "/people", standin::Answer::json("{}"));
     server.releaseAll();
 
-    ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(error, APIError::signedOut());
+    ASSERT_TRUE(waitUntil([&] { return outcome->done; }));
+    EXPECT_EQ(outcome->error, APIError::signedOut());
     EXPECT_EQ(countWithToken("/people", u"b-access"_s), 0);
     EXPECT_EQ(server.count("POST", "/auth/refresh"), 0);
     EXPECT_EQ(storedPair(), pairB);
@@ -246,10 +219,12 @@ TEST_F(Lifecycle, SignOutAlwaysForgetsAndNeverCallsHandlers)
     EXPECT_FALSE(called);
 }
 
-QCoro::Task<> signOutInBackground(AuthSession& session, bool& done)
+// Signs out without waiting; `done` is shared with the test, the session is
+// the test's and outlives the sign-out.
+QCoro::Task<> signOutInBackground(AuthSession* session, std::shared_ptr<bool> done)
 {
-    co_await session.signOut();
-    done = true;
+    co_await session->signOut();
+    *done = true;
 }
 
 TEST_F(Lifecycle, ARequestDuringSignOutDoesNotBringTheAccountBack)
@@ -270,19 +245,20 @@ TEST_F(Lifecycle, ARequestDuringSignOutDoesNotBringTheAccountBack)
         AccountLiveLine live(s, [](const QString&) {});
         ASSERT_TRUE(live.line().isRunning());
 
-        bool signedOut = false;
-        auto signingOut = signOutInBackground(s, signedOut);
+        const auto signedOut = std::make_shared<bool>(false);
+        auto signingOut = signOutInBackground(&s, signedOut);
         // One request while the tokens are read, one while the service is told.
-        Outcome early, late;
-        auto first = sendInBackground(s, Endpoints::me(), nullptr, early);
+        const auto early = std::make_shared<Outcome>();
+        const auto late = std::make_shared<Outcome>();
+        auto first = sendInBackground(&s, Endpoints::me(), nullptr, early);
         ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
-        auto second = sendInBackground(s, Endpoints::me(), nullptr, late);
-        ASSERT_TRUE(waitUntil([&] { return early.done && late.done; }));
+        auto second = sendInBackground(&s, Endpoints::me(), nullptr, late);
+        ASSERT_TRUE(waitUntil([&] { return early->done && late->done; }));
         server.releaseAll();
-        ASSERT_TRUE(waitUntil([&] { return signedOut; }));
+        ASSERT_TRUE(waitUntil([&] { return *signedOut; }));
 
-        EXPECT_EQ(early.error, APIError::signedOut());
-        EXPECT_EQ(late.error, APIError::signedOut());
+        EXPECT_EQ(early->error, APIError::signedOut());
+        EXPECT_EQ(late->error, APIError::signedOut());
         EXPECT_EQ(server.count("GET", "/me"), 1); // the restore's alone
         EXPECT_EQ(s.currentUser(), std::nullopt);
         EXPECT_EQ(run(row.store->load()), std::nullopt);

@@ -144,7 +144,7 @@ TEST_F(ConversationsTest, TheDeleteDialogNamesThePersonAndRunsTheChosenOperation
     EXPECT_FALSE(section.deletingFace().guest);
 
     // Cancelling sends nothing.
-    const qsizetype before = server.requests().size();
+    const auto before = static_cast<qsizetype>(server.requests().size());
     section.cancelDelete();
     EXPECT_FALSE(section.deleting());
     spin(std::chrono::milliseconds(50));
@@ -198,7 +198,7 @@ TEST_F(ConversationsTest, PanesExcludeEachOtherAndAnswerOpensTheSender)
 
     // The sender has no row; the request leaves nothing sent and stays.
     section.openRequests();
-    const qsizetype before = server.requests().size();
+    const auto before = static_cast<qsizetype>(server.requests().size());
     section.answer(u"r1"_s);
     EXPECT_FALSE(section.showRequests());
     EXPECT_EQ(section.chosenKey(), u"s9#px"_s);
@@ -227,14 +227,14 @@ TEST_F(ConversationsTest, RequestsScreenDeclinesBlocksAndKeepsTheProblemUntilASu
     EXPECT_EQ(requests->count(), 3);
 
     // Cancelling the block confirmation sends nothing and keeps the request.
-    const qsizetype before = server.requests().size();
+    const size_t before = server.requests().size();
     screen.askBlock(u"r1"_s);
     EXPECT_TRUE(screen.blocking());
     EXPECT_EQ(screen.blockingName(), u"Ed"_s);
     screen.cancelBlock();
     EXPECT_FALSE(screen.blocking());
     spin(std::chrono::milliseconds(50));
-    EXPECT_EQ(server.requests().size(), size_t(before));
+    EXPECT_EQ(server.requests().size(), before);
 
     // Blocking one sender removes both of their requests, through two pages,
     // and the success clears the problem line.

@@ -177,7 +177,7 @@ TEST_F(ConversationsViews, ArchivingFromTheMenuKeepsThePaneAndTheDialogAsksByTit
     EXPECT_TRUE(waitUntil([&] { return shown(u"archiveFolder"_s); }));
 
     // A page chat: the title carries the page, the second button the bare name.
-    const qsizetype before = server.requests().size();
+    const auto before = static_cast<qsizetype>(server.requests().size());
     state->askDelete(0); // Kenji through Sato Design
     ASSERT_TRUE(waitUntil([&] { return shown(u"deleteTitle"_s); }));
     EXPECT_EQ(textOf(u"deleteTitle"_s), u"Delete the chat with Sato Design · Kenji Sato?"_s);

@@ -288,15 +288,14 @@ TEST(GuestSignUpButtons, RunsOneSignInAndWordsItsFailures)
         GuestSignUp signUp;
         int sent = 0;
         QList<bool> busyWhileSending;
-        signUp.setRoutine([&](GuestSignUp::Provider) -> QCoro::Task<SignInEndpoint> {
+        signUp.setRoutine([&](GuestSignUp::Provider) {
             EXPECT_FALSE(signUp.busy());
-            co_return c.provider();
+            return taskOf(c.provider);
         });
-        signUp.setSignIn([&](SignInEndpoint) -> QCoro::Task<> {
+        signUp.setSignIn([&](SignInEndpoint) {
             ++sent;
             busyWhileSending << signUp.busy();
-            c.sending();
-            co_return;
+            return taskOf(c.sending);
         });
         run(signUp.run(GuestSignUp::Provider::LinkedIn));
         EXPECT_EQ(sent, 0); // not accepted: nothing starts

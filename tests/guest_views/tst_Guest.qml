@@ -74,7 +74,7 @@ Item {
                 keyClick(c)
         }
         function openRoom(component, room) {
-            return createTemporaryObject(component, holder, { roomID: room })
+            return createTemporaryObject(component, holder, { coverItem: room })
         }
 
         // A guest through a room with a password: the form, a refused

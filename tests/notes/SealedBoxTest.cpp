@@ -228,7 +228,7 @@ TEST(NoteBoxInterop, NodeOpensOursAndWeOpenNodesUnderEveryLabel)
     const QJsonObject nodeKey = node.one({ { u"op"_s, u"gen"_s } });
     const P256PublicKey nodePublic = P256PublicKey::fromX963(unb64(nodeKey[u"pub"_s]));
     const P256PrivateKey ours = P256PrivateKey::generate();
-    const qsizetype sizes[] = { 1, 1000, 64 * 1024, 1024 * 1024 };
+    const qsizetype sizes[] = { 1, 1000, qsizetype { 64 } * 1024, qsizetype { 1024 } * 1024 };
 
     QJsonArray commands;
     QList<QByteArray> plaintexts;

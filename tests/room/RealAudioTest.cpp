@@ -177,7 +177,7 @@ TEST(RealAudio, AStreamOverTheLocalTrackReturnsItsFrames)
 
     // A 440 Hz tone at a quarter of full scale, fed in real time as the microphone would.
     room::MicrophoneFeed feed(local.channel, local.source, nullptr);
-    std::vector<qint16> tone(size_t(callAudio::frameSamples));
+    std::vector<qint16> tone(static_cast<size_t>(callAudio::frameSamples));
     qint64 sample = 0;
     for (int frame = 0; frame < 100; ++frame) {
         for (qint16& value : tone)
@@ -230,7 +230,8 @@ TEST(RealAudio, ProcessingTakesOutEchoAndNoise)
     for (const auto& row : rows) {
         room::VoiceProcessing processing(room::FfiLibrary::open());
         double before = 0, after = 0;
-        std::vector<qint16> far(size_t(callAudio::frameSamples)), near(size_t(callAudio::frameSamples));
+        std::vector<qint16> far(static_cast<size_t>(callAudio::frameSamples));
+        std::vector<qint16> near(static_cast<size_t>(callAudio::frameSamples));
         for (qsizetype start = 0; start + callAudio::frameSamples <= length; start += callAudio::frameSamples) {
             if (row.farEnd) {
                 std::copy_n(row.farEnd->begin() + start, callAudio::frameSamples, far.begin());
@@ -239,7 +240,7 @@ TEST(RealAudio, ProcessingTakesOutEchoAndNoise)
             std::copy_n(row.nearEnd.begin() + start, callAudio::frameSamples, near.begin());
             const double in = rms(near.data(), callAudio::frameSamples);
             processing.nearEnd(near.data());
-            if (start >= 2 * callAudio::sampleRate) {
+            if (start >= qint64 { 2 } * callAudio::sampleRate) {
                 before += in * in;
                 after += std::pow(rms(near.data(), callAudio::frameSamples), 2);
             }

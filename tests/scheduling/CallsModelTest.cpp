@@ -107,7 +107,7 @@ TEST(RowState, JoinFromTheOpeningSoonWithinTheHourLaterAfter)
         { 3'600'500, 60'000, { K::later, 0 } },
         { 61'000, 60'000, { K::soon, 2 } },
         { 1'000, 500, { K::soon, 1 } },
-        { 3'600'000 * 5, 0, { K::join, 0 } }, // opens now, whatever the start
+        { qint64 { 3'600'000 } * 5, 0, { K::join, 0 } }, // opens now, whatever the start
         { -30'000, 60'000, { K::soon, 0 } },
         { -61'000, 60'000, { K::soon, -1 } },
     };

@@ -298,8 +298,9 @@ TEST(DaySchedule, FreeBlocksFromNowAndTheScrollHour)
 
     // Exactly 30 minutes between two occupied blocks is free; 29 is not.
     const auto gaps = [&](int minutes) {
-        return DaySchedule::make(
-            future, { planned(at(6, 10, 9), 30), planned(at(6, 10, 9, 30).addSecs(minutes * 60), 30) }, {}, berlin, now)
+        return DaySchedule::make(future,
+            { planned(at(6, 10, 9), 30), planned(at(6, 10, 9, 30).addSecs(qint64 { minutes } * 60), 30) }, {}, berlin,
+            now)
             .free.size();
     };
     EXPECT_EQ(gaps(30), 3);

@@ -56,9 +56,9 @@ protected:
     // A LinkedIn step that hands back a proof, or raises.
     SignInsModel::LinkedInStep step(std::function<SignInEndpoint()> outcome)
     {
-        return [this, outcome](std::optional<QString> clientId) -> QCoro::Task<SignInEndpoint> {
+        return [this, outcome](std::optional<QString> clientId) {
             seenClientIds.append(clientId.value_or(u"<none>"_s));
-            co_return outcome();
+            return taskOf(outcome);
         };
     }
     static SignInEndpoint proof()

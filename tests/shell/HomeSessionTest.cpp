@@ -133,11 +133,11 @@ TEST_F(HomeSessionTest, StartCreatesTheModelsInOrderLoadsThenStartsTheLineAfterB
     service.answerOnce("GET", "/people", kirun::standin::Answer::json("[]").hold());
     auto session = makeSession();
 
-    bool started = false;
-    [](HomeSession& s, bool& done) -> QCoro::Task<void> {
-        co_await s.start();
-        done = true;
-    }(*session, started);
+    const auto started = std::make_shared<bool>(false);
+    [](HomeSession* s, std::shared_ptr<bool> done) -> QCoro::Task<void> {
+        co_await s->start();
+        *done = true;
+    }(session.get(), started);
 
     EXPECT_EQ(made, (QStringList { u"calls"_s, u"people"_s, u"busy"_s, u"requests"_s }));
     ASSERT_TRUE(kirun::test::waitUntil([&] { return service.heldCount() == 1; }));
@@ -147,7 +147,7 @@ TEST_F(HomeSessionTest, StartCreatesTheModelsInOrderLoadsThenStartsTheLineAfterB
     EXPECT_EQ(liveStarts, 0);
 
     service.releaseAll();
-    ASSERT_TRUE(kirun::test::waitUntil([&] { return started; }));
+    ASSERT_TRUE(kirun::test::waitUntil([&] { return *started; }));
     EXPECT_EQ(service.count("GET", "/me/calendar"), 1);
     const QList<QByteArray> seen = paths();
     EXPECT_LT(seen.indexOf("/people"), seen.indexOf("/requests"));

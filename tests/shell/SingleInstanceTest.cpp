@@ -76,7 +76,7 @@ TEST_F(SingleInstanceTest, StrangersAndFloodsAreDroppedWithoutActivation)
     QSignalSpy activated(&first, &SingleInstance::activated);
 
     EXPECT_EQ(exchange("GET / HTTP/1.1\n\n"), QByteArray());
-    EXPECT_EQ(exchange("kirun-instance 1\n" + QByteArray(70 * 1024, 'a')), QByteArray());
+    EXPECT_EQ(exchange("kirun-instance 1\n" + QByteArray(qsizetype { 70 } * 1024, 'a')), QByteArray());
     // A message that ends as it should but is just over the 64 KiB cap.
     const QByteArray head = "kirun-instance 1\nkirun://c/abcdefghjk?pad=";
     const QByteArray end = "\n\n";

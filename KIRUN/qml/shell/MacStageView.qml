@@ -1,9 +1,12 @@
 import QtQuick
 import Kirun
+import Kirun.Design
 
 // The full-window stage drawn over the window's content: the screen that a
 // cover put up, on plain white, filling the window. It fades in and out
 // (ease-out, 0.2 s); a cover that replaces the screen rebuilds it at once.
+// The screen of an item cover gets the item at its creation, as its
+// `required property coverItem`; a flag cover's screen gets nothing.
 Item {
     id: stageView
 
@@ -18,17 +21,15 @@ Item {
         }
     }
 
-    // The screen stays loaded while it fades out, and is dropped once hidden.
+    // The screen stays while it fades out, and is dropped once hidden.
     onVisibleChanged: if (!visible && !showing)
-        screenLoader.sourceComponent = null
+        screenHost.drop()
 
     Connections {
         target: MacStage
         function onGenerationChanged() {
-            if (!MacStage.showing)
-                return
-            screenLoader.sourceComponent = null
-            screenLoader.sourceComponent = MacStage.screen
+            if (MacStage.showing)
+                screenHost.build()
         }
     }
 
@@ -45,8 +46,10 @@ Item {
         onWheel: wheel => wheel.accepted = true
     }
 
-    Loader {
-        id: screenLoader
+    Item {
+        id: screenHost
+
+        property Item screen: null
 
         anchors.fill: parent
         focus: true
@@ -54,9 +57,28 @@ Item {
         CloseWindow.handler: function () {
             MacStage.close();
         }
-        onLoaded: {
-            if (item && item.hasOwnProperty("coverItem"))
-                item.coverItem = MacStage.item
+
+        function build() {
+            drop();
+            const component = MacStage.screen as Component;
+            if (!component)
+                return;
+            const initial = { width: screenHost.width, height: screenHost.height, focus: true };
+            if (MacStage.item !== undefined)
+                initial.coverItem = MacStage.item;
+            screen = component.createObject(screenHost, initial);
+            if (screen)
+                screen.anchors.fill = screenHost;
+        }
+
+        function drop() {
+            if (!screen)
+                return;
+            const gone = screen;
+            screen = null;
+            gone.visible = false;
+            gone.parent = null;
+            gone.destroy();
         }
     }
 }

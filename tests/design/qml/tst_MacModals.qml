@@ -17,7 +17,7 @@ Item {
         id: cardA
         Item {
             objectName: "cardA"
-            property var closeWindow
+            function closeFromInside() { return CloseWindow.close() }
             implicitWidth: 300
             implicitHeight: 200
             Rectangle { anchors.fill: parent; color: "transparent" }
@@ -104,8 +104,8 @@ Item {
 
         function test_cardClosesItselfThroughCloseWindow() {
             modals.present(cardA, note("close"))
-            tryVerify(() => layer.card !== null && layer.card.closeWindow !== undefined)
-            layer.card.closeWindow()
+            tryVerify(() => layer.card !== null && layer.card.objectName === "cardA")
+            verify(layer.card.closeFromInside())
             verify(!modals.isOpen)
             compare(root.log, ["close"])
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Kirun
+import Kirun.Design
 import ShellTest
 
 // The root view over a stand-in root model: one screen per phase, the shell
@@ -51,7 +52,7 @@ Item {
         id: testLinkRoom
         Rectangle {
             objectName: "linkRoomCode"
-            property string coverItem
+            required property string coverItem
             MouseArea {
                 objectName: "linkRoomClose"
                 anchors.fill: parent

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kirun
+import Kirun.Design
 
 // A cover puts its screen on the stage drawn over the window; the screen
 // closes itself through CloseWindow.
@@ -28,7 +29,7 @@ Item {
         screen: Component {
             Item {
                 objectName: "coverScreen"
-                property var coverItem
+                required property string coverItem
                 function closeFromInside() {
                     return CloseWindow.close();
                 }

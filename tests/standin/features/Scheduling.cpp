@@ -38,7 +38,7 @@ QJsonObject planned(
 // `minutes` from now, on a five-minute mark; a UTC hour `days` days on.
 QDateTime inMinutes(int minutes)
 {
-    const qint64 now = QDateTime::currentSecsSinceEpoch() + minutes * 60;
+    const qint64 now = QDateTime::currentSecsSinceEpoch() + qint64 { minutes } * 60;
     return QDateTime::fromSecsSinceEpoch(now - now % 300, Qt::UTC);
 }
 

@@ -95,7 +95,8 @@ qint64 SealedNotesService::addHistory(
 QString SealedNotesService::addBrowserLink(const QString& key, const QString& label)
 {
     const QString code = linkCode(key);
-    browserLinks.insert(code, { code, key, label, QDateTime::currentDateTimeUtc().addSecs(linkMinutes * 60), {} });
+    browserLinks.insert(
+        code, { code, key, label, QDateTime::currentDateTimeUtc().addSecs(qint64 { linkMinutes } * 60), {} });
     return code;
 }
 
@@ -192,7 +193,7 @@ Answer SealedNotesService::askLink(const RecordedRequest& request)
     if (key.size() != 88)
         return Answer::error(422, u"public_key must be a P-256 key"_s);
     const QString code = linkCode(key);
-    const QDateTime expires = QDateTime::currentDateTimeUtc().addSecs(linkMinutes * 60);
+    const QDateTime expires = QDateTime::currentDateTimeUtc().addSecs(qint64 { linkMinutes } * 60);
     deviceLinks.insert(code, { code, key, body.value(u"label"_s).toString(), expires, {} });
     return json(QJsonObject { { u"code"_s, code }, { u"expires_at"_s, stamp(expires) } });
 }
