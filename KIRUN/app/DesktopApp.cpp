@@ -11,6 +11,8 @@
 #include "platform/DesktopBrowser.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlError>
 #include <QQuickWindow>
 #include <QTextStream>
 
@@ -25,6 +27,8 @@ DesktopApp::DesktopApp(QObject* parent)
               [this] { raiseWindow(); } })
 {
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    connect(&m_engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(&m_engine, &QQmlEngine::exit, QCoreApplication::instance(), &QCoreApplication::exit, Qt::QueuedConnection);
     connect(&m_instance, &SingleInstance::activated, this, [this](const QStringList& links) {
         open(links);
         raiseWindow();
@@ -62,10 +66,14 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     connect(&AppNotifier::instance(), &AppNotifier::liveEvent, &m_notices, &DesktopNoticeBridge::liveEvent);
 
     loadFonts();
-    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Kirun/qml/Main.qml")));
-    if (m_engine.rootObjects().isEmpty())
+    QQmlComponent main(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Kirun/qml/Main.qml")));
+    m_root.reset(main.create());
+    if (!m_root) {
+        for (const QQmlError& error : main.errors())
+            QTextStream(stderr) << "kirun: " << error.toString() << '\n';
         return Launch::Failed;
-    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().constFirst());
+    }
+    m_window = qobject_cast<QQuickWindow*>(m_root.get());
     watchFirstFrame(m_window);
     open(links);
     return Launch::Running;
@@ -76,7 +84,7 @@ QQuickWindow* DesktopApp::window() const
     return m_window.data();
 }
 
-QQmlApplicationEngine& DesktopApp::engine()
+QQmlEngine& DesktopApp::engine()
 {
     return m_engine;
 }

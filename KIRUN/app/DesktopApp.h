@@ -7,8 +7,10 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QStringList>
+
+#include <memory>
 
 class QQuickWindow;
 
@@ -33,7 +35,7 @@ public:
     Launch launch(const QStringList& arguments);
 
     QQuickWindow* window() const;
-    QQmlApplicationEngine& engine();
+    QQmlEngine& engine();
     OpenedUrlRouter& router();
     const SingleInstance& instance() const;
 
@@ -43,7 +45,12 @@ public:
     void raiseWindow();
 
 private:
-    QQmlApplicationEngine m_engine;
+    // A plain engine: an application engine would also look for
+    // "+selector" variants of every file and image it loads (a walk through
+    // every resource tree each time) and for Qt's own translations, and the
+    // app has neither.
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_root; // the window, gone before the engine
     SingleInstance m_instance;
     OpenedUrlRouter m_router;
     QPointer<QQuickWindow> m_window;

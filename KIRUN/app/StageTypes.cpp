@@ -1,5 +1,9 @@
 #include "app/StageTypes.h"
 
+#include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
+
 namespace kirun::app {
 
 MacCoverObject::MacCoverObject(QObject* parent)
@@ -7,7 +11,7 @@ MacCoverObject::MacCoverObject(QObject* parent)
     , m_cover(std::make_unique<kirun::MacCover>())
 {
     QPointer<MacCoverObject> self(this);
-    m_cover->make = [self]() -> QObject* { return self ? self->m_screen.data() : nullptr; };
+    m_cover->make = [self]() -> QObject* { return self ? self->makeScreen() : nullptr; };
     m_cover->close = [self] {
         if (self)
             Q_EMIT self->closeRequested();
@@ -57,6 +61,39 @@ void MacCoverObject::setScreen(QQmlComponent* screen)
         return;
     m_screen = screen;
     Q_EMIT screenChanged();
+}
+
+QUrl MacCoverObject::screenSource() const
+{
+    return m_screenSource;
+}
+
+void MacCoverObject::setScreenSource(const QUrl& source)
+{
+    if (source == m_screenSource)
+        return;
+    m_screenSource = source;
+    delete m_loadedScreen;
+    m_loadedScreen = nullptr;
+    Q_EMIT screenSourceChanged();
+}
+
+QObject* MacCoverObject::makeScreen()
+{
+    if (m_screen || m_screenSource.isEmpty())
+        return m_screen.data();
+    if (!m_loadedScreen) {
+        QQmlEngine* engine = qmlEngine(this);
+        if (!engine)
+            return nullptr;
+        // A relative source is taken from the document that set it.
+        const QQmlContext* context = qmlContext(this);
+        m_loadedScreen
+            = new QQmlComponent(engine, context ? context->resolvedUrl(m_screenSource) : m_screenSource, this);
+        if (m_loadedScreen->isError())
+            qWarning().noquote() << m_loadedScreen->errorString();
+    }
+    return m_loadedScreen;
 }
 
 void MacCoverObject::componentComplete()

@@ -32,6 +32,9 @@ public:
 // item replaces the screen) or while `isPresented` is true (a flag cover).
 // Closing from inside the screen emits `closeRequested`, where the owner
 // resets its item or flag; `dismissed` runs once when the screen goes.
+// `screenSource`, the URL of the screen's QML, stands for `screen` and is
+// loaded the first time the cover shows, so that a cover that never shows
+// loads none of its screen's modules.
 class MacCoverObject : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -40,6 +43,7 @@ class MacCoverObject : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(bool isPresented READ isPresented WRITE setIsPresented NOTIFY isPresentedChanged)
     Q_PROPERTY(QQmlComponent* screen READ screen WRITE setScreen NOTIFY screenChanged)
+    Q_PROPERTY(QUrl screenSource READ screenSource WRITE setScreenSource NOTIFY screenSourceChanged)
 public:
     explicit MacCoverObject(QObject* parent = nullptr);
 
@@ -49,6 +53,8 @@ public:
     void setIsPresented(bool presented);
     QQmlComponent* screen() const;
     void setScreen(QQmlComponent* screen);
+    QUrl screenSource() const;
+    void setScreenSource(const QUrl& source);
 
     void classBegin() override { }
     void componentComplete() override;
@@ -57,16 +63,21 @@ Q_SIGNALS:
     void itemChanged();
     void isPresentedChanged();
     void screenChanged();
+    void screenSourceChanged();
     void closeRequested();
     void dismissed();
 
 private:
     static bool isSet(const QVariant& item);
     void evaluate();
+    // `screen`, or the screen loaded from `screenSource`.
+    QObject* makeScreen();
 
     QVariant m_item;
     bool m_isPresented = false;
     QPointer<QQmlComponent> m_screen;
+    QUrl m_screenSource;
+    QQmlComponent* m_loadedScreen = nullptr; // a child, from m_screenSource
     bool m_complete = false;
     std::unique_ptr<kirun::MacCover> m_cover;
 };

@@ -13,7 +13,25 @@ namespace kirun::design {
 // box blurs), in `color`.
 QImage softShadowImage(QSize canvas, const QRectF& shape, qreal cornerRadius, qreal sigma, const QColor& color);
 
-// Paints `softShadowImage` over the whole item and keeps it until the size
+// The same shadow made small: away from the corners every row (and column)
+// of the shadow is like the next, so only the corners and one row and column
+// between them are blurred, and `drawSoftShadow` repeats that row and column
+// over the canvas. A card's shadow then costs the blur of its corners, not of
+// its whole area.
+struct SoftShadowParts
+{
+    QImage image; // the canvas less `removed` pixels; null for no shadow
+    QSize canvas;
+    QPoint middle; // the image's repeated column (x) and row (y)
+    QSize removed; // pixels of the canvas the repeats stand for, across and down
+};
+SoftShadowParts softShadowParts(
+    QSize canvas, const QRectF& shape, qreal cornerRadius, qreal sigma, const QColor& color);
+// Draws the parts over the canvas at the painter's origin, the same pixels
+// as `softShadowImage` with the same arguments.
+void drawSoftShadow(QPainter& painter, const SoftShadowParts& parts);
+
+// Paints the shadow over the whole item from its parts, kept until the size
 // or the look changes. The shadow is made once per size: a Canvas with a
 // shadow blur repainted on the main thread in every layout pass, seconds per
 // card in a debug build and most of a window's first frame.
@@ -51,7 +69,7 @@ private:
     qreal m_cornerRadius = 0;
     qreal m_sigma = 5;
     QColor m_color = QColor(0, 0, 0, 41);
-    QImage m_image; // null when the look changed
+    SoftShadowParts m_parts; // no image when the look changed
 };
 
 } // namespace kirun::design

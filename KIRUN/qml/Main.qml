@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Kirun
-import Kirun.Setup
 import Kirun.Welcome
 
 // The app's one window: the root view with the full-window stage over it.
@@ -21,7 +20,8 @@ Window {
         anchors.fill: parent
         app: AppModel
         language: ShellLanguage {}
-        screens: ({ welcome: welcomeScreen, setup: setupScreen })
+        // The setup screen is loaded when its phase first comes.
+        screens: ({ welcome: welcomeScreen, setup: Qt.resolvedUrl("../Setup/SetupView.qml") })
     }
 
     Component {
@@ -34,12 +34,5 @@ Window {
 
     MacStageView {
         anchors.fill: parent
-    }
-
-    Component {
-        id: setupScreen
-        SetupView {
-            app: AppModel
-        }
     }
 }

@@ -23,7 +23,23 @@ Item {
     implicitWidth: 520
     implicitHeight: column.implicitHeight
 
-    Component.onCompleted: model.loadConfiguration()
+    // The sign-in configuration is asked for after the window's first frame
+    // (from the event loop, not inside the frame's signal): the request sets
+    // up TLS, which would otherwise hold the first frame.
+    property bool configurationAsked: false
+    Connections {
+        target: card.Window.window
+        enabled: !card.configurationAsked
+        function onFrameSwapped() {
+            card.configurationAsked = true;
+            askConfiguration.start();
+        }
+    }
+    Timer {
+        id: askConfiguration
+        interval: 0
+        onTriggered: card.model.loadConfiguration()
+    }
 
     SoftShadow {
         anchors.fill: parent

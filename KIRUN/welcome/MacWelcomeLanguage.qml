@@ -51,24 +51,34 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: menu.popup(0, language.height + 4)
+        onClicked: {
+            if (!language.menu)
+                language.menu = menuComponent.createObject(language) as Menu;
+            language.menu.popup(0, language.height + 4);
+        }
     }
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: WelcomeLanguageMenu.label(Interface.localeID)
 
-    Menu {
-        id: menu
-        objectName: "welcomeLanguageMenu"
-        Instantiator {
-            model: WelcomeLanguageMenu.languages
-            delegate: MenuItem {
-                required property language modelData
-                text: modelData.native
-                font: Design.manrope(14, Font.Medium)
-                onTriggered: language.app.choosingLanguage = modelData.code
+    // The menu and its twelve items are made on its first opening: the
+    // welcome screen's first frame does not draw them.
+    property Menu menu: null
+    Component {
+        id: menuComponent
+        Menu {
+            id: menu
+            objectName: "welcomeLanguageMenu"
+            Instantiator {
+                model: WelcomeLanguageMenu.languages
+                delegate: MenuItem {
+                    required property language modelData
+                    text: modelData.native
+                    font: Design.manrope(14, Font.Medium)
+                    onTriggered: language.app.choosingLanguage = modelData.code
+                }
+                onObjectAdded: (index, object) => menu.insertItem(index, object)
+                onObjectRemoved: (index, object) => menu.removeItem(object)
             }
-            onObjectAdded: (index, object) => menu.insertItem(index, object)
-            onObjectRemoved: (index, object) => menu.removeItem(object)
         }
     }
 }

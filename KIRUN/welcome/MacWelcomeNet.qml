@@ -109,6 +109,13 @@ Item {
             height: label.implicitHeight + 16
             opacity: WelcomeNet.bubbleOpacity(index, net.clock, net.still)
             scale: 0.96 + 0.04 * grow
+            // The text is laid out from the bubble's first showing on: no
+            // bubble is drawn in the first frame, and "你好！" alone would
+            // load a CJK font for it.
+            property bool shown: false
+            onOpacityChanged: if (opacity > 0)
+                shown = true
+            Component.onCompleted: shown = opacity > 0
 
             SoftShadow {
                 visible: bubble.modelData.said
@@ -149,7 +156,7 @@ Item {
             ManropeText {
                 id: label
                 anchors.centerIn: parent
-                text: bubble.modelData.text
+                text: bubble.shown ? bubble.modelData.text : ""
                 size: 14
                 weight: Font.Medium
                 color: bubble.modelData.said ? MacTheme.ink : Qt.rgba(250 / 255, 250 / 255, 250 / 255, 1)

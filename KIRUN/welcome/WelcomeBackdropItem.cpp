@@ -49,35 +49,33 @@ void paintGlows(QPainter& painter, double width)
     }
 }
 
-// The grid, masked by an elliptical fade centred at (0.3, 0.45) of the area.
-QImage grid(const QSize& size)
+// The grid's lines, black at 0.04, faded by an elliptical mask centred at
+// (0.3, 0.45) of the area: the lines are drawn with the faded colour, so
+// only their pixels are touched.
+void paintGrid(QPainter& painter, const QSize& size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(0, 0, 0, 10), 1)); // black at 0.04
-    for (int x = 0; x <= size.width(); x += 64)
-        painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, size.height()));
-    for (int y = 0; y <= size.height(); y += 64)
-        painter.drawLine(QPointF(0, y + 0.5), QPointF(size.width(), y + 0.5));
-
     // An elliptical gradient: a radial one in a space stretched to the area.
-    QRadialGradient mask(QPointF(0, 0), 0.6);
-    mask.setColorAt(0.2, Qt::black);
-    mask.setColorAt(0.75, Qt::transparent);
+    QRadialGradient fade(QPointF(0, 0), 0.6);
+    fade.setColorAt(0.2, QColor(0, 0, 0, 10));
+    fade.setColorAt(0.75, QColor(0, 0, 0, 0));
     QTransform stretch;
     stretch.translate(0.3 * size.width(), 0.45 * size.height());
     stretch.scale(size.width() / 2.0, size.height() / 2.0);
-    QBrush brush(mask);
+    QBrush brush(fade);
     brush.setTransform(stretch);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.fillRect(image.rect(), brush);
-    return image;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(brush, 1));
+    for (int x = 0; x <= size.width(); x += 64)
+        painter.drawLine(QPoint(x, 0), QPoint(x, size.height()));
+    for (int y = 0; y <= size.height(); y += 64)
+        painter.drawLine(QPoint(0, y), QPoint(size.width(), y));
+    painter.restore();
 }
 
-// The glows, softened by about the 24-point blur they are drawn with: painted
-// at a twelfth of the size and smoothly scaled back up.
-QImage blurredGlows(const QSize& size)
+// The glows, softened by about the 24-point blur they are drawn with:
+// painted at a twelfth of the size, to be drawn smoothly scaled back up.
+QImage smallGlows(const QSize& size)
 {
     constexpr double shrink = 12;
     QImage small((QSizeF(size) / shrink).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
@@ -87,7 +85,7 @@ QImage blurredGlows(const QSize& size)
     painter.scale(1 / shrink, 1 / shrink);
     paintGlows(painter, size.width());
     painter.end();
-    return small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return small;
 }
 
 } // namespace
@@ -103,8 +101,12 @@ void WelcomeBackdropItem::paint(QPainter* painter)
     const QSize size = boundingRect().size().toSize();
     if (size.isEmpty())
         return;
-    painter->drawImage(0, 0, blurredGlows(size));
-    painter->drawImage(0, 0, grid(size));
+    // Scaled straight onto the item, not into a window-sized image first.
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(QRectF(QPointF(0, 0), QSizeF(size)), smallGlows(size));
+    painter->restore();
+    paintGrid(*painter, size);
 }
 
 } // namespace kirun::welcome

@@ -1,6 +1,5 @@
 import QtQuick
 import Kirun
-import Kirun.Guest
 
 // The room of a link opened while signed out, put on the window's stage once
 // the welcome screen is in its sign-in stage; closing it clears the room.
@@ -13,8 +12,7 @@ MacCover {
     property bool signInStage: false
 
     item: signInStage ? app.welcomeRoom || "" : ""
-    screen: Component {
-        GuestFlowView {}
-    }
+    // The guest's screens load only when a room link comes.
+    screenSource: Qt.resolvedUrl("../Guest/GuestFlowView.qml")
     onCloseRequested: cover.app.welcomeRoom = ""
 }

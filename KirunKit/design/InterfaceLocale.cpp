@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace kirun {
 
@@ -24,6 +25,42 @@ QString localisationOf(const QString& fileName)
     const QString base = fileName.chopped(3); // ".qm"
     const qsizetype cut = base.indexOf(u'_');
     return cut < 0 ? QString() : base.mid(cut + 1).replace(u'_', u'-');
+}
+
+// The compiled tables under ":/i18n", by name, listed once: listing a
+// folder of the resources walks every resource tree of the program.
+const QStringList& tableFiles()
+{
+    static const QStringList files = [] {
+        QStringList names = QDir(translationsDir).entryList({ QStringLiteral("*.qm") }, QDir::Files);
+        std::sort(names.begin(), names.end());
+        return names;
+    }();
+    return files;
+}
+
+// The file of a table set for the locale, as QTranslator::load(locale, set,
+// "_", dir) would find it: each of the locale's UI languages, then shorter
+// and shorter ("zh_Hans_CN", "zh_Hans", "zh"), each also in lower case. Found
+// in the list instead of by trying each name on the resources.
+QString tableFile(const QLocale& locale, const QString& set)
+{
+    const QStringList& files = tableFiles();
+    for (const QString& language : locale.uiLanguages()) {
+        QString name = QString(language).replace(u'-', u'_');
+        for (const QString& candidate : { name, name.toLower() }) {
+            for (QString tag = candidate;;) {
+                const QString file = set + u'_' + tag + QStringLiteral(".qm");
+                if (std::binary_search(files.begin(), files.end(), file))
+                    return file;
+                const qsizetype cut = tag.lastIndexOf(u'_');
+                if (cut <= 0)
+                    break;
+                tag.truncate(cut);
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -60,16 +97,20 @@ void InterfaceLocale::installTranslators()
     m_translators.clear();
 
     // Each module ships its own set of tables ("design_ru.qm", "shell_ru.qm",
-    // ...); QTranslator::load picks the best file of a set for the locale
-    // ("zh_Hans_CN" falls back to "zh_Hans", then "zh").
-    QSet<QString> sets;
-    const QStringList files = QDir(translationsDir).entryList({ QStringLiteral("*.qm") }, QDir::Files);
-    for (const QString& file : files)
-        sets.insert(file.left(file.indexOf(u'_')));
+    // ...); the best file of a set for the locale is installed ("zh_Hans_CN"
+    // falls back to "zh_Hans", then "zh").
+    QStringList sets;
+    for (const QString& file : tableFiles()) {
+        const QString set = file.left(file.indexOf(u'_'));
+        if (!sets.contains(set))
+            sets.append(set);
+    }
     for (const QString& set : std::as_const(sets)) {
+        const QString file = tableFile(m_locale, set);
+        if (file.isEmpty())
+            continue;
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(m_locale, set, QStringLiteral("_"), translationsDir)
-            && QCoreApplication::installTranslator(translator.get()))
+        if (translator->load(translationsDir + u'/' + file) && QCoreApplication::installTranslator(translator.get()))
             m_translators.push_back(std::move(translator));
     }
 }
@@ -81,8 +122,7 @@ QStringList InterfaceLocale::shippedLocalisations()
         QStringLiteral("pt"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("it"), QStringLiteral("tr"),
         QStringLiteral("uk"), QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("ar") };
     QStringList found { QStringLiteral("en") };
-    const QStringList files = QDir(translationsDir).entryList({ QStringLiteral("*.qm") }, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
+    for (const QString& file : tableFiles()) {
         const QString id = localisationOf(file);
         if (!id.isEmpty() && !found.contains(id))
             found.append(id);

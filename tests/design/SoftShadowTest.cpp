@@ -2,11 +2,15 @@
 // across its edges, nothing beyond the blur, the same on every side.
 #include "design/SoftShadowPainter.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
 
+using kirun::design::drawSoftShadow;
 using kirun::design::softShadowImage;
+using kirun::design::softShadowParts;
 
 int alphaAt(const QImage& image, int x, int y)
 {
@@ -42,6 +46,45 @@ TEST(SoftShadow, AnEmptyShapeOrCanvasDrawsNothing)
 {
     EXPECT_TRUE(softShadowImage(QSize(0, 10), QRectF(0, 0, 5, 5), 2, 3, Qt::black).isNull());
     EXPECT_TRUE(softShadowImage(QSize(10, 10), QRectF(2, 2, 0, 5), 2, 3, Qt::black).isNull());
+}
+
+// The shadow drawn from its parts is the whole shadow, pixel for pixel:
+// wide and tall cards (parts made small both ways), a bubble too low to
+// shrink downwards, a circle (nothing alike to leave out), fractional edges,
+// no blur.
+TEST(SoftShadow, ItsPartsDrawTheWholeShadow)
+{
+    struct Case
+    {
+        QSize canvas;
+        QRectF shape;
+        qreal cornerRadius;
+        qreal sigma;
+    };
+    const Case cases[] = {
+        { QSize(600, 460), QRectF(50, 62, 500, 360), 24, 16 },
+        { QSize(400, 90), QRectF(28, 36, 344, 38), 16, 9 },
+        { QSize(148, 148), QRectF(36, 46, 76, 76), 38, 12 },
+        { QSize(333, 221), QRectF(20.5, 19.25, 290.5, 180.75), 12, 5.5 },
+        { QSize(300, 200), QRectF(10, 10, 280, 180), 8, 0 },
+        { QSize(90, 70), QRectF(30, 30, 30, 10), 4, 3 },
+    };
+    const QColor color(10, 20, 40, 90);
+    for (const Case& c : cases) {
+        const QImage whole = softShadowImage(c.canvas, c.shape, c.cornerRadius, c.sigma, color);
+        const auto parts = softShadowParts(c.canvas, c.shape, c.cornerRadius, c.sigma, color);
+        QImage drawn(c.canvas, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            drawSoftShadow(painter, parts);
+        }
+        EXPECT_EQ(drawn, whole) << c.canvas.width() << "x" << c.canvas.height();
+    }
+    // The wide card is blurred at a fraction of its size.
+    const auto card = softShadowParts(QSize(600, 460), QRectF(50, 62, 500, 360), 24, 16, color);
+    EXPECT_LT(card.image.width() * card.image.height(), 600 * 460 / 4);
 }
 
 } // namespace

@@ -207,6 +207,30 @@ TEST_F(WelcomeScreen, WhileTheBrowserIsOpenTheCardOffersCancel)
     EXPECT_FALSE(signInRedirects().waiting());
 }
 
+// The menu of the twelve languages is not part of the welcome screen until
+// it is first opened; then it offers all twelve, and a pick becomes the
+// root model's choice.
+TEST_F(WelcomeScreen, TheLanguageMenuIsBuiltOnItsFirstOpening)
+{
+    show(1280, false);
+    const auto menu = [&] { return view->rootObject()->findChild<QObject*>(u"welcomeLanguageMenu"_s); };
+    EXPECT_EQ(menu(), nullptr);
+
+    click("welcomeLanguageLabel");
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return menu()->property("opened").toBool(); }));
+    EXPECT_EQ(menu()->property("count").toInt(), 12);
+    QQuickItem* second = nullptr;
+    QMetaObject::invokeMethod(menu(), "itemAt", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->property("text").toString(), u"Русский"_s);
+    const QPointF centre = second->mapToScene(QPointF(second->width() / 2, second->height() / 2));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    QObject* app = find("welcome")->property("app").value<QObject*>();
+    ASSERT_NE(app, nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return app->property("choosingLanguage").toString() == u"ru"_s; }));
+}
+
 TEST_F(WelcomeScreen, PicturesInEnglish)
 {
     pictures(false);

@@ -16,7 +16,9 @@ Item {
     required property var app
     // Chooses, applies, remembers and saves the interface language.
     required property ShellLanguage language
-    // Screens of phases whose subsystems provide them ({ welcome, setup }).
+    // Screens of phases whose subsystems provide them ({ welcome, setup }):
+    // a Component, or the URL of a screen with an `app` property, made the
+    // first time its phase comes.
     property var screens: ({})
 
     readonly property bool onboarded: !!(app.hasUser && app.userOnboarded)
@@ -39,12 +41,12 @@ Item {
     onInterfaceLanguageChanged: rootView.language.apply(interfaceLanguage)
     Component.onCompleted: {
         rootView.language.apply(interfaceLanguage);
-        stack.replace(null, componentFor(screenKey), {}, StackView.Immediate);
+        show(StackView.Immediate);
         // The launch runs once per showing of the root view; the root model
         // only marks the loading stage as shown when it is past launching.
         app.launchNow();
     }
-    onScreenKeyChanged: stack.replace(null, componentFor(screenKey), {})
+    onScreenKeyChanged: show(StackView.Transition)
 
     // A signed-in person's language also becomes the app's remembered one.
     property string watchedLanguage: app.hasUser ? app.userUiLang || "" : ""
@@ -53,12 +55,31 @@ Item {
             language.remember(interfaceLanguage);
     }
 
-    function componentFor(key) {
-        if (key === "home")
-            return homeScreen;
-        if (key === "unreachable")
-            return unreachableScreen;
-        return screens[key] || placeholderScreen;
+    // The screens of the phases other than the first are loaded by URL when
+    // their phase first comes, so that the welcome screen's start does not
+    // load the signed-in shell's, the setup's or the unreachable screen's QML.
+    function show(operation) {
+        const key = screenKey;
+        if (key === "home") {
+            const home = stack.replace(null, Qt.resolvedUrl("HomeView.qml"), {
+                "app": rootView.app,
+                "language": rootView.language
+            }, operation);
+            if (home)
+                home.linkRoomClosed.connect(rootView.linkRoomClosed);
+        } else if (key === "unreachable") {
+            stack.replace(null, Qt.resolvedUrl("UnreachableView.qml"), {
+                "app": rootView.app
+            }, operation);
+        } else if (!screens[key]) {
+            stack.replace(null, placeholderScreen, {}, operation);
+        } else if (screens[key].createObject !== undefined) {
+            stack.replace(null, screens[key], {}, operation);
+        } else {
+            stack.replace(null, screens[key], {
+                "app": rootView.app
+            }, operation);
+        }
     }
 
     StackView {
@@ -84,20 +105,6 @@ Item {
         }
     }
 
-    Component {
-        id: homeScreen
-        HomeView {
-            app: rootView.app
-            onLinkRoomClosed: rootView.linkRoomClosed()
-            language: rootView.language
-        }
-    }
-    Component {
-        id: unreachableScreen
-        UnreachableView {
-            app: rootView.app
-        }
-    }
     Component {
         id: placeholderScreen
         SectionPlaceholder {
