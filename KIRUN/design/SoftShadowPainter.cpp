@@ -49,7 +49,8 @@ void boxBlurRows(QImage& mask, int radius, std::vector<int>& line)
 {
     const int width = mask.width();
     const Divider divide(2 * radius + 1);
-    line.assign(std::size_t(width + 2 * radius + 1), 0);
+    const int paddedWidth = width + 2 * radius + 1;
+    line.assign(std::size_t(paddedWidth), 0);
     for (int y = 0; y < mask.height(); ++y) {
         uchar* row = mask.scanLine(y);
         int* padded = line.data() + radius;
