@@ -170,7 +170,11 @@ public:
     // The exported-looking files in a folder ("kirun-*.txt").
     Q_INVOKABLE QStringList transcriptFiles(const QString& folder) const
     {
-        return QDir(folder).entryList({ QStringLiteral("kirun-*") }, QDir::Files | QDir::Hidden);
+        // Left out: the temporary files of tests running beside this one,
+        // which come and go under the test programs' name.
+        QStringList files = QDir(folder).entryList({ QStringLiteral("kirun-*") }, QDir::Files | QDir::Hidden);
+        files.removeIf([](const QString& name) { return name.startsWith(QLatin1String("kirun-tests.")); });
+        return files;
     }
     Q_INVOKABLE QString tempFolder() const { return QDir::tempPath(); }
     Q_INVOKABLE bool fileHolds(const QString& path, const QString& text) const
