@@ -40,6 +40,10 @@ Popup {
     Column {
         width: parent.width
         spacing: 8
+        // A popup's content lives in the window's overlay, outside the
+        // mirroring of the form that opened it: take the form's direction.
+        LayoutMirroring.enabled: popup.parent ? popup.parent.LayoutMirroring.enabled : false
+        LayoutMirroring.childrenInherit: true
         Row {
             width: parent.width
             T.AbstractButton {

@@ -49,6 +49,10 @@ Row {
             Column {
                 width: parent.width
                 spacing: 6
+                // The overlay the popup lives in is outside the card's
+                // mirroring: take the card's direction.
+                LayoutMirroring.enabled: dateButton.LayoutMirroring.enabled
+                LayoutMirroring.childrenInherit: true
                 Row {
                     width: parent.width
                     T.AbstractButton {
@@ -76,6 +80,7 @@ Row {
                 }
                 MonthGrid {
                     id: grid
+                    objectName: "proposalDayGrid"
                     width: parent.width
                     month: datePopup.month.getMonth()
                     year: datePopup.month.getFullYear()

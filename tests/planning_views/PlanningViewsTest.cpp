@@ -366,9 +366,19 @@ TEST_F(PlanningViewsTest, TheDatePickersWordTheirMonthAndDaysInTheInterfaceLangu
         const char* scene;
         const char* opener;
         const char* title;
+        const char* grid;
     };
-    const Picker pickers[]
-        = { { "form", "otherDay", "planMonthTitle" }, { "proposal", "proposalDate", "proposalMonthTitle" } };
+    const Picker pickers[] = { { "form", "otherDay", "planMonthTitle", "otherDayGrid" },
+        { "proposal", "proposalDate", "proposalMonthTitle", "proposalDayGrid" } };
+    // Where the shown month's day `day` sits across the window.
+    const auto dayX = [this](const char* gridName, int day) -> std::optional<qreal> {
+        const auto* cells = stage.need(QString::fromLatin1(gridName)).property("contentItem").value<QQuickItem*>();
+        for (QQuickItem* cell : cells ? cells->childItems() : QList<QQuickItem*> {}) {
+            if (cell->opacity() > 0 && textOf(cell) == QString::number(day))
+                return cell->mapToScene(QPointF(cell->width() / 2, 0)).x();
+        }
+        return std::nullopt;
+    };
     for (const char* language : { "ar", "de" }) {
         const QString id = QString::fromLatin1(language);
         const QString expected
@@ -388,6 +398,16 @@ TEST_F(PlanningViewsTest, TheDatePickersWordTheirMonthAndDaysInTheInterfaceLangu
             sendClicked(stage.item(QString::fromLatin1(picker.opener)));
             ASSERT_TRUE(waitUntil([&] { return stage.shown(QString::fromLatin1(picker.title)); }));
             EXPECT_EQ(stage.textOf(QString::fromLatin1(picker.title)).toStdString(), expected.toStdString());
+            // The grid reads in the language's direction, though the popup
+            // lives outside the mirrored form: Tuesday the 1st and Wednesday
+            // the 2nd share a week in both languages.
+            const auto first = dayX(picker.grid, 1);
+            const auto second = dayX(picker.grid, 2);
+            ASSERT_TRUE(first && second);
+            if (language == std::string_view("ar"))
+                EXPECT_LT(*second, *first);
+            else
+                EXPECT_GT(*second, *first);
             if (picker.scene == std::string_view("form")) {
                 // Its weekday row speaks the interface language too: the
                 // week's short day names (1 January 2023 was a Sunday).
