@@ -31,6 +31,18 @@ Item {
     property Item currentScreen: null
     // The screen fading out, destroyed when it has.
     property Item leavingScreen: null
+    // The screen of the last frame drawn. A screen replaced before it was
+    // ever drawn (without a keyring the welcome screen gives way to the
+    // unreachable one before the first frame) is dropped, and the new one is
+    // shown at once: there is nothing on screen to cross-fade from.
+    property Item drawnScreen: null
+    Connections {
+        target: rootView.Window.window
+        enabled: rootView.drawnScreen !== rootView.currentScreen
+        function onFrameSwapped() {
+            rootView.drawnScreen = rootView.currentScreen;
+        }
+    }
     // The window title: the unread count is shown while signed in.
     readonly property string windowTitle: titleOf(currentScreen)
 
@@ -121,6 +133,8 @@ Item {
             leavingScreen = null;
         }
         const previous = currentScreen;
+        if (previous !== drawnScreen)
+            animated = false;
         screen.anchors.fill = screenArea;
         currentScreen = screen;
         if (previous && animated) {
