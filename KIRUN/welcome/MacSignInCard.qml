@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kirun.Design
 import Kirun.Welcome
@@ -169,16 +168,28 @@ Item {
                         x: 5 * Math.sin(4 * Math.PI * terms.shake)
                     }
 
-                    CheckBox {
+                    // A check box of the card's own look: the box alone, with
+                    // the room a check box's empty label would take beside it.
+                    Item {
                         id: checkbox
                         objectName: "signInAccept"
-                        padding: 0
-                        checked: card.model.accepted
-                        onToggled: card.model.accepted = checked
+                        readonly property bool checked: card.model.accepted
+                        implicitWidth: 16 + 6
+                        implicitHeight: 16
+                        activeFocusOnTab: true
+                        function toggle() {
+                            card.model.accepted = !checked;
+                        }
+                        Keys.onSpacePressed: toggle()
+                        Accessible.role: Accessible.CheckBox
                         Accessible.name: consent.text
-                        indicator: Rectangle {
-                            implicitWidth: 16
-                            implicitHeight: 16
+                        Accessible.checkable: true
+                        Accessible.checked: checked
+                        Accessible.onPressAction: toggle()
+                        Accessible.onToggleAction: toggle()
+                        Rectangle {
+                            width: 16
+                            height: 16
                             y: 1
                             radius: 4
                             color: checkbox.checked ? MacTheme.ink : MacTheme.white
@@ -191,6 +202,12 @@ Item {
                                 size: 10
                                 color: MacTheme.white
                             }
+                        }
+                        // Takes the keyboard focus when pressed, as a check box does.
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: checkbox.forceActiveFocus(Qt.MouseFocusReason)
+                            onClicked: checkbox.toggle()
                         }
                     }
                     Text {
@@ -233,43 +250,19 @@ Item {
     }
 
     // While a sign-in runs: a progress mark; while it waits for the browser,
-    // what to do and a way out.
-    Rectangle {
-        objectName: "signInWaiting"
+    // what to do and a way out. Made when a sign-in first runs, so that the
+    // welcome screen's first frame needs no Qt Quick Controls.
+    readonly property bool busy: card.model.busy
+    onBusyChanged: makeWaiting()
+    Component.onCompleted: makeWaiting()
+    function makeWaiting() {
+        if (busy && waiting.status === Loader.Null)
+            waiting.setSource(Qt.resolvedUrl("SignInWaiting.qml"), {
+                "model": card.model
+            });
+    }
+    Loader {
+        id: waiting
         anchors.fill: parent
-        radius: 24
-        visible: card.model.busy
-        color: Qt.rgba(1, 1, 1, 0.88)
-
-        Column {
-            anchors.centerIn: parent
-            spacing: 10
-            width: Math.min(parent.width - 44, 360)
-            BusyIndicator {
-                anchors.horizontalCenter: parent.horizontalCenter
-                implicitWidth: 28
-                implicitHeight: 28
-                running: card.model.busy
-            }
-            ManropeText {
-                width: parent.width
-                visible: card.model.waiting
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTranslate("Mac", "Finish signing in in your browser.")
-                size: 14
-                weight: Font.Medium
-                color: MacTheme.ink
-                wrapMode: Text.Wrap
-            }
-            MacPill {
-                objectName: "signInCancel"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: card.model.waiting
-                ghost: true
-                small: true
-                text: qsTranslate("Mac", "Cancel")
-                onClicked: card.model.cancel()
-            }
-        }
     }
 }

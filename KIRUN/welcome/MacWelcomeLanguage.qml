@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import Kirun.Design
 import Kirun.Welcome
 
@@ -52,33 +51,24 @@ Item {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         onClicked: {
-            if (!language.menu)
-                language.menu = menuComponent.createObject(language) as Menu;
-            language.menu.popup(0, language.height + 4);
+            if (menu.status === Loader.Null)
+                menu.setSource(Qt.resolvedUrl("MacWelcomeLanguageMenu.qml"), {
+                    "button": language
+                });
+            language.menuRequested();
         }
     }
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: WelcomeLanguageMenu.label(Interface.localeID)
 
+    // Opens the menu under the button.
+    signal menuRequested
+
     // The menu and its twelve items are made on its first opening: the
-    // welcome screen's first frame does not draw them.
-    property Menu menu: null
-    Component {
-        id: menuComponent
-        Menu {
-            id: menu
-            objectName: "welcomeLanguageMenu"
-            Instantiator {
-                model: WelcomeLanguageMenu.languages
-                delegate: MenuItem {
-                    required property language modelData
-                    text: modelData.native
-                    font: Design.manrope(14, Font.Medium)
-                    onTriggered: language.app.choosingLanguage = modelData.code
-                }
-                onObjectAdded: (index, object) => menu.insertItem(index, object)
-                onObjectRemoved: (index, object) => menu.removeItem(object)
-            }
-        }
+    // welcome screen's first frame does not draw them, nor needs the Qt Quick
+    // Controls they are made of.
+    Loader {
+        id: menu
+        anchors.fill: parent
     }
 }

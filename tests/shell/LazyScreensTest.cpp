@@ -57,6 +57,12 @@ TEST(LazyScreens, TheWelcomeScreenStartsWithoutTheScreensItDoesNotShow)
         for (const char* unseen : { "/Kirun/qml/shell/HomeView.qml", "/Kirun/qml/shell/MacShell.qml",
                  "/Kirun/qml/shell/UnreachableView.qml", "/Kirun/Setup/", "/Kirun/Guest/", "/Kirun/Call/" })
             EXPECT_FALSE(documents.loaded(QString::fromLatin1(unseen))) << unseen;
+        // Nor any Qt Quick Control (the style's QML of a stack view, check
+        // box, busy indicator or menu): the sign-in card's waiting overlay
+        // and the language menu are made when first needed.
+        EXPECT_FALSE(documents.loaded(QStringLiteral("/QtQuick/Controls/")));
+        EXPECT_FALSE(documents.loaded(QStringLiteral("/Kirun/Welcome/SignInWaiting.qml")));
+        EXPECT_FALSE(documents.loaded(QStringLiteral("/Kirun/Welcome/MacWelcomeLanguageMenu.qml")));
 
         // A room link opened while signed out: its guest screen is loaded
         // once the sign-in stage covers the window with it.

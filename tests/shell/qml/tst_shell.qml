@@ -79,6 +79,33 @@ Item {
         language: recordingLanguage
     }
 
+    // A root model whose launch fails before the first frame, as without a
+    // keyring: signed out, then unreachable at once.
+    Component {
+        id: failingLaunchApp
+        QtObject {
+            property int phase: 1
+            property string unreachableReason: ""
+            property bool hasUser: false
+            property bool userOnboarded: false
+            property string userUiLang: ""
+            property string choosingLanguage: ""
+            property int starts: 0
+            function launchNow() {
+                phase = 4;
+            }
+            function tryAgain() {
+                starts++;
+            }
+        }
+    }
+    Component {
+        id: freshRootView
+        RootView {
+            anchors.fill: parent
+        }
+    }
+
     Component {
         id: modalCard
         Rectangle {
@@ -152,6 +179,16 @@ Item {
             app.phase = 0;
             wait(50);
             compare(rootView.currentScreen, welcome);
+        }
+
+        function test_aScreenNeverDrawnGivesWayAtOnce() {
+            // The welcome screen is replaced before any frame drew it: the
+            // unreachable screen shows at once, with nothing fading out.
+            const failing = createTemporaryObject(failingLaunchApp, root);
+            const view = createTemporaryObject(freshRootView, root, { "app": failing, "language": recordingLanguage });
+            verify(findChild(view.currentScreen, "tryAgain") !== null);
+            compare(view.currentScreen.opacity, 1);
+            compare(view.leavingScreen, null);
         }
 
         function test_aKeychainProblemSaysSoInsteadOfNoConnection() {
