@@ -2,6 +2,7 @@
 
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/conversations/PersonLabels.h"
+#include "KirunKit/core/Rewatch.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/events/AppNotifier.h"
 #include "KirunKit/people/PeopleModel.h"
@@ -48,18 +49,13 @@ QObject* ConversationsSection::peopleObject() const
 
 void ConversationsSection::setPeople(QObject* people)
 {
-    auto* model = qobject_cast<PeopleModel*>(people);
-    if (model == m_people)
+    if (!rewatch(m_people, qobject_cast<PeopleModel*>(people), this, [this](PeopleModel* model) {
+            connect(model, &PeopleModel::loadedChanged, this, [this] {
+                Q_EMIT loadedChanged();
+                followEmptyText();
+            });
+        }))
         return;
-    if (m_people)
-        disconnect(m_people, nullptr, this, nullptr);
-    m_people = model;
-    if (model) {
-        connect(model, &PeopleModel::loadedChanged, this, [this] {
-            Q_EMIT loadedChanged();
-            followEmptyText();
-        });
-    }
     m_rows.setModels(m_people, m_calls);
     Q_EMIT modelsChanged();
     Q_EMIT loadedChanged();
@@ -73,14 +69,10 @@ QObject* ConversationsSection::requestsObject() const
 
 void ConversationsSection::setRequests(QObject* requests)
 {
-    auto* model = qobject_cast<RequestsModel*>(requests);
-    if (model == m_requests)
+    if (!rewatch(m_requests, qobject_cast<RequestsModel*>(requests), this, [this](RequestsModel* model) {
+            connect(model, &RequestsModel::requestsChanged, this, &ConversationsSection::requestCountChanged);
+        }))
         return;
-    if (m_requests)
-        disconnect(m_requests, nullptr, this, nullptr);
-    m_requests = model;
-    if (model)
-        connect(model, &RequestsModel::requestsChanged, this, &ConversationsSection::requestCountChanged);
     Q_EMIT modelsChanged();
     Q_EMIT requestCountChanged();
     Q_EMIT paneChanged();

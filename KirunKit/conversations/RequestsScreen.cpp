@@ -1,6 +1,7 @@
 #include "KirunKit/conversations/RequestsScreen.h"
 
 #include "KirunKit/conversations/RowTexts.h"
+#include "KirunKit/core/Rewatch.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/people/RequestsModel.h"
 
@@ -23,16 +24,11 @@ QObject* RequestsScreen::modelObject() const
 
 void RequestsScreen::setModel(QObject* model)
 {
-    auto* requests = qobject_cast<RequestsModel*>(model);
-    if (requests == m_model)
+    if (!rewatch(m_model, qobject_cast<RequestsModel*>(model), this, [this](RequestsModel* requests) {
+            connect(requests, &RequestsModel::requestsChanged, this, &RequestsScreen::cardsChanged);
+            connect(requests, &RequestsModel::loadedChanged, this, &RequestsScreen::cardsChanged);
+        }))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = requests;
-    if (requests) {
-        connect(requests, &RequestsModel::requestsChanged, this, &RequestsScreen::cardsChanged);
-        connect(requests, &RequestsModel::loadedChanged, this, &RequestsScreen::cardsChanged);
-    }
     Q_EMIT modelChanged();
     Q_EMIT cardsChanged();
 }

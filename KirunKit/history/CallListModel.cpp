@@ -1,5 +1,7 @@
 #include "KirunKit/history/CallListModel.h"
 
+#include "KirunKit/core/Rewatch.h"
+
 namespace kirun {
 
 CallListModel::CallListModel(QObject* parent)
@@ -8,14 +10,11 @@ CallListModel::CallListModel(QObject* parent)
 
 void CallListModel::setHistory(LocalHistory* history)
 {
-    if (history == m_history)
-        return;
-    if (m_history)
-        disconnect(m_history, nullptr, this, nullptr);
-    m_history = history;
     // Every write may have changed the calls.
-    if (m_history)
-        connect(m_history, &LocalHistory::revisionChanged, this, &CallListModel::reload);
+    if (!rewatch(m_history, history, this, [this](LocalHistory* model) {
+            connect(model, &LocalHistory::revisionChanged, this, &CallListModel::reload);
+        }))
+        return;
     Q_EMIT historyChanged();
     dependencyChanged();
 }

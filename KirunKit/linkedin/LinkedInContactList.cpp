@@ -1,5 +1,6 @@
 #include "KirunKit/linkedin/LinkedInContactList.h"
 
+#include "KirunKit/core/Rewatch.h"
 #include "KirunKit/linkedin/LinkedInContactsModel.h"
 #include "KirunKit/linkedin/LinkedInPerson.h"
 
@@ -39,13 +40,10 @@ void LinkedInContactList::setContactsObject(QObject* contacts)
 
 void LinkedInContactList::setContacts(LinkedInContactsModel* contacts)
 {
-    if (contacts == m_contacts)
+    if (!rewatch(m_contacts, contacts, this, [this](LinkedInContactsModel* model) {
+            connect(model, &LinkedInContactsModel::contactsChanged, this, &LinkedInContactList::rebuild);
+        }))
         return;
-    if (m_contacts)
-        disconnect(m_contacts, nullptr, this, nullptr);
-    m_contacts = contacts;
-    if (contacts)
-        connect(contacts, &LinkedInContactsModel::contactsChanged, this, &LinkedInContactList::rebuild);
     Q_EMIT contactsChanged();
     rebuild();
 }

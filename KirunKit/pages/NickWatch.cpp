@@ -1,6 +1,7 @@
 #include "KirunKit/pages/NickWatch.h"
 
 #include "KirunKit/app/NickRules.h"
+#include "KirunKit/core/Rewatch.h"
 
 namespace kirun::pages {
 
@@ -10,15 +11,11 @@ NickWatch::NickWatch(QObject* parent)
 
 void NickWatch::setPage(MyPageModel* page)
 {
-    if (page == m_page)
+    if (!rewatch(m_page, page, this,
+            [this](MyPageModel* model) { connect(model, &MyPageModel::pageChanged, this, &NickWatch::nickChanged); }))
         return;
-    if (m_page)
-        disconnect(m_page, nullptr, this, nullptr);
-    m_page = page;
     // The watch runs on changes only, never for the nickname first shown.
     m_seenNick = page ? page->nick() : QString();
-    if (page)
-        connect(page, &MyPageModel::pageChanged, this, &NickWatch::nickChanged);
     Q_EMIT pageChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "KirunKit/pages/TagsDraft.h"
 
+#include "KirunKit/core/Rewatch.h"
 #include "KirunKit/design/Graphemes.h"
 
 namespace kirun::pages {
@@ -31,13 +32,9 @@ TagsDraft::TagsDraft(QObject* parent)
 
 void TagsDraft::setPage(MyPageModel* page)
 {
-    if (page == m_page)
+    if (!rewatch(m_page, page, this,
+            [this](MyPageModel* model) { connect(model, &MyPageModel::pageChanged, this, &TagsDraft::notifyField); }))
         return;
-    if (m_page)
-        disconnect(m_page, nullptr, this, nullptr);
-    m_page = page;
-    if (page)
-        connect(page, &MyPageModel::pageChanged, this, &TagsDraft::notifyField);
     Q_EMIT pageChanged();
     notifyField();
 }

@@ -1,5 +1,7 @@
 #include "KirunKit/pages/TranslationWatch.h"
 
+#include "KirunKit/core/Rewatch.h"
+
 namespace kirun::pages {
 
 namespace {
@@ -17,13 +19,9 @@ TranslationWatch::TranslationWatch(QObject* parent)
 
 void TranslationWatch::setPage(MyPageModel* page)
 {
-    if (page == m_page)
+    if (!rewatch(m_page, page, this,
+            [this](MyPageModel* model) { connect(model, &MyPageModel::savedChanged, this, &TranslationWatch::start); }))
         return;
-    if (m_page)
-        disconnect(m_page, nullptr, this, nullptr);
-    m_page = page;
-    if (page)
-        connect(page, &MyPageModel::savedChanged, this, &TranslationWatch::start);
     Q_EMIT pageChanged();
     start();
 }

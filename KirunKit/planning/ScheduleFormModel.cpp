@@ -3,6 +3,7 @@
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/conversations/PersonLabels.h"
 #include "KirunKit/core/Clock.h"
+#include "KirunKit/core/Rewatch.h"
 #include "KirunKit/core/WallTime.h"
 #include "KirunKit/design/DateWords.h"
 #include "KirunKit/design/Graphemes.h"
@@ -71,15 +72,11 @@ QObject* ScheduleFormModel::callsObject() const
 
 void ScheduleFormModel::setCalls(QObject* calls)
 {
-    auto* model = qobject_cast<CallsModel*>(calls);
-    if (model == m_calls)
-        return;
-    if (m_calls)
-        disconnect(m_calls, nullptr, this, nullptr);
-    m_calls = model;
     // The zone line follows the list of planned calls.
-    if (m_calls)
-        connect(m_calls, &CallsModel::upcomingChanged, this, &ScheduleFormModel::changed);
+    if (!rewatch(m_calls, qobject_cast<CallsModel*>(calls), this, [this](CallsModel* model) {
+            connect(model, &CallsModel::upcomingChanged, this, &ScheduleFormModel::changed);
+        }))
+        return;
     Q_EMIT inputsChanged();
 }
 
@@ -118,14 +115,10 @@ QObject* ScheduleFormModel::peopleObject() const
 
 void ScheduleFormModel::setPeople(QObject* people)
 {
-    auto* model = qobject_cast<PeopleModel*>(people);
-    if (model == m_people)
+    if (!rewatch(m_people, qobject_cast<PeopleModel*>(people), this, [this](PeopleModel* model) {
+            connect(model, &PeopleModel::peopleChanged, this, &ScheduleFormModel::changed);
+        }))
         return;
-    if (m_people)
-        disconnect(m_people, nullptr, this, nullptr);
-    m_people = model;
-    if (m_people)
-        connect(m_people, &PeopleModel::peopleChanged, this, &ScheduleFormModel::changed);
     Q_EMIT inputsChanged();
 }
 

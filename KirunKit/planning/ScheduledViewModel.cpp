@@ -1,6 +1,7 @@
 #include "KirunKit/planning/ScheduledViewModel.h"
 
 #include "KirunKit/core/Clock.h"
+#include "KirunKit/core/Rewatch.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/planning/PlanVariants.h"
 #include "KirunKit/scheduling/CallsModel.h"
@@ -39,14 +40,10 @@ QObject* ScheduledViewModel::callsObject() const
 
 void ScheduledViewModel::setCalls(QObject* calls)
 {
-    auto* model = qobject_cast<CallsModel*>(calls);
-    if (model == m_calls)
+    if (!rewatch(m_calls, qobject_cast<CallsModel*>(calls), this, [this](CallsModel* model) {
+            connect(model, &CallsModel::upcomingChanged, this, &ScheduledViewModel::refresh);
+        }))
         return;
-    if (m_calls)
-        disconnect(m_calls, nullptr, this, nullptr);
-    m_calls = model;
-    if (m_calls)
-        connect(m_calls, &CallsModel::upcomingChanged, this, &ScheduledViewModel::refresh);
     Q_EMIT inputsChanged();
     refresh();
 }
