@@ -3,13 +3,7 @@
 // the stand-in service, a manual clock and a store in a fresh folder. QML
 // plays the room's events through the singleton `CallTest`.
 #include "InterfaceLanguage.h"
-#include "KirunKit/app/AppModel.h"
-#include "KirunKit/client/AuthSession.h"
-#include "KirunKit/client/TokenStore.h"
-#include "KirunKit/history/LocalHistory.h"
-#include "ScriptedCallRoom.h"
-#include "StandIn.h"
-#include "call/CallMaker.h"
+#include "ScriptedCallWorld.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
@@ -23,26 +17,21 @@ namespace {
 
 using namespace kirun;
 using kirun::test::ScriptedCallRoom;
-using kirun::test::ScriptedMic;
 
 class CallTest;
 
-class ScriptedMaker : public app::CallMaker
+// Counts the calls made and holds their parts while the test asks.
+class ScriptedMaker : public test::ScriptedCallMaker
 {
 public:
-    explicit ScriptedMaker(CallTest& test)
-        : m_test(test)
-    { }
-    AppModel& app() override;
+    explicit ScriptedMaker(CallTest& test);
     QCoro::Task<Parts> parts() override;
-    CallModel::Clock clock() override;
-    LocalHistory* history() override;
 
 private:
     CallTest& m_test;
 };
 
-class CallTest : public QObject
+class CallTest : public QObject, public test::ScriptedCallWorld
 {
     Q_OBJECT
     Q_PROPERTY(kirun::app::CallMaker* maker READ maker CONSTANT)
@@ -52,10 +41,7 @@ public:
     CallTest()
         : maker_(*this)
     {
-        server.start();
-        session = std::make_unique<AuthSession>(server.baseUrl(), tokens);
-        QCoro::waitFor(tokens->save({ QStringLiteral("access-1"), QStringLiteral("refresh-1"), 3600 }));
-        appModel = std::make_unique<AppModel>(*session);
+        now = QDateTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone::utc());
     }
 
     app::CallMaker* maker() { return &maker_; }
@@ -64,24 +50,16 @@ public:
     // account signed in (or not) with its keep setting.
     Q_INVOKABLE void reset(bool signedIn = true, bool keep = true, const QString& role = QStringLiteral("member"))
     {
-        room = std::make_shared<ScriptedCallRoom>();
-        mic = std::make_shared<ScriptedMic>();
+        newCall();
         partsMade = 0;
         partsHeld = false;
-        server.clearRequests();
-        server.clearAnswers();
         answerJoin(200,
             QStringLiteral("{\"url\":\"wss://media.test\",\"token\":\"tok-1\",\"identity\":\"me-1\",\"role\":\"%1\"}")
                 .arg(role));
         server.answer("POST", "/rooms/R1/end", standin::Answer::json("{}"));
         now = QDateTime(QDate(2026, 12, 16), QTime(10, 0), QTimeZone::utc());
         if (signedIn) {
-            User user;
-            user.id = QUuid(QStringLiteral("6a1f2a4e-58f5-4b43-9c21-9d1f1a7b0a01"));
-            user.name = QStringLiteral("Ann");
-            user.uiLang = QStringLiteral("en");
-            user.onboarded = true;
-            user.speakingLang = QStringLiteral("de");
+            User user = ann();
             user.keepTranscripts = keep;
             appModel->apply(user);
         }
@@ -143,7 +121,7 @@ public:
     Q_INVOKABLE void releaseRoom() { room->release(); }
     Q_INVOKABLE int heldOperations() const { return room->heldCount(); }
     // Calls saved with the partner "U2" in the account's store.
-    Q_INVOKABLE int savedCalls() { return int(maker_.history()->calls(QStringLiteral("U2"), QString()).size()); }
+    Q_INVOKABLE int savedCalls() { return int(history()->calls(QStringLiteral("U2"), QString()).size()); }
     Q_INVOKABLE int requests(const QString& method, const QString& path) const
     {
         return int(server.count(method.toUtf8(), path.toUtf8()));
@@ -188,15 +166,7 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    standin::StandIn server;
-    std::shared_ptr<MemoryTokenStore> tokens = std::make_shared<MemoryTokenStore>();
-    std::unique_ptr<AuthSession> session;
-    std::unique_ptr<AppModel> appModel;
-    std::shared_ptr<ScriptedCallRoom> room = std::make_shared<ScriptedCallRoom>();
-    std::shared_ptr<ScriptedMic> mic = std::make_shared<ScriptedMic>();
-    QTemporaryDir storeFolder;
     std::vector<std::unique_ptr<QTemporaryDir>> folders;
-    QDateTime now { QDate(2026, 12, 16), QTime(10, 0), QTimeZone::utc() };
     int partsMade = 0;
     bool partsHeld = false;
 
@@ -205,16 +175,15 @@ Q_SIGNALS:
     void partsReleased();
 
 private:
-    // Hands the event to the model before returning.
-    void send(CallEvent event) { room->deliverEvent(std::move(event)); }
+    void send(CallEvent event) { deliver(std::move(event)); }
 
     ScriptedMaker maker_;
 };
 
-AppModel& ScriptedMaker::app()
-{
-    return *m_test.appModel;
-}
+ScriptedMaker::ScriptedMaker(CallTest& test)
+    : ScriptedCallMaker(test)
+    , m_test(test)
+{ }
 
 QCoro::Task<app::CallMaker::Parts> ScriptedMaker::parts()
 {
@@ -222,18 +191,7 @@ QCoro::Task<app::CallMaker::Parts> ScriptedMaker::parts()
     Q_EMIT m_test.changed();
     if (m_test.partsHeld)
         co_await qCoro(&m_test, &CallTest::partsReleased);
-    co_return Parts { m_test.room, m_test.mic, QStringLiteral("c1") };
-}
-
-CallModel::Clock ScriptedMaker::clock()
-{
-    return [test = &m_test] { return test->now; };
-}
-
-LocalHistory* ScriptedMaker::history()
-{
-    return LocalHistory::forAccount(
-        QUuid(QStringLiteral("6a1f2a4e-58f5-4b43-9c21-9d1f1a7b0a01")), m_test.storeFolder.path());
+    co_return scriptedParts();
 }
 
 void registerFixture()

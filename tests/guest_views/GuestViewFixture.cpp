@@ -4,15 +4,9 @@
 // and sleeps on a clock the test moves. QML drives it through `GuestTest`.
 #include "../setup/FakeClock.h"
 #include "InterfaceLanguage.h"
-#include "KirunKit/app/AppModel.h"
-#include "KirunKit/client/AuthSession.h"
-#include "KirunKit/client/TokenStore.h"
 #include "KirunKit/events/AppNotifier.h"
-#include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/signin/SignInError.h"
-#include "ScriptedCallRoom.h"
-#include "StandIn.h"
-#include "call/CallMaker.h"
+#include "ScriptedCallWorld.h"
 #include "guest/GuestSeams.h"
 #include "guest/GuestText.h"
 
@@ -28,25 +22,8 @@
 namespace {
 
 using namespace kirun;
-using kirun::test::ScriptedCallRoom;
-using kirun::test::ScriptedMic;
 
 class GuestTest;
-
-class TestMaker : public app::CallMaker
-{
-public:
-    explicit TestMaker(GuestTest& test)
-        : m_test(test)
-    { }
-    AppModel& app() override;
-    QCoro::Task<Parts> parts() override;
-    CallModel::Clock clock() override;
-    LocalHistory* history() override;
-
-private:
-    GuestTest& m_test;
-};
 
 class TestSeams : public guest::GuestSeams
 {
@@ -62,7 +39,7 @@ private:
     GuestTest& m_test;
 };
 
-class GuestTest : public QObject
+class GuestTest : public QObject, public test::ScriptedCallWorld
 {
     Q_OBJECT
     Q_PROPERTY(kirun::app::CallMaker* maker READ maker CONSTANT)
@@ -76,10 +53,6 @@ public:
         : maker_(*this)
         , seams_(*this)
     {
-        server.start();
-        session = std::make_unique<AuthSession>(server.baseUrl(), tokens);
-        QCoro::waitFor(tokens->save({ QStringLiteral("access-1"), QStringLiteral("refresh-1"), 3600 }));
-        appModel = std::make_unique<AppModel>(*session);
         connect(&AppNotifier::instance(), &AppNotifier::changed, this, [this](Topic topic) {
             if (topic == Topic::calls) {
                 ++callsChanged;
@@ -96,10 +69,7 @@ public:
     // the settings file emptied, the clocks at noon.
     Q_INVOKABLE void reset(bool signedIn)
     {
-        room = std::make_shared<ScriptedCallRoom>();
-        mic = std::make_shared<ScriptedMic>();
-        server.clearRequests();
-        server.clearAnswers();
+        newCall();
         settings
             = std::make_unique<QSettings>(settingsFolder.filePath(QStringLiteral("guest.ini")), QSettings::IniFormat);
         settings->clear();
@@ -109,12 +79,7 @@ public:
         callsChanged = 0;
         provider = QStringLiteral("proof");
         if (signedIn) {
-            User user;
-            user.id = QUuid(QStringLiteral("6a1f2a4e-58f5-4b43-9c21-9d1f1a7b0a01"));
-            user.name = QStringLiteral("Ann");
-            user.uiLang = QStringLiteral("en");
-            user.onboarded = true;
-            user.speakingLang = QStringLiteral("de");
+            User user = ann();
             user.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
             appModel->apply(user);
         } else {
@@ -211,17 +176,9 @@ public:
         return text;
     }
 
-    standin::StandIn server;
-    std::shared_ptr<MemoryTokenStore> tokens = std::make_shared<MemoryTokenStore>();
-    std::unique_ptr<AuthSession> session;
-    std::unique_ptr<AppModel> appModel;
-    std::shared_ptr<ScriptedCallRoom> room = std::make_shared<ScriptedCallRoom>();
-    std::shared_ptr<ScriptedMic> mic = std::make_shared<ScriptedMic>();
-    QTemporaryDir storeFolder;
     QTemporaryDir settingsFolder;
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<test::FakeClock> timer = std::make_unique<test::FakeClock>();
-    QDateTime now;
     int callsChanged = 0;
     QString provider = QStringLiteral("proof");
 
@@ -229,32 +186,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void send(CallEvent event) { room->deliverEvent(std::move(event)); }
+    void send(CallEvent event) { deliver(std::move(event)); }
 
-    TestMaker maker_;
+    test::ScriptedCallMaker maker_;
     TestSeams seams_;
 };
-
-AppModel& TestMaker::app()
-{
-    return *m_test.appModel;
-}
-
-QCoro::Task<app::CallMaker::Parts> TestMaker::parts()
-{
-    co_return Parts { m_test.room, m_test.mic, QStringLiteral("c1") };
-}
-
-CallModel::Clock TestMaker::clock()
-{
-    return [test = &m_test] { return test->now; };
-}
-
-LocalHistory* TestMaker::history()
-{
-    return LocalHistory::forAccount(
-        QUuid(QStringLiteral("6a1f2a4e-58f5-4b43-9c21-9d1f1a7b0a01")), m_test.storeFolder.path());
-}
 
 GuestJoinModel::Seams TestSeams::roomSeams()
 {
