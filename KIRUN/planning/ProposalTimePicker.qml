@@ -78,9 +78,12 @@ Row {
                         onClicked: datePopup.month = new Date(datePopup.month.getFullYear(), datePopup.month.getMonth() + 1, 1)
                     }
                 }
+                // Its weeks start on the interface language's first day, like
+                // the form's. (Qt 6.4's linter knows no type for `locale`.)
                 MonthGrid {
                     id: grid
                     objectName: "proposalDayGrid"
+                    locale: Interface.locale // qmllint disable type
                     width: parent.width
                     month: datePopup.month.getMonth()
                     year: datePopup.month.getFullYear()

@@ -7,6 +7,7 @@
 #include "../people/PeopleFixture.h"
 #include "FakePortal.h"
 #include "IntlReference.h"
+#include "KirunKit/calls/MonthPage.h"
 #include "KirunKit/conversations/ConversationsSection.h"
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/core/WallTime.h"
@@ -379,6 +380,19 @@ TEST_F(PlanningViewsTest, TheDatePickersWordTheirMonthAndDaysInTheInterfaceLangu
         }
         return std::nullopt;
     };
+    // The column of the shown month's day `day` in the grid's first week.
+    const auto dayColumn = [this](const char* gridName, int day) {
+        const auto* cells = stage.need(QString::fromLatin1(gridName)).property("contentItem").value<QQuickItem*>();
+        int index = 0;
+        for (QQuickItem* cell : cells ? cells->childItems() : QList<QQuickItem*> {}) {
+            if (cell->metaObject()->indexOfProperty("text") < 0) // the grid's repeater
+                continue;
+            if (cell->opacity() > 0 && textOf(cell) == QString::number(day))
+                return index % 7;
+            ++index;
+        }
+        return -1;
+    };
     for (const char* language : { "ar", "de" }) {
         const QString id = QString::fromLatin1(language);
         const QString expected
@@ -408,6 +422,10 @@ TEST_F(PlanningViewsTest, TheDatePickersWordTheirMonthAndDaysInTheInterfaceLangu
                 EXPECT_LT(*second, *first);
             else
                 EXPECT_GT(*second, *first);
+            // Its weeks start on the language's first day, as the calls
+            // calendar's do (Qt's default locale starts them on Sunday):
+            // 1 December 2026 is a Tuesday, the third day counted from Sunday.
+            EXPECT_EQ(dayColumn(picker.grid, 1), (3 - MonthPage::firstWeekday(id) + 7) % 7);
             if (picker.scene == std::string_view("form")) {
                 // Its weekday row speaks the interface language too: the
                 // week's short day names (1 January 2023 was a Sunday).
