@@ -151,11 +151,12 @@ TEST_F(Line, WaitsInFiveSecondStepsWhileNobodyIsSignedIn)
 TEST_F(Line, A4001RenewsThenReconnectsAtOnce)
 {
     auto line = makeLine(*session);
-    server.setLiveCloseOnHello(4001);
+    // Only the first line is refused: a test that lifted the refusal after
+    // seeing the renewal could miss that moment and see a second one.
+    server.setLiveCloseOnHello(4001, 1);
     line->start();
-    ASSERT_TRUE(waitUntil([&] { return server.count("GET", "/me") == 1; }));
-    server.setLiveCloseOnHello(0);
     ASSERT_TRUE(waitUntil([&] { return server.liveConnectionCount() == 1 && server.liveConnectionsOpened() == 2; }));
+    EXPECT_EQ(server.count("GET", "/me"), 1);
     EXPECT_TRUE(waits.empty());
     line->stop();
 }

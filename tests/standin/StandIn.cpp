@@ -259,7 +259,9 @@ void StandIn::acceptLive()
         connect(raw, &QWebSocket::textMessageReceived, this, [this, raw, firstFrame](const QString& text) {
             m_liveText.append(text);
             Q_EMIT liveTextArrived(text);
-            if (*firstFrame && m_closeOnHello != 0) {
+            if (*firstFrame && m_closeOnHello != 0 && m_closeOnHelloLeft != 0) {
+                if (m_closeOnHelloLeft > 0)
+                    --m_closeOnHelloLeft;
                 raw->close(static_cast<QWebSocketProtocol::CloseCode>(m_closeOnHello));
             } else if (*firstFrame && m_closeAfterHello != 0) {
                 raw->sendTextMessage(QStringLiteral(R"({"t":"hello"})"));

@@ -103,8 +103,13 @@ public:
     void sendLiveBinary(const QByteArray& data);
     // Closes every open line with the code and reason.
     void closeLive(quint16 code, const QString& reason = {});
-    // Closes each new line with this code right after its first frame (0 = never).
-    void setLiveCloseOnHello(quint16 code) { m_closeOnHello = code; }
+    // Closes each new line with this code right after its first frame (0 =
+    // never); with `times`, only that many lines, then none.
+    void setLiveCloseOnHello(quint16 code, int times = -1)
+    {
+        m_closeOnHello = code;
+        m_closeOnHelloLeft = times;
+    }
     // Greets each new line with "hello" after its first frame, then closes it
     // with this code (0 = never), as the service does when a token expires.
     void setLiveCloseAfterHello(quint16 code) { m_closeAfterHello = code; }
@@ -150,6 +155,7 @@ private:
     QList<quint16> m_liveCloseCodes;
     qsizetype m_liveOpened = 0;
     quint16 m_closeOnHello = 0;
+    int m_closeOnHelloLeft = -1; // lines still to close; -1: every one
     quint16 m_closeAfterHello = 0;
 };
 
