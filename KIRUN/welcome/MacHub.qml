@@ -55,15 +55,12 @@ Item {
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.4)
     }
-    Image {
+    SvgPicture {
         width: 0.658 * hub.size
         height: width * 228 / 320
         x: (hub.size - width) / 2
         y: 0.264 * hub.size
         source: "images/MarkLight.svg"
-        sourceSize.width: width * 2
-        sourceSize.height: height * 2
-        fillMode: Image.PreserveAspectFit
     }
     Row {
         anchors.centerIn: parent

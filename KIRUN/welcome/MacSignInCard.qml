@@ -120,12 +120,10 @@ Item {
                         title: "Google"
                         accessibleName: qsTranslate("Default", "Continue with Google")
                         onPressed: card.model.press(SignInCardModel.Google)
-                        Image {
+                        SvgPicture {
                             width: 16
                             height: 16
                             source: "images/GoogleG.svg"
-                            sourceSize.width: 32
-                            sourceSize.height: 32
                         }
                     }
                     ProviderButton {

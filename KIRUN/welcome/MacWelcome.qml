@@ -38,13 +38,10 @@ Item {
             Layout.fillWidth: true
             Layout.topMargin: 36
             Layout.bottomMargin: 20
-            Image {
+            SvgPicture {
                 source: "images/Lockup.svg"
-                sourceSize.width: 112 * 2
-                sourceSize.height: 32 * 2
                 Layout.preferredHeight: 32
                 Layout.preferredWidth: 112
-                fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "KIRUN"
             }
@@ -73,6 +70,7 @@ Item {
                 Layout.preferredWidth: welcome.compact ? 312 : 480
                 Layout.preferredHeight: welcome.compact ? 286 : 440
                 MacWelcomeNet {
+                    objectName: "welcomeNet"
                     anchors.centerIn: parent
                     scale: welcome.compact ? 0.65 : 1
                 }

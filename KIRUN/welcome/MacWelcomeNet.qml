@@ -18,6 +18,18 @@ Item {
     height: 440
     Accessible.ignored: true
 
+    // The bubbles show from the window's second frame on: the words of the
+    // ones the clock shows at start (one of them needs a CJK font) would
+    // otherwise hold the window's first appearance for a decoration.
+    property bool bubblesShown: false
+    Connections {
+        target: net.Window.window
+        enabled: !net.bubblesShown
+        function onFrameSwapped() {
+            net.bubblesShown = true;
+        }
+    }
+
     FrameAnimation {
         running: !net.still && net.visible
         onTriggered: net.clock = WelcomeNet.clockNow()
@@ -59,13 +71,10 @@ Item {
                 radius: width / 2
                 color: MacTheme.white
             }
-            Image {
+            SvgPicture {
                 anchors.fill: parent
                 anchors.margins: 4
                 source: "qrc:/qt/qml/Kirun/Design/portraits/" + person.modelData.portrait + ".svg"
-                sourceSize.width: 136
-                sourceSize.height: 136
-                fillMode: Image.PreserveAspectCrop
                 layer.enabled: true
                 layer.smooth: true
             }
@@ -107,11 +116,11 @@ Item {
             y: modelData.y + 6 * (1 - grow)
             width: label.implicitWidth + 26
             height: label.implicitHeight + 16
-            opacity: WelcomeNet.bubbleOpacity(index, net.clock, net.still)
+            opacity: net.bubblesShown ? WelcomeNet.bubbleOpacity(index, net.clock, net.still) : 0
             scale: 0.96 + 0.04 * grow
-            // The text is laid out from the bubble's first showing on: no
-            // bubble is drawn in the first frame, and "你好！" alone would
-            // load a CJK font for it.
+            // The text is laid out from the bubble's first showing on: a
+            // hidden bubble's words cost nothing, and "你好！" alone would
+            // load a CJK font for them.
             property bool shown: false
             onOpacityChanged: if (opacity > 0)
                 shown = true

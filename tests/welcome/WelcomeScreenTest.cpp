@@ -10,13 +10,17 @@
 #include "Screens.h"
 #include "StandIn.h"
 #include "Wait.h"
+#include "design/SvgPicture.h"
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace kirun;
@@ -229,6 +233,31 @@ TEST_F(WelcomeScreen, TheLanguageMenuIsBuiltOnItsFirstOpening)
     QObject* app = find("welcome")->property("app").value<QObject*>();
     ASSERT_NE(app, nullptr);
     EXPECT_TRUE(test::waitUntil([&] { return app->property("choosingLanguage").toString() == u"ru"_s; }));
+}
+
+TEST_F(WelcomeScreen, DrawsItsPicturesWithoutQtsImagePluginsAndItsBubblesAfterTheFirstFrame)
+{
+    // Qt Quick's Image makes Qt list every image format it can read on its
+    // first picture, which loads all of Qt's image plugins.
+    show(1280, true);
+    QList<design::SvgPicture*> pictures;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (auto* picture = qobject_cast<design::SvgPicture*>(item))
+            pictures.append(picture);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(view->contentItem());
+    // The lockup, Google's G, the hub's mark and the five portraits.
+    EXPECT_EQ(pictures.size(), 8);
+    for (const design::SvgPicture* picture : pictures)
+        EXPECT_TRUE(picture->valid()) << picture->source().toString().toStdString();
+    QFile maps(u"/proc/self/maps"_s);
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("/imageformats/"));
+
+    // The bubbles were held back for the first frame only.
+    EXPECT_TRUE(test::waitUntil([&] { return find("welcomeNet")->property("bubblesShown").toBool(); }));
 }
 
 TEST_F(WelcomeScreen, PicturesInEnglish)
