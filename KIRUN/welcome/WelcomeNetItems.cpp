@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,31 @@ QColor withAlpha(QColor colour, double alpha)
 bool valid(int index, size_t size)
 {
     return index >= 0 && size_t(index) < size;
+}
+
+// The rings, the dashed round of people and the spokes to the hub.
+void drawFixedLines(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(withAlpha(ink, 0.07), 1.5));
+    painter.drawEllipse(QRectF(120, 100, 240, 240));
+    painter.setPen(QPen(withAlpha(ink, 0.05), 1.5));
+    painter.drawEllipse(QRectF(50, 30, 380, 380));
+
+    QPolygonF round;
+    for (const auto& person : WelcomeNet::people)
+        round << person.centre;
+    QPen dashed(withAlpha(ink, 0.18), 1.5, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
+    // Qt's dash pattern is in line widths; the look is 2 on, 7 off in points.
+    dashed.setDashPattern({ 2 / 1.5, 7 / 1.5 });
+    dashed.setMiterLimit(10);
+    painter.setPen(dashed);
+    painter.drawPolygon(round);
+
+    painter.setPen(QPen(withAlpha(ink, 0.14), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    for (const auto& person : WelcomeNet::people)
+        painter.drawLine(person.centre, WelcomeNet::hubCentre);
 }
 
 } // namespace
@@ -124,27 +150,19 @@ void WelcomeNetLines::setStill(bool still)
 
 void WelcomeNetLines::paint(QPainter* painter)
 {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels = (size() * ratio).toSize();
+    if (m_fixedLines.size() != pixels) {
+        m_fixedLines = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_fixedLines.setDevicePixelRatio(ratio);
+        m_fixedLines.fill(Qt::transparent);
+        QPainter fixed(&m_fixedLines);
+        drawFixedLines(fixed);
+    }
+    painter->drawImage(QRectF(QPointF(0, 0), size()), m_fixedLines);
+
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(withAlpha(ink, 0.07), 1.5));
-    painter->drawEllipse(QRectF(120, 100, 240, 240));
-    painter->setPen(QPen(withAlpha(ink, 0.05), 1.5));
-    painter->drawEllipse(QRectF(50, 30, 380, 380));
-
-    QPolygonF round;
-    for (const auto& person : WelcomeNet::people)
-        round << person.centre;
-    QPen dashed(withAlpha(ink, 0.18), 1.5, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
-    // Qt's dash pattern is in line widths; the look is 2 on, 7 off in points.
-    dashed.setDashPattern({ 2 / 1.5, 7 / 1.5 });
-    dashed.setMiterLimit(10);
-    painter->setPen(dashed);
-    painter->drawPolygon(round);
-
-    painter->setPen(QPen(withAlpha(ink, 0.14), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-    for (const auto& person : WelcomeNet::people)
-        painter->drawLine(person.centre, WelcomeNet::hubCentre);
-
     for (const auto& talk : WelcomeNet::talks) {
         const double opacity
             = m_still ? WelcomeNet::stillTalkOpacity(talk) : WelcomeNet::talkOpacity(m_clock - talk.start);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQuickPaintedItem>
@@ -33,7 +34,9 @@ public:
 };
 
 // The illustration's lines: the two rings, the dashed round of people, the
-// spokes to the hub and the lit paths of the talks.
+// spokes to the hub and the lit paths of the talks. The item is repainted in
+// every frame of the loop; the lines that never move are drawn once per size
+// into an image (the dashed round alone cost more than the rest of a frame).
 class WelcomeNetLines : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -57,6 +60,7 @@ Q_SIGNALS:
 private:
     double m_clock = 0;
     bool m_still = false;
+    QImage m_fixedLines; // at the item's size in device pixels
 };
 
 } // namespace kirun::welcome

@@ -11,8 +11,10 @@
 #include "StandIn.h"
 #include "Wait.h"
 #include "design/SvgPicture.h"
+#include "welcome/WelcomeNetItems.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -258,6 +260,29 @@ TEST_F(WelcomeScreen, DrawsItsPicturesWithoutQtsImagePluginsAndItsBubblesAfterTh
 
     // The bubbles were held back for the first frame only.
     EXPECT_TRUE(test::waitUntil([&] { return find("welcomeNet")->property("bubblesShown").toBool(); }));
+}
+
+TEST(WelcomeNetLines, KeepOnlyTheLinesThatNeverMoveFromFrameToFrame)
+{
+    // 1.5 s into the loop the first talk is lit, at 4.5 s the second.
+    const auto drawn = [](welcome::WelcomeNetLines& lines, double clock) {
+        lines.setClock(clock);
+        QImage image(480, 440, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        lines.paint(&painter);
+        return image;
+    };
+    welcome::WelcomeNetLines fresh;
+    fresh.setSize(QSizeF(480, 440));
+    const QImage second = drawn(fresh, 4.5);
+
+    welcome::WelcomeNetLines reused;
+    reused.setSize(QSizeF(480, 440));
+    const QImage first = drawn(reused, 1.5);
+    EXPECT_NE(first, second);
+    // The first talk's path is not kept for the next frame.
+    EXPECT_EQ(drawn(reused, 4.5), second);
 }
 
 TEST_F(WelcomeScreen, PicturesInEnglish)
