@@ -1,7 +1,7 @@
 #include "KirunKit/design/InterfaceLocale.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QResource>
 #include <QTranslator>
 
 #include <algorithm>
@@ -27,12 +27,23 @@ QString localisationOf(const QString& fileName)
     return cut < 0 ? QString() : base.mid(cut + 1).replace(u'_', u'-');
 }
 
-// The compiled tables under ":/i18n", by name, listed once: listing a
-// folder of the resources walks every resource tree of the program.
+// A folder of the resources, whose entries are read from the resource trees
+// in one go. QDir would look each entry up again through every resource tree
+// of the program to learn whether it is a file (8 M instructions for the
+// tables, on the way to the first frame).
+class ResourceFolder : public QResource
+{
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
+// The compiled tables under ":/i18n", by name, listed once.
 const QStringList& tableFiles()
 {
     static const QStringList files = [] {
-        QStringList names = QDir(translationsDir).entryList({ QStringLiteral("*.qm") }, QDir::Files);
+        QStringList names = ResourceFolder(translationsDir).children();
+        names.removeIf([](const QString& name) { return !name.endsWith(QLatin1String(".qm")); });
         std::sort(names.begin(), names.end());
         return names;
     }();
