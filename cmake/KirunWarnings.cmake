@@ -11,8 +11,21 @@ target_compile_definitions(kirun_options INTERFACE
   QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_USE_QSTRINGBUILDER)
 
+# Every test program links the whole library, so its debug information is
+# kept small: each type described once per program (type units the linker
+# merges) and stored compressed. Stack traces read it as before.
+target_compile_options(kirun_options INTERFACE -gz -fdebug-types-section)
+target_link_options(kirun_options INTERFACE -gz)
+
 if(KIRUN_SANITIZE)
-  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Three checks are left to AddressSanitizer, which stops the faults they
+  # would report when memory is actually touched: null, alignment and pointer
+  # overflow put a record per pointer use of every inline header function
+  # into each object file, records the linker never merges, and were nine
+  # tenths of every test program (650 MB each, a 31 GB build).
+  set(_san -fsanitize=address,undefined
+    -fno-sanitize=null,alignment,pointer-overflow
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_compile_options(kirun_options INTERFACE ${_san})
   target_link_options(kirun_options INTERFACE ${_san})
 endif()
