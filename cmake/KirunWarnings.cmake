@@ -14,8 +14,9 @@ target_compile_definitions(kirun_options INTERFACE
 # Every test program links the whole library, so its debug information is
 # kept small: each type described once per program (type units the linker
 # merges) and stored compressed. Stack traces read it as before.
-target_compile_options(kirun_options INTERFACE -gz -fdebug-types-section)
-target_link_options(kirun_options INTERFACE -gz)
+set(_with_debug_info "$<CONFIG:Debug,RelWithDebInfo>")
+target_compile_options(kirun_options INTERFACE "$<${_with_debug_info}:-gz;-fdebug-types-section>")
+target_link_options(kirun_options INTERFACE "$<${_with_debug_info}:-gz>")
 
 if(KIRUN_SANITIZE)
   # Three checks are left to AddressSanitizer, which stops the faults they
