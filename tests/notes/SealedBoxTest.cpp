@@ -170,6 +170,10 @@ TEST(NoteBox, MalformedBoxesFailWithTheirOwnKindInOrder)
     notAPoint[0] = 0x05;
     QByteArray offCurve = box;
     offCurve[64] = char(offCurve[64] ^ 0x01);
+    // The tag's last byte is changed, never replaced: a replacement byte
+    // would equal it once in 256 boxes.
+    QByteArray lastTagByte = box;
+    lastTagByte[box.size() - 1] = char(lastTagByte.back() ^ 0x01);
     const struct
     {
         const char* name;
@@ -185,7 +189,7 @@ TEST(NoteBox, MalformedBoxesFailWithTheirOwnKindInOrder)
         { "empty plaintext", empty, Kind::incorrectParameterSize },
         { "first byte not 0x04", notAPoint, Kind::invalidPublicKey },
         { "point off the curve", offCurve, Kind::invalidPublicKey },
-        { "tag cut and padded", box.chopped(1) + '\0', Kind::authenticationFailure },
+        { "tag's last byte changed", lastTagByte, Kind::authenticationFailure },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
