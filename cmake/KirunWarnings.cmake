@@ -19,11 +19,11 @@ target_compile_options(kirun_options INTERFACE "$<${_with_debug_info}:-gz;-fdebu
 target_link_options(kirun_options INTERFACE "$<${_with_debug_info}:-gz>")
 
 if(KIRUN_SANITIZE)
-  # Three checks are left to AddressSanitizer, which stops the faults they
-  # would report when memory is actually touched: null, alignment and pointer
-  # overflow put a record per pointer use of every inline header function
-  # into each object file, records the linker never merges, and were nine
-  # tenths of every test program (650 MB each, a 31 GB build).
+  # Three checks are left out: null, alignment and pointer overflow put a
+  # record per pointer use of every inline header function into each object
+  # file, records the linker never merges, and were half of every test
+  # program (650 MB each, a 31 GB build). AddressSanitizer still stops a null
+  # or wild access when memory is touched; a misaligned one is harmless here.
   set(_san -fsanitize=address,undefined
     -fno-sanitize=null,alignment,pointer-overflow
     -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
