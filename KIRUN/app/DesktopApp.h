@@ -4,6 +4,7 @@
 #include "KirunKit/shell/DesktopNotifications.h"
 #include "KirunKit/shell/OpenedUrlRouter.h"
 #include "KirunKit/shell/SingleInstance.h"
+#include "platform/DesktopOpener.h"
 
 #include <QObject>
 #include <QPointer>
@@ -54,6 +55,7 @@ private:
     SingleInstance m_instance;
     OpenedUrlRouter m_router;
     QPointer<QQuickWindow> m_window;
+    platform::DesktopOpener m_opener;
     DesktopNotifications m_notifications;
     DesktopNoticeBridge m_notices;
 };

@@ -74,6 +74,7 @@ Item {
                     required property var modelData
                     required property int index
                     readonly property bool selected: index === genderSwitch.selectedIndex
+                    objectName: "gender-" + modelData.gender
 
                     width: track.width / 2
                     height: track.height

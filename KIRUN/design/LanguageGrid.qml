@@ -31,6 +31,7 @@ GridLayout {
 
             required property language modelData
             readonly property bool selected: grid.selection.length > 0 && grid.selection === modelData.code
+            objectName: "language-" + modelData.code
 
             Layout.fillWidth: true
             Layout.minimumWidth: 10

@@ -75,6 +75,7 @@ Item {
                 required property var modelData
                 required property int index
                 readonly property bool selected: index === glassSwitch.selectedIndex
+                objectName: (glassSwitch.objectName || "option") + "-" + modelData.value
 
                 implicitWidth: glassSwitch.itemWidth > 0 ? glassSwitch.itemWidth : title.implicitWidth + 32
                 implicitHeight: 30

@@ -49,6 +49,7 @@ Item {
                 required property voice modelData
                 required property int index
                 readonly property bool selected: row.selection.length > 0 && row.selection === modelData.id
+                objectName: "voice-" + modelData.id
                 readonly property bool playing: row.player !== null && row.player.playing === modelData.id
 
                 width: row.voices.length > 0 ? (strip.width - strip.spacing * (row.voices.length - 1)) / row.voices.length : 0

@@ -1,6 +1,6 @@
 #include "DesktopBrowser.h"
 
-#include <QDesktopServices>
+#include "DesktopOpener.h"
 
 namespace kirun::platform {
 
@@ -9,7 +9,7 @@ namespace {
 class DesktopBrowser final : public WebBrowser
 {
 public:
-    bool open(const QUrl& address) override { return QDesktopServices::openUrl(address); }
+    bool open(const QUrl& address) override { return openWithDesktop(address); }
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 
 namespace kirun::platform {
 
-// The person's default web browser, through the desktop's URL handling; one
+// The person's default web browser, through the desktop's opener; one
 // for the whole process.
 WebBrowser& desktopBrowser();
 

@@ -1,0 +1,125 @@
+#include "RoadSteps.h"
+
+#include <gtest/gtest.h>
+
+namespace kirun::tour {
+
+namespace {
+
+const QString lea = QStringLiteral("Lea Martin");
+const QString kenji = QStringLiteral("Kenji Sato");
+
+// The menus' items by what they do (their objectNames carry the number).
+const QString editNote = QStringLiteral("noteMenu-1");
+const QString deleteForEveryone = QStringLiteral("noteMenu-4");
+const QString archiveChat = QStringLiteral("menuItem-0");
+const QString unarchiveChat = QStringLiteral("menuItem-1");
+
+void openConversation(Tour& tour, const QString& name)
+{
+    Person& person = tour.person();
+    person.step(u"open the conversation with " + name);
+    person.click({ QStringLiteral("talkRow-*"), name });
+    person.see({ QStringLiteral("personTitleText"), name });
+    person.see({ QStringLiteral("composerField") });
+}
+
+void sendNote(Tour& tour, const QString& text, bool withButton)
+{
+    Person& person = tour.person();
+    person.step(withButton ? QStringLiteral("send with the button") : QStringLiteral("send with Return"));
+    person.click({ QStringLiteral("composerField") });
+    person.type(text);
+    if (withButton)
+        person.click({ QStringLiteral("roundButton") });
+    else
+        person.press(Qt::Key_Return);
+    person.see({ QStringLiteral("noteText"), text });
+    person.waitFor([&] { return person.read({ QStringLiteral("composerField") }).isEmpty(); },
+        QStringLiteral("the field emptied after sending"));
+}
+
+} // namespace
+
+void walkConversations(Tour& tour)
+{
+    Person& person = tour.person();
+    openSection(tour, QStringLiteral("conversations"));
+    person.see({ QStringLiteral("chatList") });
+    openConversation(tour, lea);
+    look(tour, QStringLiteral("the conversation"));
+    sendNote(tour, QStringLiteral("See you at five"), false);
+    look(tour, QStringLiteral("sent with return"));
+    sendNote(tour, QStringLiteral("Bring the drawings"), true);
+
+    person.step(QStringLiteral("edit a note"));
+    person.rightClick({ QStringLiteral("noteText"), QStringLiteral("Bring the drawings") });
+    look(tour, QStringLiteral("the note menu"));
+    person.click({ editNote });
+    person.see({ QStringLiteral("editingBar") });
+    person.press(Qt::Key_A, Qt::ControlModifier);
+    person.type(QStringLiteral("Bring the sketches"));
+    person.press(Qt::Key_Return);
+    person.see({ QStringLiteral("noteText"), QStringLiteral("Bring the sketches") });
+    look(tour, QStringLiteral("edited"));
+
+    person.step(QStringLiteral("delete a note"));
+    person.rightClick({ QStringLiteral("noteText"), QStringLiteral("Bring the sketches") });
+    person.click({ deleteForEveryone });
+    person.see({ QStringLiteral("deletedText") });
+    look(tour, QStringLiteral("deleted"));
+}
+
+void walkRequests(Tour& tour)
+{
+    Person& person = tour.person();
+    openSection(tour, QStringLiteral("conversations"));
+    // The rows above the conversations show whenever the section opens.
+    person.see({ QStringLiteral("requestsRow") });
+    person.see({ QStringLiteral("linkedInRow") });
+    look(tour, QStringLiteral("the list"));
+    person.step(QStringLiteral("open the requests"));
+    person.click({ QStringLiteral("requestsRow") });
+    person.see({ QStringLiteral("requestCard-*") });
+    look(tour, QStringLiteral("the requests"));
+    person.step(QStringLiteral("answer a request"));
+    person.click({ QStringLiteral("answerRequest") });
+    person.see({ QStringLiteral("composerField") });
+    look(tour, QStringLiteral("answering"));
+}
+
+void walkSearchAndFolders(Tour& tour)
+{
+    Person& person = tour.person();
+    openSection(tour, QStringLiteral("conversations"));
+    person.step(QStringLiteral("search"));
+    person.click({ QStringLiteral("chatSearch") });
+    person.type(QStringLiteral("lea"));
+    person.see({ QStringLiteral("talkRow-*"), lea });
+    look(tour, QStringLiteral("found"));
+    person.press(Qt::Key_A, Qt::ControlModifier);
+    person.press(Qt::Key_Backspace);
+
+    person.step(QStringLiteral("archive a conversation"));
+    person.rightClick({ QStringLiteral("talkRow-*"), kenji });
+    person.click({ archiveChat });
+    person.seeGone({ QStringLiteral("talkRow-*"), kenji });
+    person.step(QStringLiteral("open the archive"));
+    person.scrollTo({ QStringLiteral("chatList") }, { QStringLiteral("archiveFolder") });
+    person.click({ QStringLiteral("archiveFolder") });
+    person.see({ QStringLiteral("talkRow-*"), kenji });
+    look(tour, QStringLiteral("the archive"));
+    person.rightClick({ QStringLiteral("talkRow-*"), kenji });
+    person.click({ unarchiveChat });
+    person.click({ QStringLiteral("backFolder") });
+    person.see({ QStringLiteral("talkRow-*"), kenji });
+
+    person.step(QStringLiteral("open the guests"));
+    person.scrollTo({ QStringLiteral("chatList") }, { QStringLiteral("guestsFolder") });
+    person.click({ QStringLiteral("guestsFolder") });
+    person.see({ QStringLiteral("guestsNote") });
+    look(tour, QStringLiteral("the guests"));
+    person.click({ QStringLiteral("backFolder") });
+}
+
+} // namespace kirun::tour

@@ -1,0 +1,332 @@
+#include "Person.h"
+
+#include "Screens.h"
+#include "Wait.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kirun::tour {
+
+namespace {
+
+// Half a pixel of rounding either way is not "outside".
+constexpr qreal tolerance = 1.0;
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool within(const QRectF& inner, const QRectF& outer)
+{
+    return inner.left() >= outer.left() - tolerance && inner.top() >= outer.top() - tolerance
+        && inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
+}
+
+// The item's name; a popup's item goes by its popup's name.
+QString nameOf(const QQuickItem* item)
+{
+    if (item->objectName().isEmpty() && item->parent() && item->parent()->inherits("QQuickPopup"))
+        return item->parent()->objectName();
+    return item->objectName();
+}
+
+QString describe(const QQuickItem* item)
+{
+    QString text = QString::fromLatin1(item->metaObject()->className());
+    if (const QString name = nameOf(item); !name.isEmpty())
+        text += u" \"" + name + u'"';
+    const QString shown = item->property("text").toString();
+    if (!shown.isEmpty())
+        text += u" (" + shown.left(40) + u')';
+    return text;
+}
+
+bool transparentRectangle(const QQuickItem* item)
+{
+    if (qstrcmp(item->metaObject()->className(), "QQuickRectangle") != 0)
+        return false;
+    if (item->property("color").value<QColor>().alpha() != 0)
+        return false;
+    const QObject* border = item->property("border").value<QObject*>();
+    return !border || border->property("width").toReal() <= 0 || border->property("color").value<QColor>().alpha() == 0;
+}
+
+// Whether the item stops a click or hides what is under it: it draws
+// something, or takes the mouse.
+bool solid(const QQuickItem* item)
+{
+    if (item->isEnabled() && item->acceptedMouseButtons() != Qt::NoButton)
+        return true;
+    return item->flags().testFlag(QQuickItem::ItemHasContents) && !transparentRectangle(item);
+}
+
+QList<QQuickItem*> paintOrder(const QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+// The item drawn on top at the scene point, as the scene graph stacks them:
+// children above their parent, negative z below it, later siblings above
+// earlier ones.
+QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return nullptr;
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->clip() && !QRectF(0, 0, item->width(), item->height()).contains(local))
+        return nullptr;
+    const QList<QQuickItem*> children = paintOrder(item);
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->z() < 0)
+            continue;
+        if (QQuickItem* found = topmostAt(*child, scenePoint))
+            return found;
+    }
+    if (solid(item) && item->contains(local))
+        return item;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->z() >= 0)
+            continue;
+        if (QQuickItem* found = topmostAt(*child, scenePoint))
+            return found;
+    }
+    return nullptr;
+}
+
+bool related(const QQuickItem* a, const QQuickItem* b)
+{
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+bool textMatches(const QQuickItem* item, const QString& text)
+{
+    if (item->property("text").toString().contains(text))
+        return true;
+    const auto children = item->childItems();
+    return std::ranges::any_of(
+        children, [&](const QQuickItem* child) { return child->isVisible() && textMatches(child, text); });
+}
+
+void collect(QQuickItem* item, const Look& look, QList<QQuickItem*>& found)
+{
+    if (!item->isVisible())
+        return;
+    const QString name = nameOf(item);
+    const bool named = look.name.endsWith(u'*') ? name.startsWith(look.name.chopped(1)) : name == look.name;
+    if (named && (look.text.isEmpty() || textMatches(item, look.text)))
+        found.append(item);
+    for (QQuickItem* child : item->childItems())
+        collect(child, look, found);
+}
+
+QString slug(const QString& text)
+{
+    static const QRegularExpression notWord(QStringLiteral("[^a-z0-9]+"));
+    return text.toLower().replace(notWord, QStringLiteral("-")).remove(QRegularExpression(QStringLiteral("^-|-$")));
+}
+
+QString lookText(const Look& look)
+{
+    if (look.text.isEmpty())
+        return u'"' + look.name + u'"';
+    return u'"' + look.name + u"\" with \"" + look.text + u'"';
+}
+
+} // namespace
+
+Person::Person(QQuickWindow& window)
+    : m_window(window)
+{ }
+
+void Person::onRoad(const QString& road)
+{
+    m_road = road;
+    m_step.clear();
+}
+
+void Person::step(const QString& step)
+{
+    m_step = step;
+}
+
+QString Person::where() const
+{
+    return m_step.isEmpty() ? m_road : m_road + u" › " + m_step;
+}
+
+std::optional<QString> Person::hiddenBecause(QQuickItem* item)
+{
+    if (!item)
+        return QStringLiteral("is not there");
+    if (!item->isVisible())
+        return QStringLiteral("is hidden");
+    qreal opacity = 1;
+    for (const QQuickItem* up = item; up; up = up->parentItem())
+        opacity *= up->opacity();
+    if (opacity <= 0.01)
+        return QStringLiteral("is fully transparent");
+    if (item->width() <= 0 || item->height() <= 0)
+        return QStringLiteral("has no size (%1×%2)").arg(item->width()).arg(item->height());
+    QQuickWindow* window = item->window();
+    if (!window)
+        return QStringLiteral("is in no window");
+    const QRectF rect = sceneRect(item);
+    const QRectF windowRect(QPointF(0, 0), window->size());
+    const auto show = [](const QRectF& r) {
+        return QStringLiteral("(%1,%2 %3×%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (!within(rect, windowRect))
+        return QStringLiteral("lies outside the window %1 in %2").arg(show(rect), show(windowRect));
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip() && !within(rect, sceneRect(up)))
+            return QStringLiteral("is cut off by %1 %2 at %3").arg(describe(up), show(sceneRect(up)), show(rect));
+    }
+    const QPointF middle = rect.center();
+    QQuickItem* top = topmostAt(window->contentItem(), middle);
+    if (top && !related(top, item))
+        return QStringLiteral("is covered by %1").arg(describe(top));
+    return std::nullopt;
+}
+
+QQuickItem* Person::find(const Look& look) const
+{
+    QList<QQuickItem*> found;
+    collect(m_window.contentItem(), look, found);
+    for (QQuickItem* item : std::as_const(found)) {
+        if (!hiddenBecause(item))
+            return item;
+    }
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+bool Person::sees(const Look& look, std::chrono::milliseconds timeout)
+{
+    const auto seen = [&] {
+        QQuickItem* item = find(look);
+        return item && !hiddenBecause(item);
+    };
+    return seen() || (timeout.count() > 0 && test::waitUntil(seen, timeout));
+}
+
+QQuickItem* Person::see(const Look& look, std::chrono::milliseconds timeout)
+{
+    if (sees(look, timeout))
+        return find(look);
+    QQuickItem* item = find(look);
+    blocked(lookText(look).toStdString() + ' '
+        + hiddenBecause(item).value_or(QStringLiteral("is not there")).toStdString());
+}
+
+void Person::blocked(const std::string& why) const
+{
+    const std::string text = where().toStdString() + ": " + why;
+    ADD_FAILURE() << text;
+    throw RoadBlocked(text);
+}
+
+void Person::seeGone(const Look& look, std::chrono::milliseconds timeout)
+{
+    if (!test::waitUntil([&] { return !sees(look); }, timeout))
+        blocked(lookText(look).toStdString() + " is still shown");
+}
+
+QString Person::read(const Look& look)
+{
+    return see(look)->property("text").toString();
+}
+
+void Person::click(const Look& look, std::optional<QPointF> at)
+{
+    click(see(look), at);
+}
+
+void Person::rightClick(const Look& look)
+{
+    click(see(look), std::nullopt, Qt::RightButton);
+}
+
+void Person::click(QQuickItem* item, std::optional<QPointF> at, Qt::MouseButton button)
+{
+    if (const auto why = hiddenBecause(item))
+        blocked("cannot click " + (item ? describe(item).toStdString() : std::string()) + ", it " + why->toStdString());
+    const QPoint point = item->mapToScene(at.value_or(QPointF(item->width() / 2, item->height() / 2))).toPoint();
+    QTest::mouseMove(&m_window, point);
+    QTest::mousePress(&m_window, button, {}, point);
+    QTest::mouseRelease(&m_window, button, {}, point, 40);
+    wait(150ms);
+}
+
+void Person::scrollTo(const Look& within, const Look& look, int maxTurns)
+{
+    QQuickItem* list = see(within);
+    for (int turn = 0; turn < maxTurns && !sees(look); ++turn) {
+        const QPointF point = sceneRect(list).center();
+        QWheelEvent wheel(point, m_window.mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(&m_window, &wheel);
+        wait(120ms);
+    }
+    see(look);
+}
+
+void Person::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&m_window, key, modifiers);
+    wait(100ms);
+}
+
+void Person::type(const QString& text)
+{
+    for (const QChar character : text) {
+        if (character.unicode() >= 0x20 && character.unicode() < 0x7f)
+            QTest::keyClick(&m_window, char(character.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, &m_window, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+    wait(100ms);
+}
+
+void Person::fill(const Look& field, const QString& text)
+{
+    click(field);
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
+    type(text);
+}
+
+void Person::wait(std::chrono::milliseconds duration)
+{
+    test::spin(duration);
+}
+
+void Person::waitFor(const std::function<bool()>& condition, const QString& what, std::chrono::milliseconds timeout)
+{
+    if (!test::waitUntil(condition, timeout))
+        blocked(what.toStdString() + " did not happen");
+}
+
+void Person::picture(const QString& language)
+{
+    const QDir folder(test::screensDir() + QStringLiteral("/tour"));
+    QDir().mkpath(folder.path());
+    const QString name = QStringLiteral("%1-%2-%3-%4.png")
+                             .arg(++m_pictures, 2, 10, QLatin1Char('0'))
+                             .arg(slug(m_road), slug(m_step), language);
+    const QImage frame = m_window.grabWindow();
+    EXPECT_FALSE(frame.isNull()) << where().toStdString() << ": no picture";
+    frame.save(folder.filePath(name));
+}
+
+} // namespace kirun::tour

@@ -1,0 +1,31 @@
+#pragma once
+
+// The roads, one function each, and the steps several of them share.
+#include "Tour.h"
+
+#include <QString>
+
+namespace kirun::tour {
+
+// Sign-in and account roads (SignInRoads.cpp).
+void walkSignIn(Tour& tour);
+void walkNewcomer(Tour& tour);
+
+// Conversations roads (ConversationRoads.cpp).
+void walkConversations(Tour& tour);
+void walkRequests(Tour& tour);
+void walkSearchAndFolders(Tour& tour);
+
+// Shared steps.
+// Signs in through the welcome card with that provider ("Apple", "Google",
+// "LinkedIn") as the seeded person ("press") or someone new ("newcomer").
+void signIn(Tour& tour, const QString& provider, const QString& who);
+// Signs out through the account menu, back to the welcome screen.
+void signOut(Tour& tour);
+// Opens a section of the signed-in window by its rail entry ("calls",
+// "conversations", "page", "profile").
+void openSection(Tour& tour, const QString& section);
+// A picture of the step, in the pass's language.
+void look(Tour& tour, const QString& step);
+
+} // namespace kirun::tour

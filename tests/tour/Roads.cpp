@@ -1,0 +1,19 @@
+#include "Roads.h"
+
+#include "RoadSteps.h"
+
+namespace kirun::tour {
+
+std::span<const Road> roads()
+{
+    static const Road list[] = {
+        { "SignInWithEachProvider", &walkSignIn },
+        { "NewcomerSetsUp", &walkNewcomer },
+        { "Conversation", &walkConversations },
+        { "AnswerARequest", &walkRequests },
+        { "SearchAndFolders", &walkSearchAndFolders },
+    };
+    return list;
+}
+
+} // namespace kirun::tour

@@ -1,0 +1,115 @@
+#include "Tour.h"
+
+#include "Wait.h"
+#include "app/DesktopApp.h"
+
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace kirun::tour {
+
+namespace {
+
+Tour* running = nullptr;
+
+} // namespace
+
+Tour::Tour(Pass pass)
+    : m_pass(std::move(pass))
+{
+    running = this;
+    m_warnings = std::make_unique<QmlWarnings>([this] { return m_person ? m_person->where() : QString(); });
+    if (!startStandIn())
+        return;
+
+    // What scripts/run --standin sets: the service and its fake providers.
+    const QByteArray base = m_service.toString(QUrl::StripTrailingSlash).toUtf8();
+    qputenv("KIRUNBaseURL", base);
+    qputenv("KIRUNAppleAuthorizeURL", base + "/fake/apple/authorize");
+    qputenv("KIRUNLinkedInAuthorizeURL", base + "/fake/linkedin/authorize");
+    qputenv("KIRUNGoogleAuthorizeURL", base + "/fake/google/authorize");
+    qputenv("KIRUNGoogleTokenURL", base + "/fake/google/token");
+    qputenv("GIDClientID", "standin-google");
+    // The desktop's opener is the tour's: it writes down what the app opens.
+    const QString opened = m_folder.filePath(QStringLiteral("opened"));
+    qputenv("KIRUN_TOUR_OPENED", QFile::encodeName(opened));
+    qputenv("PATH", QByteArray(KIRUN_TOUR_BIN_DIR ":") + qgetenv("PATH"));
+    m_browser = std::make_unique<Browser>(opened, QStringLiteral(KIRUN_APP_PATH));
+
+    m_app = std::make_unique<app::DesktopApp>();
+    if (m_app->launch({}) != app::DesktopApp::Launch::Running || !m_app->window()) {
+        m_failure = QStringLiteral("the app did not start");
+        return;
+    }
+    QQuickWindow& window = *m_app->window();
+    window.resize(m_pass.size);
+    if (!test::waitUntil([&] { return window.isExposed() && window.size() == m_pass.size; })) {
+        m_failure
+            = QStringLiteral("the window was never shown at %1×%2").arg(m_pass.size.width()).arg(m_pass.size.height());
+        return;
+    }
+    m_person = std::make_unique<Person>(window);
+}
+
+Tour::~Tour()
+{
+    m_person.reset();
+    m_app.reset();
+    if (m_standIn.state() != QProcess::NotRunning) {
+        m_standIn.terminate();
+        if (!m_standIn.waitForFinished(5000))
+            m_standIn.kill();
+    }
+    m_warnings.reset();
+    running = nullptr;
+}
+
+Tour& Tour::current()
+{
+    Q_ASSERT(running);
+    return *running;
+}
+
+bool Tour::startStandIn()
+{
+    if (!m_folder.isValid()) {
+        m_failure = QStringLiteral("no temporary folder");
+        return false;
+    }
+    m_standIn.setProcessChannelMode(QProcess::SeparateChannels);
+    m_standIn.setReadChannel(QProcess::StandardOutput);
+    m_standIn.start(QStringLiteral(KIRUN_STANDIN_PATH), { QStringLiteral("--port"), QStringLiteral("0") });
+    if (!m_standIn.waitForStarted()
+        || !test::waitUntil([&] { return m_standIn.canReadLine() || m_standIn.state() == QProcess::NotRunning; })) {
+        m_failure = QStringLiteral("the stand-in service did not start");
+        return false;
+    }
+    m_service = QUrl(QString::fromUtf8(m_standIn.readLine().trimmed()));
+    if (!m_service.isValid() || m_service.scheme() != u"http") {
+        m_failure = QStringLiteral("the stand-in service gave no address: ")
+            + QString::fromUtf8(m_standIn.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+void Tour::picture()
+{
+    m_person->picture(m_pass.language);
+}
+
+void Tour::recover()
+{
+    for (int press = 0; press < 3; ++press)
+        m_person->press(Qt::Key_Escape);
+    m_person->wait(500ms);
+}
+
+void Tour::reportWarnings()
+{
+    for (const QmlWarning& warning : m_warnings->take())
+        ADD_FAILURE() << "QML warning at " << warning.step.toStdString() << ": " << warning.message.toStdString();
+}
+
+} // namespace kirun::tour

@@ -1,0 +1,71 @@
+#pragma once
+
+// The tour's world: the stand-in service as its own process, the real app
+// in this one (the same DesktopApp, Main.qml and sections `kirun` starts),
+// the person at its window and their browser. One pass walks every road in
+// one interface language at one window size.
+#include "Browser.h"
+#include "Person.h"
+#include "QmlWarnings.h"
+
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace kirun::app {
+class DesktopApp;
+}
+
+namespace kirun::tour {
+
+struct Pass
+{
+    QString language; // "en", "ar"
+    QSize size;
+};
+
+class Tour
+{
+public:
+    // Starts the stand-in and the app; `failure` says why when it could not.
+    explicit Tour(Pass pass);
+    ~Tour();
+    Tour(const Tour&) = delete;
+    Tour& operator=(const Tour&) = delete;
+
+    static Tour& current();
+
+    QString failure() const { return m_failure; }
+    const Pass& pass() const { return m_pass; }
+    QUrl service() const { return m_service; }
+    Person& person() { return *m_person; }
+    Browser& browser() { return *m_browser; }
+    app::DesktopApp& app() { return *m_app; }
+
+    // A picture of the window for the step the person is on.
+    void picture();
+    // After a blocked road: closes what it left open (menus, cards, sheets)
+    // as a person would, with Escape.
+    void recover();
+    // Fails the test for each QML warning printed since the last call.
+    void reportWarnings();
+
+private:
+    bool startStandIn();
+
+    Pass m_pass;
+    QString m_failure;
+    QTemporaryDir m_folder;
+    QProcess m_standIn;
+    QUrl m_service;
+    std::unique_ptr<QmlWarnings> m_warnings;
+    std::unique_ptr<app::DesktopApp> m_app;
+    std::unique_ptr<Person> m_person;
+    std::unique_ptr<Browser> m_browser;
+};
+
+} // namespace kirun::tour
