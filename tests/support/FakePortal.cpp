@@ -106,6 +106,18 @@ FakePortal::FakePortal()
         m_previous = std::nullopt;
 }
 
+FakePortal::FakePortal(AsTheDesktops)
+    : m_connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
+    , m_service(platform::desktopPortalService())
+    , m_host(std::make_unique<QObject>())
+    , m_fileChooser(new FakeFileChooser(m_host.get()))
+    , m_email(new FakeEmail(m_host.get()))
+{
+    platform::registerFileFilterTypes();
+    m_started = m_connection.isConnected() && m_connection.registerService(m_service)
+        && m_connection.registerObject(platform::desktopPortalPath(), m_host.get(), QDBusConnection::ExportAdaptors);
+}
+
 FakePortal::~FakePortal()
 {
     if (m_previous)

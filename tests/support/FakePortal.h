@@ -79,6 +79,11 @@ class FakePortal
 {
 public:
     FakePortal();
+    // As the desktop's own portal, under its well-known name: for a bus this
+    // process has to itself, where the app finds it unaided.
+    struct AsTheDesktops
+    { };
+    explicit FakePortal(AsTheDesktops);
     ~FakePortal();
     FakePortal(const FakePortal&) = delete;
     FakePortal& operator=(const FakePortal&) = delete;

@@ -28,6 +28,10 @@ public:
     // answer reached the app, else what went wrong.
     QString answer(const QUrl& page, const QString& choice);
 
+    // A link the person opens from elsewhere (an e-mail, a chat): the
+    // desktop starts the app with it, which hands it to the running one.
+    QString openLink(const QUrl& link) { return handOver(link); }
+
 private:
     struct Page
     {

@@ -125,7 +125,11 @@ void collect(QQuickItem* item, const Look& look, QList<QQuickItem*>& found)
         return;
     const QString name = nameOf(item);
     const bool named = look.name.endsWith(u'*') ? name.startsWith(look.name.chopped(1)) : name == look.name;
-    if (named && (look.text.isEmpty() || textMatches(item, look.text)))
+    // Anything by its text: the text itself, not everything around it.
+    const bool anything = look.name == u"*";
+    const bool worded = look.text.isEmpty()
+        || (anything ? item->property("text").toString() == look.text : textMatches(item, look.text));
+    if (named && worded)
         found.append(item);
     for (QQuickItem* child : item->childItems())
         collect(child, look, found);
@@ -187,13 +191,27 @@ std::optional<QString> Person::hiddenBecause(QQuickItem* item)
     const auto show = [](const QRectF& r) {
         return QStringLiteral("(%1,%2 %3×%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    if (!within(rect, windowRect))
-        return QStringLiteral("lies outside the window %1 in %2").arg(show(rect), show(windowRect));
+    // What shows it: the window, cut down by every clipping ancestor. An
+    // item larger than that (a long page in its scroll view) is seen in
+    // part; anything else must show whole.
+    QRectF shownArea = windowRect;
+    const QQuickItem* cutter = nullptr;
     for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->clip() && !within(rect, sceneRect(up)))
-            return QStringLiteral("is cut off by %1 %2 at %3").arg(describe(up), show(sceneRect(up)), show(rect));
+        if (up->clip()) {
+            const QRectF clipped = shownArea.intersected(sceneRect(up));
+            if (clipped != shownArea)
+                cutter = up;
+            shownArea = clipped;
+        }
     }
-    const QPointF middle = rect.center();
+    const bool larger = rect.width() > shownArea.width() + tolerance || rect.height() > shownArea.height() + tolerance;
+    if (larger ? !rect.intersects(shownArea) : !within(rect, shownArea)) {
+        if (!within(rect, windowRect) && (larger ? !rect.intersects(windowRect) : true))
+            return QStringLiteral("lies outside the window %1 in %2").arg(show(rect), show(windowRect));
+        return QStringLiteral("is cut off by %1 %2 at %3")
+            .arg(cutter ? describe(cutter) : QStringLiteral("the window"), show(shownArea), show(rect));
+    }
+    const QPointF middle = rect.intersected(shownArea).center();
     QQuickItem* top = topmostAt(window->contentItem(), middle);
     if (top && !related(top, item))
         return QStringLiteral("is covered by %1").arg(describe(top));
@@ -204,11 +222,21 @@ QQuickItem* Person::find(const Look& look) const
 {
     QList<QQuickItem*> found;
     collect(m_window.contentItem(), look, found);
+    // The one a person sees, else the one nearest to being seen (shown and
+    // not see-through), whose reason then explains the failure.
+    QQuickItem* nearest = nullptr;
+    bool nearestFaded = true;
     for (QQuickItem* item : std::as_const(found)) {
-        if (!hiddenBecause(item))
+        const std::optional<QString> why = hiddenBecause(item);
+        if (!why)
             return item;
+        const bool faded = why->startsWith(u"is hidden") || why->startsWith(u"is fully transparent");
+        if (!nearest || (nearestFaded && !faded)) {
+            nearest = item;
+            nearestFaded = faded;
+        }
     }
-    return found.isEmpty() ? nullptr : found.first();
+    return nearest;
 }
 
 bool Person::sees(const Look& look, std::chrono::milliseconds timeout)
@@ -240,6 +268,22 @@ void Person::seeGone(const Look& look, std::chrono::milliseconds timeout)
 {
     if (!test::waitUntil([&] { return !sees(look); }, timeout))
         blocked(lookText(look).toStdString() + " is still shown");
+}
+
+void Person::seeInside(const Look& inner, const Look& outer)
+{
+    const QRectF in = sceneRect(see(inner));
+    const QRectF out = sceneRect(see(outer));
+    if (!within(in, out))
+        blocked(lookText(inner).toStdString() + " sticks out of " + lookText(outer).toStdString());
+}
+
+void Person::seeApart(const Look& one, const Look& other)
+{
+    const QRectF a = sceneRect(see(one)).adjusted(tolerance, tolerance, -tolerance, -tolerance);
+    const QRectF b = sceneRect(see(other)).adjusted(tolerance, tolerance, -tolerance, -tolerance);
+    if (a.intersects(b))
+        blocked(lookText(one).toStdString() + " is drawn over " + lookText(other).toStdString());
 }
 
 QString Person::read(const Look& look)

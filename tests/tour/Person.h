@@ -21,7 +21,8 @@ using namespace std::chrono_literals;
 
 // What the person looks for: an item's objectName (a name ending in "*"
 // stands for every name that starts so), optionally the one whose text (its
-// own or a text item's inside it) contains `text`.
+// own or a text item's inside it) contains `text`. The name "*" with a text
+// is whatever shows exactly that text (a menu's row, say).
 struct Look
 {
     QString name;
@@ -56,6 +57,11 @@ public:
     bool sees(const Look& look, std::chrono::milliseconds timeout = 0ms);
     // Waits until no item of that kind is visible; blocks the road otherwise.
     void seeGone(const Look& look, std::chrono::milliseconds timeout = 10s);
+    // Sees both and checks that `inner` lies wholly inside `outer` (a card's
+    // frame around its content, say); blocks the road otherwise.
+    void seeInside(const Look& inner, const Look& outer);
+    // Sees both and checks that they do not overlap (a box beside its label).
+    void seeApart(const Look& one, const Look& other);
     // The item's text as shown (its "text" property).
     QString read(const Look& look);
 

@@ -16,12 +16,26 @@ void walkConversations(Tour& tour);
 void walkRequests(Tour& tour);
 void walkSearchAndFolders(Tour& tour);
 
+// Settings roads (SettingsRoads.cpp).
+void walkSettings(Tour& tour);
+void walkInterfaceLanguage(Tour& tour);
+
+// Spaces road (SpacesRoads.cpp).
+void walkSpaces(Tour& tour);
+
+// Guest and link roads (GuestRoads.cpp).
+void walkGuestWithPassword(Tour& tour);
+void walkWaitingRoom(Tour& tour);
+void walkLinkGone(Tour& tour);
+
 // Shared steps.
 // Signs in through the welcome card with that provider ("Apple", "Google",
 // "LinkedIn") as the seeded person ("press") or someone new ("newcomer").
 void signIn(Tour& tour, const QString& provider, const QString& who);
 // Signs out through the account menu, back to the welcome screen.
 void signOut(Tour& tour);
+// Signs in as the seeded person unless someone is.
+void ensureSignedIn(Tour& tour);
 // Opens a section of the signed-in window by its rail entry ("calls",
 // "conversations", "page", "profile").
 void openSection(Tour& tour, const QString& section);

@@ -12,6 +12,12 @@ std::span<const Road> roads()
         { "Conversation", &walkConversations },
         { "AnswerARequest", &walkRequests },
         { "SearchAndFolders", &walkSearchAndFolders },
+        { "Spaces", &walkSpaces },
+        { "EverySettingsTab", &walkSettings },
+        { "InterfaceLanguage", &walkInterfaceLanguage },
+        { "LinkGone", &walkLinkGone },
+        { "GuestJoinsWithAPassword", &walkGuestWithPassword },
+        { "GuestWaitingRoom", &walkWaitingRoom },
     };
     return list;
 }

@@ -35,10 +35,23 @@ void signOut(Tour& tour)
     look(tour, QStringLiteral("account menu"));
     person.click({ QStringLiteral("signOutItem") });
     person.see({ QStringLiteral("welcomeCard") }, 20s);
+    person.wait(700ms);
+    // The card's frame holds all of it, as at the first start.
+    person.seeInside({ QStringLiteral("signInTerms") }, { QStringLiteral("welcomeCard") });
+}
+
+void ensureSignedIn(Tour& tour)
+{
+    Person& person = tour.person();
+    if (person.sees({ QStringLiteral("railItem_calls") }, 2s))
+        return;
+    signIn(tour, QStringLiteral("Apple"), QStringLiteral("press"));
+    person.see({ QStringLiteral("railItem_calls") }, 20s);
 }
 
 void openSection(Tour& tour, const QString& section)
 {
+    ensureSignedIn(tour);
     tour.person().step(u"open " + section);
     tour.person().click({ u"railItem_" + section }, std::nullopt);
     tour.person().see({ QStringLiteral("shellSection") });
@@ -60,6 +73,8 @@ void walkSignIn(Tour& tour)
 void walkNewcomer(Tour& tour)
 {
     Person& person = tour.person();
+    if (person.sees({ QStringLiteral("railItem_calls") }))
+        signOut(tour);
     signIn(tour, QStringLiteral("LinkedIn"), QStringLiteral("newcomer"));
     person.step(QStringLiteral("set up"));
     person.see({ QStringLiteral("continueButton") }, 20s);
@@ -76,9 +91,6 @@ void walkNewcomer(Tour& tour)
     person.see({ QStringLiteral("railItem_calls") }, 20s);
     look(tour, QStringLiteral("set up"));
     signOut(tour);
-    // Every later road walks as the seeded person.
-    signIn(tour, QStringLiteral("Apple"), QStringLiteral("press"));
-    person.see({ QStringLiteral("railItem_calls") }, 20s);
 }
 
 } // namespace kirun::tour

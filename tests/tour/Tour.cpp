@@ -36,6 +36,11 @@ Tour::Tour(Pass pass)
     qputenv("KIRUN_TOUR_OPENED", QFile::encodeName(opened));
     qputenv("PATH", QByteArray(KIRUN_TOUR_BIN_DIR ":") + qgetenv("PATH"));
     m_browser = std::make_unique<Browser>(opened, QStringLiteral(KIRUN_APP_PATH));
+    m_portal = std::make_unique<test::FakePortal>(test::FakePortal::AsTheDesktops {});
+    if (!m_portal->started()) {
+        m_failure = QStringLiteral("the desktop portal could not be played on the session bus");
+        return;
+    }
 
     m_app = std::make_unique<app::DesktopApp>();
     if (m_app->launch({}) != app::DesktopApp::Launch::Running || !m_app->window()) {
@@ -56,6 +61,7 @@ Tour::~Tour()
 {
     m_person.reset();
     m_app.reset();
+    m_portal.reset();
     if (m_standIn.state() != QProcess::NotRunning) {
         m_standIn.terminate();
         if (!m_standIn.waitForFinished(5000))
@@ -101,9 +107,25 @@ void Tour::picture()
 
 void Tour::recover()
 {
-    for (int press = 0; press < 3; ++press)
+    // What closes each screen, card and sheet a road may leave open.
+    static const QStringList closers { QStringLiteral("goneClose"), QStringLiteral("waitingClose"),
+        QStringLiteral("joinCancel"), QStringLiteral("endButton"), QStringLiteral("summaryDone"),
+        QStringLiteral("afterCallClose"), QStringLiteral("planWindowClose"), QStringLiteral("qrDone"),
+        QStringLiteral("doneButton"), QStringLiteral("cancelNewPage") };
+    for (int round = 0; round < 4; ++round) {
         m_person->press(Qt::Key_Escape);
-    m_person->wait(500ms);
+        m_person->wait(400ms);
+        for (const QString& closer : closers) {
+            if (m_person->sees({ closer })) {
+                try {
+                    m_person->click({ closer });
+                } catch (const RoadBlocked&) {
+                    // Gone between the look and the click.
+                }
+                m_person->wait(600ms);
+            }
+        }
+    }
 }
 
 void Tour::reportWarnings()

@@ -5,6 +5,7 @@
 // the person at its window and their browser. One pass walks every road in
 // one interface language at one window size.
 #include "Browser.h"
+#include "FakePortal.h"
 #include "Person.h"
 #include "QmlWarnings.h"
 
@@ -44,6 +45,11 @@ public:
     QUrl service() const { return m_service; }
     Person& person() { return *m_person; }
     Browser& browser() { return *m_browser; }
+    // The desktop's file chooser and e-mail composer: the person's answers
+    // to them are set here before the app asks.
+    test::FakePortal& portal() { return *m_portal; }
+    // A folder of the tour's own for files the person picks or saves.
+    QString folder() const { return m_folder.path(); }
     app::DesktopApp& app() { return *m_app; }
 
     // A picture of the window for the step the person is on.
@@ -63,6 +69,7 @@ private:
     QProcess m_standIn;
     QUrl m_service;
     std::unique_ptr<QmlWarnings> m_warnings;
+    std::unique_ptr<test::FakePortal> m_portal;
     std::unique_ptr<app::DesktopApp> m_app;
     std::unique_ptr<Person> m_person;
     std::unique_ptr<Browser> m_browser;

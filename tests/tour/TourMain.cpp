@@ -43,7 +43,10 @@ public:
         try {
             m_road.walk(tour);
         } catch (const kirun::tour::RoadBlocked&) {
-            // Reported where it happened; the next road starts afresh.
+            // Reported where it happened, with what the person saw then; the
+            // next road starts afresh.
+            tour.person().step(tour.person().where().section(u'›', 1).trimmed() + QStringLiteral(" blocked"));
+            tour.picture();
             tour.recover();
         }
         tour.reportWarnings();

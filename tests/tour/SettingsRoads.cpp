@@ -1,0 +1,67 @@
+#include "RoadSteps.h"
+
+#include <gtest/gtest.h>
+
+namespace kirun::tour {
+
+namespace {
+
+// The settings tabs in their order: language and voice, account, calendar,
+// messages.
+constexpr int tabCount = 4;
+constexpr int messagesTab = 3;
+
+bool checked(Person& person, const QString& name)
+{
+    return person.see({ name })->property("checked").toBool();
+}
+
+} // namespace
+
+void walkSettings(Tour& tour)
+{
+    Person& person = tour.person();
+    openSection(tour, QStringLiteral("profile"));
+    person.see({ QStringLiteral("settingsTabs") });
+    for (int tab = 0; tab < tabCount; ++tab) {
+        person.step(QStringLiteral("tab %1").arg(tab));
+        person.click({ QStringLiteral("settingsTabs-%1").arg(tab) });
+        person.see({ QStringLiteral("settingsPane") });
+        look(tour, QStringLiteral("tab %1").arg(tab));
+    }
+
+    // A privacy choice, turned on and off again: what shows is what is kept.
+    person.click({ QStringLiteral("settingsTabs-%1").arg(messagesTab) });
+    const QString keep = QStringLiteral("keepTranscripts");
+    const bool before = checked(person, keep);
+    for (const bool wanted : { !before, before }) {
+        person.step(wanted ? QStringLiteral("keep transcripts") : QStringLiteral("keep no transcripts"));
+        person.click({ keep });
+        person.waitFor([&] { return checked(person, keep) == wanted; }, QStringLiteral("the box followed the click"));
+        person.see({ QStringLiteral("savedNote") });
+        look(tour, person.where().section(u'›', 1).trimmed());
+    }
+}
+
+void walkInterfaceLanguage(Tour& tour)
+{
+    Person& person = tour.person();
+    ensureSignedIn(tour);
+    const bool arabicPass = tour.pass().language == u"ar";
+    // Into the other language and back, through the account menu.
+    const QStringList order = arabicPass ? QStringList { QStringLiteral("English"), QStringLiteral("العربية") }
+                                         : QStringList { QStringLiteral("العربية"), QStringLiteral("English") };
+    for (const QString& language : order) {
+        person.step(u"choose " + language);
+        person.click({ QStringLiteral("railAvatar") });
+        person.click({ QStringLiteral("languagePicker") });
+        person.click({ QStringLiteral("*"), language });
+        person.waitFor(
+            [&] { return person.see({ QStringLiteral("languagePicker") })->property("displayText").toString() == language; },
+            QStringLiteral("the menu showed the new language"));
+        person.press(Qt::Key_Escape);
+        look(tour, u"in " + language);
+    }
+}
+
+} // namespace kirun::tour
