@@ -18,6 +18,11 @@ Item {
     property bool signInStage: false
 
     readonly property bool compact: width < 960
+    // Stacked, the illustration takes the height the rest leaves, up to 0.65
+    // of its size: the card fits the smallest window the app allows.
+    readonly property real netScale: !compact ? 1
+        : Math.max(0.3, Math.min(0.65, (column.height - topRow.implicitHeight - topRow.Layout.topMargin
+            - topRow.Layout.bottomMargin - content.implicitHeight - grid.rowSpacing) / 440))
 
     Rectangle {
         anchors.fill: parent
@@ -35,6 +40,7 @@ Item {
         spacing: 0
 
         RowLayout {
+            id: topRow
             Layout.fillWidth: true
             Layout.topMargin: 36
             Layout.bottomMargin: 20
@@ -58,6 +64,7 @@ Item {
         // Stacked (illustration at 0.65 above the content) when compact,
         // side by side at full size when wide.
         GridLayout {
+            id: grid
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: !welcome.compact
             Layout.maximumWidth: welcome.compact ? 560 : column.width
@@ -67,12 +74,12 @@ Item {
 
             Item {
                 Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                Layout.preferredWidth: welcome.compact ? 312 : 480
-                Layout.preferredHeight: welcome.compact ? 286 : 440
+                Layout.preferredWidth: 480 * welcome.netScale
+                Layout.preferredHeight: 440 * welcome.netScale
                 MacWelcomeNet {
                     objectName: "welcomeNet"
                     anchors.centerIn: parent
-                    scale: welcome.compact ? 0.65 : 1
+                    scale: welcome.netScale
                 }
             }
             Item {
@@ -80,6 +87,7 @@ Item {
                 Layout.fillWidth: true
             }
             ColumnLayout {
+                id: content
                 Layout.alignment: Qt.AlignVCenter
                 Layout.fillWidth: welcome.compact
                 Layout.maximumWidth: welcome.compact ? 560 : 520
