@@ -12,6 +12,7 @@ import Kirun.Voice
 // the leading edge on white.
 Item {
     id: root
+    objectName: "voiceBubble"
 
     required property string noteId
     required property string voiceId
@@ -65,6 +66,7 @@ Item {
 
                 AbstractButton {
                     id: play
+                    objectName: "voicePlay"
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 36
                     Accessible.name: root.playing ? qsTranslate("Default", "Pause")

@@ -70,6 +70,33 @@ void walkConversations(Tour& tour)
     look(tour, QStringLiteral("deleted"));
 }
 
+void walkVoiceMessage(Tour& tour)
+{
+    Person& person = tour.person();
+    openSection(tour, QStringLiteral("conversations"));
+    openConversation(tour, lea);
+    person.step(QStringLiteral("record a voice message"));
+    const int before = int(person.window().contentItem()->findChildren<QQuickItem*>(QStringLiteral("voiceBubble")).size());
+    person.click({ QStringLiteral("roundButton") });
+    person.see({ QStringLiteral("recordingBar") });
+    tour.speak(QStringLiteral("Hello Lea, this is a voice message from the tour."));
+    look(tour, QStringLiteral("recording"));
+    person.step(QStringLiteral("send the voice message"));
+    person.click({ QStringLiteral("roundButton") });
+    person.waitFor(
+        [&] {
+            return person.window().contentItem()->findChildren<QQuickItem*>(QStringLiteral("voiceBubble")).size()
+                > before;
+        },
+        QStringLiteral("a voice message appeared"), 20s);
+    look(tour, QStringLiteral("sent"));
+    person.step(QStringLiteral("play it"));
+    person.click({ QStringLiteral("voicePlay") });
+    person.waitFor([&] { return person.see({ QStringLiteral("voiceBubble") })->property("playing").toBool(); },
+        QStringLiteral("the message played"));
+    look(tour, QStringLiteral("playing"));
+}
+
 void walkRequests(Tour& tour)
 {
     Person& person = tour.person();

@@ -15,6 +15,8 @@ void walkNewcomer(Tour& tour);
 void walkConversations(Tour& tour);
 void walkRequests(Tour& tour);
 void walkSearchAndFolders(Tour& tour);
+void walkVoiceMessage(Tour& tour);
+void walkLinkedIn(Tour& tour);
 
 // Settings roads (SettingsRoads.cpp).
 void walkSettings(Tour& tour);

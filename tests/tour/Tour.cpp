@@ -100,6 +100,21 @@ bool Tour::startStandIn()
     return true;
 }
 
+void Tour::speak(const QString& words)
+{
+    const QString speech = m_folder.filePath(QStringLiteral("speech.wav"));
+    QProcess voice;
+    voice.start(QStringLiteral("espeak-ng"), { QStringLiteral("-w"), speech, words });
+    QProcess player;
+    if (voice.waitForFinished(20000) && voice.exitCode() == 0) {
+        player.start(QStringLiteral("paplay"), { QStringLiteral("--device=kirun_speakers"), speech });
+        if (test::waitUntil([&] { return player.state() == QProcess::NotRunning; }, 30s) && player.exitCode() == 0)
+            return;
+    }
+    throw RoadBlocked("the test microphone could not be spoken into: " + voice.readAllStandardError().toStdString()
+        + player.readAllStandardError().toStdString());
+}
+
 void Tour::picture()
 {
     m_person->picture(m_pass.language);

@@ -52,6 +52,9 @@ public:
     QString folder() const { return m_folder.path(); }
     app::DesktopApp& app() { return *m_app; }
 
+    // Says the words into the test microphone (the private sound server's
+    // speakers feed it), as the person speaking; returns when said.
+    void speak(const QString& words);
     // A picture of the window for the step the person is on.
     void picture();
     // After a blocked road: closes what it left open (menus, cards, sheets)
