@@ -76,6 +76,9 @@ Item {
                 required property int index
                 readonly property bool selected: index === glassSwitch.selectedIndex
 
+                // "<switch's name>_<place>", for the tests that click an option.
+                objectName: glassSwitch.objectName !== "" ? glassSwitch.objectName + "_" + index : ""
+
                 implicitWidth: glassSwitch.itemWidth > 0 ? glassSwitch.itemWidth : title.implicitWidth + 32
                 implicitHeight: 30
                 Accessible.role: Accessible.RadioButton
