@@ -71,6 +71,17 @@ ColumnLayout {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: MacScrollBar {}
 
+        // The header grows above the first row once the section has its
+        // models (the requests row appears, the rows lay out), and a list
+        // view keeps its place, which would leave the header above the top.
+        // A list that shows its top keeps showing it.
+        property bool showsTop: true
+        onContentYChanged: showsTop = contentY <= originY + 0.5
+        onOriginYChanged: {
+            if (showsTop)
+                contentY = originY
+        }
+
         // The list makes its header, rows and footer from components of this file
         // that read its ids; Qt 6.4's ListView cannot make components bound to
         // their file, so the linter reports those reads as unqualified.

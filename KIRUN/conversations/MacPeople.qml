@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Kirun
 import Kirun.Design
@@ -14,6 +12,10 @@ ConversationsScreen {
 
     required property HomeSession session
 
+    // The detail pane's Loaders make these components. Qt 6.4's Loader refuses
+    // a component bound to its file, so this file is not bound, and the linter
+    // reports the reads of its ids as unqualified.
+    // qmllint disable unqualified
     conversation: Component {
         PersonView {
             section: root.state
@@ -28,6 +30,7 @@ ConversationsScreen {
             onWrite: person => root.state.writeTo(person)
         }
     }
+    // qmllint enable unqualified
 
     function takeModels() {
         root.people = root.session ? root.session.model("people") : null

@@ -17,6 +17,8 @@ import Kirun.Voice
 Rectangle {
     id: root
 
+    objectName: "personView"
+
     property ConversationsSection section
     property MacModals modals
 

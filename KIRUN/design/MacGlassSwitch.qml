@@ -77,6 +77,9 @@ Item {
                 readonly property bool selected: index === glassSwitch.selectedIndex
                 objectName: (glassSwitch.objectName || "option") + "-" + modelData.value
 
+                // "<switch's name>_<place>", for the tests that click an option.
+                objectName: glassSwitch.objectName !== "" ? glassSwitch.objectName + "_" + index : ""
+
                 implicitWidth: glassSwitch.itemWidth > 0 ? glassSwitch.itemWidth : title.implicitWidth + 32
                 implicitHeight: 30
                 Accessible.role: Accessible.RadioButton

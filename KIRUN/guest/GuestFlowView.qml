@@ -47,9 +47,12 @@ Rectangle {
         seams: view.seams
     }
 
+    // Each Loader takes the focus while it shows, so the keys reach the
+    // screen inside it (Return closes the gone link).
     Loader {
         objectName: "guestJoinScreen"
         anchors.fill: parent
+        focus: active
         active: flow.model !== null && !flow.inCall
         sourceComponent: GuestJoinView {
             model: flow.model
@@ -66,6 +69,7 @@ Rectangle {
         id: call
         objectName: "guestCall"
         anchors.fill: parent
+        focus: active
         active: false
         readonly property int attempt: flow.attempt
         onAttemptChanged: {

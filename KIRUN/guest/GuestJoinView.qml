@@ -89,9 +89,11 @@ Item {
         }
     }
 
+    // Holds the focus for the screen inside it (Return closes the gone link).
     Loader {
         objectName: "guestPhaseScreen"
         anchors.fill: parent
+        focus: true
         active: view.phase === GuestJoinModel.Gone || view.phase === GuestJoinModel.Waiting
             || view.phase === GuestJoinModel.Ready
         sourceComponent: view.phase === GuestJoinModel.Gone ? goneScreen

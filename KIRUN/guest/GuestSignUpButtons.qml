@@ -62,36 +62,41 @@ Column {
                 objectName: "signUpLinkedIn"
                 width: parent.width
                 height: 56
+                leftPadding: 12
+                rightPadding: 12
                 onClicked: signUp.runNow(GuestSignUpState.LinkedIn)
                 background: Rectangle {
                     radius: 18
                     color: buttons.linkedInBlue
                 }
-                contentItem: Row {
-                    spacing: 10
-                    anchors.centerIn: parent
-                    Rectangle {
-                        width: 26
-                        height: 26
-                        radius: 7
-                        color: "white"
-                        anchors.verticalCenter: parent.verticalCenter
-                        ManropeText {
-                            anchors.centerIn: parent
-                            text: "in"
-                            size: 14
-                            weight: Font.ExtraBold
-                            color: buttons.linkedInBlue
+                // A control places and sizes its content item itself, so the
+                // centred row stands inside a plain item that fills it.
+                contentItem: Item {
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 10
+                        Rectangle {
+                            width: 26
+                            height: 26
+                            radius: 7
+                            color: "white"
+                            anchors.verticalCenter: parent.verticalCenter
+                            ManropeText {
+                                anchors.centerIn: parent
+                                text: "in"
+                                size: 14
+                                weight: Font.ExtraBold
+                                color: buttons.linkedInBlue
+                            }
                         }
-                    }
-                    ManropeText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTranslate("Guest", "Continue with LinkedIn")
-                        size: 16
-                        weight: Font.ExtraBold
-                        color: "white"
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 11
+                        SignUpTitle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            room: linkedIn.availableWidth - 26 - 10
+                            text: qsTranslate("Guest", "Continue with LinkedIn")
+                            size: 16
+                            weight: Font.ExtraBold
+                            color: "white"
+                        }
                     }
                 }
             }
@@ -100,36 +105,45 @@ Column {
                 width: parent.width
                 spacing: 10
                 AbstractButton {
+                    id: apple
                     objectName: "signUpApple"
                     width: (parent.width - 10) / 2
                     height: 48
+                    leftPadding: 10
+                    rightPadding: 10
                     onClicked: signUp.runNow(GuestSignUpState.Apple)
                     background: Rectangle {
                         radius: 16
                         color: "white"
                     }
-                    contentItem: Row {
-                        spacing: 6
-                        anchors.centerIn: parent
-                        SymbolIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "apple.logo"
-                            size: 16
-                            color: "black"
-                        }
-                        ManropeText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTranslate("Guest", "Sign in with Apple")
-                            size: 15
-                            weight: Font.DemiBold
-                            color: "black"
+                    contentItem: Item {
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 6
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "apple.logo"
+                                size: 16
+                                color: "black"
+                            }
+                            SignUpTitle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                room: apple.availableWidth - 16 - 6
+                                text: qsTranslate("Guest", "Sign in with Apple")
+                                size: 15
+                                weight: Font.DemiBold
+                                color: "black"
+                            }
                         }
                     }
                 }
                 AbstractButton {
+                    id: google
                     objectName: "signUpGoogle"
                     width: (parent.width - 10) / 2
                     height: 48
+                    leftPadding: 10
+                    rightPadding: 10
                     Accessible.name: qsTranslate("Guest", "Continue with Google")
                     onClicked: signUp.runNow(GuestSignUpState.Google)
                     background: Rectangle {
@@ -137,29 +151,32 @@ Column {
                         color: Qt.rgba(1, 1, 1, 0.14)
                         border.color: Qt.rgba(1, 1, 1, 0.3)
                     }
-                    contentItem: Row {
-                        spacing: 8
-                        anchors.centerIn: parent
-                        Rectangle {
-                            width: 24
-                            height: 24
-                            radius: 12
-                            color: "white"
-                            anchors.verticalCenter: parent.verticalCenter
-                            ManropeText {
-                                anchors.centerIn: parent
-                                text: "G"
-                                size: 14
-                                weight: Font.ExtraBold
-                                color: "#4285f4"
+                    contentItem: Item {
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Rectangle {
+                                width: 24
+                                height: 24
+                                radius: 12
+                                color: "white"
+                                anchors.verticalCenter: parent.verticalCenter
+                                ManropeText {
+                                    anchors.centerIn: parent
+                                    text: "G"
+                                    size: 14
+                                    weight: Font.ExtraBold
+                                    color: "#4285f4"
+                                }
                             }
-                        }
-                        ManropeText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: "Google"
-                            size: 15
-                            weight: Font.DemiBold
-                            color: "white"
+                            SignUpTitle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                room: google.availableWidth - 24 - 8
+                                text: "Google"
+                                size: 15
+                                weight: Font.DemiBold
+                                color: "white"
+                            }
                         }
                     }
                 }

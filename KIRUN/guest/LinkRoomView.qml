@@ -57,9 +57,12 @@ Item {
         }
     }
 
+    // Each screen's Loader takes the focus while it shows, so the keys
+    // reach the screen inside it (Return closes the gone link).
     Loader {
         objectName: "linkRoomScreen"
         anchors.fill: parent
+        focus: active
         active: view.screen === LinkRoom.Waiting || view.screen === LinkRoom.WaitingToJoin
             || view.screen === LinkRoom.Gone
         sourceComponent: view.screen === LinkRoom.Gone ? goneScreen : waitingScreen
@@ -70,6 +73,7 @@ Item {
         id: call
         objectName: "linkRoomCall"
         anchors.fill: parent
+        focus: active
         active: view.screen === LinkRoom.Call
         sourceComponent: CallView {
             roomID: view.roomID

@@ -257,6 +257,16 @@ Item {
                         model: Design.languages()
                         textRole: "native"
                         valueRole: "code"
+                        // The catalog is a list of values, not of roles: the
+                        // style's row would look for a "native" role and
+                        // draw nothing.
+                        delegate: ItemDelegate {
+                            required property language modelData
+                            objectName: "waitingLanguage_" + modelData.code
+                            width: ListView.view.width
+                            text: modelData.native
+                            highlighted: ListView.isCurrentItem
+                        }
                         currentIndex: indexOfValue(view.model.waitLanguage)
                         displayText: GuestText.nativeName(view.model.waitLanguage)
                         Accessible.name: qsTranslate("Guest", "Which language will you speak?")

@@ -15,6 +15,8 @@ import Kirun.LinkedIn
 Item {
     id: view
 
+    objectName: "linkedInContacts"
+
     // The root model the contacts model sends through.
     property QtObject app: AppModel
     property MacModals modals

@@ -30,6 +30,9 @@ Item {
         }
     }
 
+    // The width the panes may take: the scrolling column's.
+    readonly property real paneRoom: Math.max(0, scroll.width - 2 * scroll.contentMargin)
+
     readonly property alias settings: settings
     readonly property alias player: samples
     readonly property ProfileModel profile: settings.profile
@@ -101,9 +104,11 @@ Item {
         }
         Item { width: 1; height: 20 }
 
+        // Sized by its pane: a Loader given a width would stretch the pane
+        // to it past the pane's own cap. The leading edge holds it.
         Loader {
             objectName: "settingsPane"
-            width: parent.width
+            anchors.left: parent.left
             active: page.profile !== null
             sourceComponent: [languagePane, accountPane, calendarPane, messagesPane][page.pane]
         }
@@ -113,7 +118,7 @@ Item {
     Component {
         id: languagePane
         SettingsLanguagePane {
-            width: Math.min(760, parent ? parent.width : 760)
+            width: Math.min(760, page.paneRoom)
             profile: page.profile
             player: samples
         }
@@ -121,7 +126,7 @@ Item {
     Component {
         id: accountPane
         SettingsAccountPane {
-            width: Math.min(620, parent ? parent.width : 620)
+            width: Math.min(620, page.paneRoom)
             app: page.app
             settings: page.settings
             macModals: page.modals
@@ -131,7 +136,7 @@ Item {
         id: calendarPane
         MacCardBox {
             objectName: "calendarSlot"
-            width: Math.min(620, parent ? parent.width : 620)
+            width: Math.min(620, page.paneRoom)
             CalendarLinkSection {
                 Layout.fillWidth: true
                 app: page.app
@@ -142,7 +147,7 @@ Item {
     Component {
         id: messagesPane
         SettingsMessagesPane {
-            width: parent ? parent.width : 600
+            width: page.paneRoom
             profile: page.profile
         }
     }

@@ -25,19 +25,26 @@ RowLayout {
             Layout.fillWidth: true
             checked: pane.profile.keepTranscripts
             onToggled: pane.profile.keepTranscripts = checked
-            Accessible.name: qsTranslate("Mac", "Keep call transcripts")
+            // The style places its box at the leading edge only for a check
+            // box with a text (without one it centres the box over the
+            // content), so the title is the text, drawn by the content.
+            text: qsTranslate("Mac", "Keep call transcripts")
+            spacing: 8
             contentItem: Column {
-                leftPadding: keep.indicator.width + 8
+                leftPadding: keep.mirrored ? 0 : keep.indicator.width + keep.spacing
+                rightPadding: keep.mirrored ? keep.indicator.width + keep.spacing : 0
                 spacing: 2
                 ManropeText {
-                    width: parent.width - parent.leftPadding
-                    text: qsTranslate("Mac", "Keep call transcripts")
+                    objectName: "keepTranscriptsTitle"
+                    width: parent.width - parent.leftPadding - parent.rightPadding
+                    text: keep.text
                     size: 14
                     weight: Font.Medium
                     color: MacTheme.ink
                 }
                 ManropeText {
-                    width: parent.width - parent.leftPadding
+                    objectName: "keepTranscriptsNote"
+                    width: parent.width - parent.leftPadding - parent.rightPadding
                     text: qsTranslate("Mac", "Only when the other person allows it too. Kept on your devices, encrypted; the server cannot read it.")
                     size: 12
                     color: MacTheme.muted

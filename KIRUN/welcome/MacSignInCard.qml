@@ -62,18 +62,22 @@ Item {
         border.color: Qt.rgba(23 / 255, 23 / 255, 23 / 255, 0.06)
     }
 
-    ColumnLayout {
+    // Positioned columns, not layouts: the wrapping texts are given their
+    // widths directly, so the card's height follows their lines at once. A
+    // layout measured them as one line before it set their width, and a
+    // welcome screen made at its final size (after a sign-out) kept the
+    // card one line short of its content.
+    Column {
         id: column
         width: parent.width
-        spacing: 0
         enabled: !card.model.busy
 
         ManropeText {
-            Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
-            Layout.topMargin: 18
-            Layout.bottomMargin: 18
+            objectName: "signInHint"
+            x: 22
+            width: column.width - 44
+            topPadding: 18
+            bottomPadding: 18
             text: qsTranslate("Mac", "Invited to a conversation? Open the link from the invitation; no sign-in needed.")
             size: 14
             color: MacTheme.muted
@@ -83,17 +87,16 @@ Item {
         }
 
         Rectangle {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.bottomMargin: 8
-            implicitHeight: panel.implicitHeight + 28
+            objectName: "signInPanel"
+            x: 8
+            width: column.width - 16
+            height: panel.implicitHeight + 28
             radius: 18
             color: MacTheme.paper
             border.width: 1
             border.color: Qt.rgba(239 / 255, 239 / 255, 239 / 255, 1)
 
-            ColumnLayout {
+            Column {
                 id: panel
                 x: 14
                 y: 14
@@ -101,7 +104,7 @@ Item {
                 spacing: 12
 
                 RowLayout {
-                    Layout.fillWidth: true
+                    width: panel.width
                     spacing: 8
                     ProviderButton {
                         objectName: "signInApple"
@@ -151,7 +154,7 @@ Item {
                 Row {
                     id: terms
                     objectName: "signInTerms"
-                    Layout.fillWidth: true
+                    width: panel.width
                     spacing: 10
                     // Swings twice to each side for every press before the
                     // terms are accepted.
@@ -236,7 +239,7 @@ Item {
 
                 ManropeText {
                     objectName: "signInError"
-                    Layout.fillWidth: true
+                    width: panel.width
                     visible: card.model.error !== ""
                     text: card.model.error
                     size: 13
@@ -244,6 +247,10 @@ Item {
                     wrapMode: Text.Wrap
                 }
             }
+        }
+        Item {
+            width: 1
+            height: 8
         }
     }
 

@@ -34,9 +34,12 @@ void ChatRows::setModels(PeopleModel* people, CallsModel* calls)
         disconnect(m_people, nullptr, this, nullptr);
     if (m_calls)
         disconnect(m_calls, nullptr, this, nullptr);
+    const bool callsChanged = calls != m_calls;
     m_people = people;
     m_calls = calls;
-    setSourceModel(people ? people->conversations() : nullptr);
+    QAbstractItemModel* rows = people ? people->conversations() : nullptr;
+    const bool sameRows = rows == sourceModel();
+    setSourceModel(rows);
     if (people) {
         // The archive mark can flip when a newer note arrives, so every change
         // of a row may move a person between folders.
@@ -47,6 +50,11 @@ void ChatRows::setModels(PeopleModel* people, CallsModel* calls)
     if (calls)
         connect(calls, &CallsModel::upcomingChanged, this, &ChatRows::redrawTexts);
     recount();
+    // The same rows under other planned calls (the calls model handed over
+    // after the people): their marks are drawn anew. New rows are drawn anew
+    // anyway.
+    if (sameRows && callsChanged)
+        redrawTexts();
 }
 
 void ChatRows::setQuery(const QString& query)

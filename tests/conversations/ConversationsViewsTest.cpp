@@ -1,17 +1,21 @@
 // The conversations screen driven over the stand-in service and a real
 // store: the requests row, unread rows, the row menu, the delete dialog, the
-// empty-list text, a fresh state per visit, the requests screen; and review
-// pictures in English and Arabic (build/*/screens/conversations-*.png).
+// empty-list text, a fresh state per visit, the requests screen; the section
+// as the shell makes it, clicked through; and review pictures in English and
+// Arabic (build/*/screens/conversations-*.png).
 #include "../people/PeopleFixture.h"
 #include "KirunKit/conversations/ConversationsSection.h"
 #include "KirunKit/conversations/PersonFace.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/people/RequestsModel.h"
 #include "KirunKit/scheduling/CallsModel.h"
+#include "KirunKit/shell/HomeSession.h"
+#include "QmlWarnings.h"
 #include "Scene.h"
 #include "Screens.h"
 #include "Wait.h"
 
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -301,5 +305,127 @@ TEST_F(ConversationsViews, PicturesInEnglishAndArabic)
         ASSERT_TRUE(scene.show(Scene::sourceFile("tests/conversations/PersonPieces.qml"),
             { { u"rightToLeft"_s, rtl }, { u"faces"_s, faces } }, Scene::rootItemSize));
         EXPECT_FALSE(picture(u"conversations-person-pieces"_s + suffix).isNull());
+    }
+}
+
+namespace {
+
+// The section as the signed-in window makes it: a Loader makes the section's
+// file with the session and the modal presenter, and the section takes the
+// session's models (already loaded, as they are when a person opens the tab)
+// once it is made.
+class SectionAsShown : public ConversationsViews
+{
+protected:
+    void SetUp() override
+    {
+        ConversationsViews::SetUp();
+        // The test's own models stand in for the session's: still the test's
+        // when QML has asked for them (the session's own are its children).
+        const auto entry = [](const char* name, QObject* object, SectionModel* model) {
+            QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+            return SectionModelEntry { QString::fromLatin1(name), SectionModelEntry::Start::inTurn,
+                [object, model](AppModel&, QObject*) {
+                    return std::pair { object, model };
+                } };
+        };
+        home = std::make_unique<HomeSession>(*app,
+            QList<SectionModelEntry> { entry("people", model.get(), model.get()),
+                entry("requests", requests.get(), requests.get()), entry("calls", calls.get(), calls.get()) },
+            HomeSession::Seams { [] {}, [] {}, [](int) {} });
+        run(home->start());
+    }
+    void TearDown() override
+    {
+        scene.close();
+        home.reset();
+        ConversationsViews::TearDown();
+    }
+
+    // The section of the window at its default or its smallest size (the
+    // window less the rail and its divider).
+    void showSection(QSize size, bool rightToLeft)
+    {
+        ASSERT_TRUE(scene.show(Scene::sourceFile("tests/conversations/SectionHarness.qml"),
+            { { u"session"_s, QVariant::fromValue(home.get()) },
+                { u"screen"_s, QUrl(u"qrc:/qt/qml/Kirun/Conversations/MacPeople.qml"_s) },
+                { u"rightToLeft"_s, rightToLeft }, { u"width"_s, size.width() }, { u"height"_s, size.height() } },
+            Scene::rootItemSize));
+    }
+
+    // Whether a person sees the item: shown, not empty, and wholly inside
+    // `frame` (the list it scrolls in, or the window).
+    static bool seenIn(QQuickItem* item, QQuickItem* frame)
+    {
+        if (!test::shown(item) || item->width() <= 0 || item->height() <= 0)
+            return false;
+        const QRectF rect = item->mapRectToScene(item->boundingRect());
+        const QRectF inside = frame->mapRectToScene(frame->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        return inside.contains(rect);
+    }
+    bool seen(const QString& name) const
+    {
+        const QList<QQuickItem*> items = scene.allVisible(name);
+        return !items.isEmpty() && seenIn(items.first(), scene.window()->contentItem());
+    }
+    // A click at the middle of the item of that name, once a person sees it.
+    void clickSeen(const QString& name)
+    {
+        ASSERT_TRUE(waitUntil([&] { return seen(name); })) << name.toStdString();
+        mouseClick(scene.allVisible(name).first());
+    }
+
+    std::unique_ptr<HomeSession> home;
+};
+
+} // namespace
+
+// Each time the tab opens, the list starts at its top with the requests and
+// LinkedIn rows and the planned-call mark; a click on a conversation, on
+// "Answer" and on the LinkedIn row each fills the pane, with nothing for the
+// QML engine to complain about.
+TEST_F(SectionAsShown, ClicksOpenTheConversationTheRequestsAndTheLinkedInContacts)
+{
+    struct Case
+    {
+        QSize size;
+        const char* language;
+    };
+    for (const Case& c : { Case { { 1099, 800 }, "en" }, Case { { 819, 640 }, "en" }, Case { { 1099, 800 }, "ar" },
+             Case { { 819, 640 }, "ar" } }) {
+        const QString suffix = u"-%1-%2"_s.arg(c.size.width()).arg(QString::fromLatin1(c.language));
+        SCOPED_TRACE(suffix.toStdString());
+        scene.useLanguage(QString::fromLatin1(c.language));
+        const QmlWarnings warnings(scene.engine());
+        for (int visit = 0; visit < 2; ++visit) {
+            showSection(c.size, QString::fromLatin1(c.language) == u"ar"_s);
+            QQuickItem& list = scene.need(u"chatList"_s);
+            EXPECT_TRUE(waitUntil([&] { return seenIn(scene.item(u"requestsRow"_s), &list); }));
+            EXPECT_TRUE(seenIn(scene.item(u"linkedInRow"_s), &list));
+            EXPECT_TRUE(waitUntil([&] {
+                QQuickItem* mark = findItem(scene.item(u"talkRow-u1"_s), u"plannedLabel"_s);
+                return seenIn(mark, &list) && !test::textOf(mark).isEmpty();
+            }));
+        }
+        picture(u"conversations-section"_s + suffix);
+
+        clickSeen(u"talkRow-u1"_s);
+        EXPECT_TRUE(waitUntil([&] { return seen(u"personView"_s) && seen(u"composerField"_s); }));
+        EXPECT_EQ(textOf(u"personTitleText"_s), u"Lea Martin"_s);
+        picture(u"conversations-section-conversation"_s + suffix);
+
+        clickSeen(u"requestsRow"_s);
+        ASSERT_TRUE(waitUntil([&] { return seen(u"requestCard-r1"_s); }));
+        QQuickItem* answer = findItem(find(u"requestCard-r1"_s), u"answerRequest"_s);
+        ASSERT_TRUE(waitUntil([&] { return seenIn(answer, scene.window()->contentItem()); }));
+        mouseClick(answer);
+        EXPECT_TRUE(
+            waitUntil([&] { return seen(u"personView"_s) && textOf(u"personTitleText"_s) == u"Olu Adeyemi"_s; }));
+
+        clickSeen(u"linkedInRow"_s);
+        EXPECT_TRUE(waitUntil([&] { return seen(u"linkedInContacts"_s); }));
+        picture(u"conversations-section-linkedin"_s + suffix);
+        spin(std::chrono::milliseconds(100));
+        EXPECT_EQ(warnings.seen().join(u'\n').toStdString(), "");
     }
 }

@@ -76,6 +76,12 @@ Item {
         function openRoom(component, room) {
             return createTemporaryObject(component, holder, { coverItem: room })
         }
+        // As the window's stage puts a cover's screen up: in a holder with
+        // the focus, made with the focus.
+        function coverRoom(component, room) {
+            holder.forceActiveFocus()
+            return createTemporaryObject(component, holder, { coverItem: room, focus: true })
+        }
 
         // A guest through a room with a password: the form, a refused
         // password, the form again with every entry, a fresh call, and
@@ -262,6 +268,41 @@ Item {
             compare(GuestTest.callsChanged, 2)
         }
 
+        // Return presses "Close" on the gone link wherever it shows: the link
+        // room's own screen, the guest's, and the call's when its join is
+        // refused.
+        function test_returnClosesTheGoneLink_data() {
+            return [
+                { tag: "link room", guest: false, room: '{"status":"ended"}', join: false },
+                { tag: "link room call", guest: false, room: '{"status":"open"}', join: true },
+                { tag: "guest", guest: true, room: "", join: false },
+                { tag: "guest call", guest: true, room: '{"status":"open","host_lang":"fr"}', join: true },
+            ]
+        }
+        function test_returnClosesTheGoneLink(data) {
+            GuestTest.reset(!data.guest)
+            if (!data.guest)
+                GuestTest.openLink("guestnaw23", false)
+            if (data.room === "")
+                GuestTest.answerError("GET", "/rooms/guestnaw23", 404, "not_found")
+            else
+                GuestTest.answer("GET", "/rooms/guestnaw23", 200, data.room)
+            GuestTest.answerError("POST", "/rooms/guestnaw23/join", 404, "not_found")
+            const view = coverRoom(data.guest ? guestFlow : linkRoom, "guestnaw23")
+            if (data.guest && data.join) {
+                tryVerify(() => shown(view, "joinButton"))
+                type(findChild(view, "joinName"), "Ana")
+                click(view, "language_de")
+                click(view, "joinButton")
+            }
+            tryVerify(() => shown(view, "goneTitle"), 5000)
+            waitForRendering(view)
+            keyClick(Qt.Key_Return)
+            tryCompare(stage, "closes", 1)
+            wait(50)
+            compare(stage.closes, 1)
+        }
+
         function test_waitingRoomByRole_data() {
             return [
                 { tag: "guest-en", signedIn: false, visit: '{"status":"scheduled"}', role: "guest", lang: "en" },
@@ -320,7 +361,27 @@ Item {
             const view = openRoom(guestFlow, "guestsvn23")
             tryVerify(() => shown(view, "waitingLanguagePicker"))
             const picker = findChild(view, "waitingLanguagePicker")
-            picker.activated(picker.indexOfValue("it"))
+            waitForRendering(view)
+            // The menu lists every language by its own name, and a click on
+            // one chooses it.
+            mouseClick(picker)
+            tryVerify(() => picker.popup.opened)
+            const rows = picker.popup.contentItem
+            const languages = Design.languages()
+            tryCompare(rows, "count", languages.length)
+            let italian = -1
+            for (let i = 0; i < languages.length; ++i) {
+                rows.positionViewAtIndex(i, ListView.Contain)
+                const row = rows.itemAtIndex(i)
+                verify(row !== null, "row " + i)
+                compare(row.text, languages[i].native)
+                if (languages[i].code === "it")
+                    italian = i
+            }
+            rows.positionViewAtIndex(italian, ListView.Contain)
+            waitForRendering(rows)
+            mouseClick(rows.itemAtIndex(italian))
+            tryVerify(() => !picker.popup.visible)
             tryVerify(() => GuestTest.requests("POST", "/rooms/guestsvn23/visit") === 2)
             compare(GuestTest.lastBody("POST", "/rooms/guestsvn23/visit").lang, "it")
             compare(GuestTest.settingsValue("waitLang.guestsvn23"), "it")
@@ -363,6 +424,28 @@ Item {
             }
         }
 
+        // A sign-up button's mark and title stand together in its middle,
+        // inside it.
+        function faceIsCentred(button) {
+            let left = Infinity
+            let right = -Infinity
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (!child.visible || child.width <= 0)
+                        continue
+                    const box = child.mapToItem(button, 0, 0)
+                    left = Math.min(left, box.x)
+                    right = Math.max(right, box.x + child.width)
+                    walk(child)
+                }
+            }
+            walk(button.contentItem)
+            verify(left >= 0 && right <= button.width, button.objectName + " from " + left + " to " + right)
+            verify(Math.abs(left - (button.width - right)) <= 2,
+                   button.objectName + " gaps " + left + " and " + (button.width - right))
+        }
+
         function test_afterCallPictures_data() {
             return [{ tag: "en", lang: "en", rtl: false }, { tag: "ar", lang: "ar", rtl: true }]
         }
@@ -376,6 +459,9 @@ Item {
             compare(findChild(view, "afterCallDuration").text, "62:05")
             compare(findChild(view, "afterCallLanguages").text, "Deutsch · Français")
             compare(findChild(view, "afterCallEndSymbol").name, "link.badge.plus")
+            waitForRendering(view)
+            for (const name of ["signUpLinkedIn", "signUpApple", "signUpGoogle"])
+                faceIsCentred(findChild(view, name))
             snap(view, "guest-after-call-" + data.tag)
         }
     }

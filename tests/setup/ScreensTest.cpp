@@ -101,15 +101,15 @@ protected:
 
     void signIn(const char* changes) { app->apply(apiDecoder.decode<User>(account(changes))); }
 
-    // Shows one screen in a window of the app's size.
-    QObject* show(const QString& screen, bool rightToLeft = false)
+    // Shows one screen in a window of the app's size (or of `size`).
+    QObject* show(const QString& screen, bool rightToLeft = false, QSize size = { 1180, 800 })
     {
         InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
         QObject* root = scene.show(test::Scene::sourceFile("tests/setup/qml/ScreenHarness.qml"),
             { { u"app"_s, QVariant::fromValue<QObject*>(app.get()) },
                 { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"screen"_s, screen },
-                { u"rightToLeft"_s, rightToLeft } },
-            { 1180, 800 });
+                { u"rightToLeft"_s, rightToLeft }, { u"width"_s, size.width() }, { u"height"_s, size.height() } },
+            size);
         if (!root)
             return nullptr;
         return root->property("view").value<QObject*>();
@@ -250,6 +250,63 @@ TEST_F(ScreensTest, SettingsShowEachTab)
                 EXPECT_EQ(section->property("model").value<QObject*>(), home->model(u"busy"_s));
             }
             picture(u"settings-"_s + QString::fromLatin1(names[tab]) + (rightToLeft ? u"-ar"_s : u"-en"_s));
+        }
+    }
+}
+
+// Each tab, chosen with a click, shows its pane at the pane's width cap at
+// most, from the leading edge; the transcripts box stands at the leading
+// side of its texts, and a click on it switches keeping on and off.
+TEST_F(ScreensTest, SettingsPanesKeepTheirWidthAndTheTranscriptsBoxStandsBesideItsText)
+{
+    signIn("{}");
+    // The settings section at the window's usual and smallest sizes, less the rail.
+    for (const QSize size : { QSize(1099, 800), QSize(819, 640) }) {
+        for (const bool rightToLeft : { false, true }) {
+            SCOPED_TRACE(testing::Message() << size.width() << (rightToLeft ? " ar" : " en"));
+            QObject* view = show(u"settings"_s, rightToLeft, size);
+            ASSERT_TRUE(view);
+            auto* window = scene.window();
+            const auto box = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+            const int caps[] = { 760, 620, 620, 0 };
+            for (int tab = 0; tab < 4; ++tab) {
+                QQuickItem* option = test::findItem(window->contentItem(), u"settingsTabs_%1"_s.arg(tab));
+                ASSERT_TRUE(test::clickWhenPlaced(*window, option));
+                ASSERT_TRUE(test::waitUntil([&] { return view->property("pane").toInt() == tab; }));
+                QQuickItem* pane = nullptr;
+                ASSERT_TRUE(test::waitUntil([&] {
+                    auto* loader = test::findItem(window->contentItem(), u"settingsPane");
+                    pane = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+                    return pane && pane->width() > 0;
+                }));
+                test::spin(50ms);
+                // The column the panes stand in: the window less 10 on each side.
+                const QRectF room(10, 0, size.width() - 20, size.height());
+                const QRectF shown = box(pane);
+                const qreal wanted = caps[tab] > 0 ? std::min<qreal>(caps[tab], room.width()) : room.width();
+                EXPECT_NEAR(shown.width(), wanted, 0.5) << "tab " << tab;
+                EXPECT_NEAR(rightToLeft ? shown.right() : shown.left(), rightToLeft ? room.right() : room.left(), 0.5)
+                    << "tab " << tab;
+            }
+            QQuickItem* keep = test::findItem(window->contentItem(), u"keepTranscripts");
+            ASSERT_TRUE(keep);
+            auto* indicator = keep->property("indicator").value<QQuickItem*>();
+            const QRectF mark = box(indicator);
+            for (const char* name : { "keepTranscriptsTitle", "keepTranscriptsNote" }) {
+                const QRectF text = box(&test::needItem(keep, QString::fromLatin1(name)));
+                EXPECT_FALSE(mark.intersects(text)) << name;
+                EXPECT_TRUE(rightToLeft ? mark.left() >= text.right() : mark.right() <= text.left()) << name;
+            }
+            EXPECT_TRUE(box(keep).contains(mark));
+            picture(u"settings-messages-%1-%2"_s.arg(size.width()).arg(rightToLeft ? u"ar"_s : u"en"_s));
+
+            auto* profile = view->property("profile").value<QObject*>();
+            const bool kept = keep->property("checked").toBool();
+            for (const bool wanted : { !kept, kept }) {
+                ASSERT_TRUE(test::clickWhenPlaced(*window, keep));
+                EXPECT_EQ(keep->property("checked").toBool(), wanted);
+                EXPECT_EQ(profile->property("keepTranscripts").toBool(), wanted);
+            }
         }
     }
 }

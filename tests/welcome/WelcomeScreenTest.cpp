@@ -7,6 +7,7 @@
 #include "KirunKit/signin/SignInRedirects.h"
 #include "KirunKit/signin/SignInServices.h"
 #include "KirunKit/signin/WebBrowser.h"
+#include "Scene.h"
 #include "Screens.h"
 #include "StandIn.h"
 #include "Wait.h"
@@ -195,6 +196,42 @@ TEST_F(WelcomeScreen, TheHiddenCardIgnoresClicksAndShowsAtOnceAfterSignOut)
     show(1280, true);
     EXPECT_EQ(find("welcomeCard")->opacity(), 1);
     EXPECT_FALSE(card()->accepted());
+}
+
+// After a sign-out the welcome screen is made at the window's size in the
+// sign-in stage; its card's frame still holds the hint and the buttons.
+TEST_F(WelcomeScreen, TheCardHoldsItsContentAfterASignOut)
+{
+    for (const bool rightToLeft : { false, true }) {
+        SCOPED_TRACE(rightToLeft ? "ar" : "en");
+        InterfaceLocale::instance().setLocaleID(rightToLeft ? u"ar"_s : u"en"_s);
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/qt/qml"_s);
+        view->setInitialProperties({ { u"rightToLeft"_s, rightToLeft } });
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->setSource(QUrl::fromLocalFile(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/welcome/SignOutHarness.qml")));
+        ASSERT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
+        view->resize(1180, 800);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QTest::qWait(100);
+        QMetaObject::invokeMethod(view->rootObject(), "signOut");
+        QQuickItem* screen = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            screen = view->rootObject()->property("screen").value<QQuickItem*>();
+            return screen && screen->objectName() == u"welcome"_s && screen->opacity() == 1;
+        }));
+        QTest::qWait(300);
+        auto* cardItem = screen->findChild<QQuickItem*>(u"welcomeCard"_s);
+        ASSERT_NE(cardItem, nullptr);
+        // The hint above the panel, the panel 8 above the card's foot.
+        QQuickItem& hint = test::needItem(cardItem, u"signInHint");
+        QQuickItem& panel = test::needItem(cardItem, u"signInPanel");
+        const auto bottom = [&](QQuickItem& part) { return part.mapToItem(cardItem, QPointF(0, part.height())).y(); };
+        EXPECT_LE(bottom(hint), panel.mapToItem(cardItem, QPointF(0, 0)).y());
+        EXPECT_NEAR(bottom(panel) + 8, cardItem->height(), 0.5);
+        test::saveScreen(*view, rightToLeft ? u"welcome-after-sign-out-ar"_s : u"welcome-after-sign-out-en"_s);
+    }
 }
 
 TEST_F(WelcomeScreen, WhileTheBrowserIsOpenTheCardOffersCancel)

@@ -53,6 +53,16 @@ Column {
             textRole: "native"
             valueRole: "code"
             font: Design.manrope(12, Font.Normal)
+            // The languages are a list of values, not of roles: the style's
+            // row would look for a "native" role and draw nothing.
+            delegate: ItemDelegate {
+                required property language modelData
+                objectName: "languageOption_" + modelData.code
+                width: ListView.view.width
+                text: modelData.native
+                font: Design.manrope(12, Font.Normal)
+                highlighted: ListView.isCurrentItem
+            }
             // Follows the account's language, also when it changes elsewhere
             // while the menu exists.
             currentIndex: row.language.indexOf(row.current)

@@ -187,6 +187,8 @@ Rectangle {
             x: rail.LayoutMirroring.enabled ? -width - 10 : avatarButton.width + 10
             y: avatarButton.height - height + 6
             padding: 16
+            // Margins keep the popover inside the window wherever the rail puts it.
+            margins: 8
             modal: false
             focus: true
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent

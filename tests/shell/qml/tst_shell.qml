@@ -248,11 +248,31 @@ Item {
 
             const picker = findChild(popover.contentItem, "languagePicker");
             compare(picker.currentValue, "en");
-            // Choosing the language already selected sends nothing.
-            picker.activated(picker.currentIndex);
+            // The menu lists the languages by their own names; choosing the
+            // one already selected sends nothing, another is saved.
+            const chooseRow = code => {
+                mouseClick(picker);
+                tryVerify(() => picker.popup.opened);
+                const rows = picker.popup.contentItem;
+                const languages = recordingLanguage.interfaceLanguages;
+                tryCompare(rows, "count", languages.length);
+                let chosen = -1;
+                for (let i = 0; i < languages.length; ++i) {
+                    rows.positionViewAtIndex(i, ListView.Contain);
+                    const row = rows.itemAtIndex(i);
+                    verify(row !== null, "row " + i);
+                    compare(row.text, languages[i].native);
+                    if (languages[i].code === code)
+                        chosen = i;
+                }
+                rows.positionViewAtIndex(chosen, ListView.Contain);
+                waitForRendering(rows);
+                mouseClick(rows.itemAtIndex(chosen));
+                tryVerify(() => !picker.popup.visible);
+            };
+            chooseRow("en");
             compare(recordingLanguage.chosen, []);
-            picker.currentIndex = picker.indexOfValue("ru");
-            picker.activated(picker.currentIndex);
+            chooseRow("ru");
             compare(recordingLanguage.chosen, ["ru"]);
 
             // Settings selects the section and closes the popover.
