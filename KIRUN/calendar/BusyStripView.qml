@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Kirun.Design
 import Kirun.Calendar
@@ -73,7 +72,8 @@ ColumnLayout {
             return view.mirrored ? width - fraction * width : fraction * width
         }
 
-        BusyIndicator {
+        ActivityIndicator {
+            objectName: "busyStripLoading"
             anchors.centerIn: parent
             width: 20
             height: 20
@@ -91,7 +91,7 @@ ColumnLayout {
                     required property var modelData
                     x: box.place(modelData.fraction) - (view.mirrored ? 1 : 0)
                     width: 1
-                    height: parent.height
+                    height: box.height
                     color: Qt.rgba(0.2, 0.2, 0.2, 0.08)
                 }
             }
@@ -102,7 +102,7 @@ ColumnLayout {
                     readonly property real w: Math.max(2, (modelData.to - modelData.from) * box.width)
                     x: view.mirrored ? box.width - modelData.from * box.width - w : modelData.from * box.width
                     width: w
-                    height: parent.height
+                    height: box.height
                     color: Qt.rgba(0.2, 0.2, 0.2, 0.22)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.text
@@ -116,7 +116,7 @@ ColumnLayout {
                     readonly property real w: (modelData.to - modelData.from) * box.width
                     x: view.mirrored ? box.width - modelData.from * box.width - w : modelData.from * box.width
                     width: w
-                    height: parent.height
+                    height: box.height
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.text
                     Accessible.onPressAction: view.pick(layout.pickGap(index))
@@ -150,6 +150,7 @@ ColumnLayout {
 
     // Hour labels, always laid out left to right.
     Item {
+        id: labelRow
         visible: layout.status === "ready"
         Layout.fillWidth: true
         Layout.preferredHeight: 14
@@ -159,9 +160,10 @@ ColumnLayout {
             model: layout.labels
             ManropeText {
                 required property var modelData
-                readonly property real c: view.mirrored ? parent.width - modelData.fraction * parent.width
-                                                        : modelData.fraction * parent.width
-                x: Math.min(parent.width - 6, Math.max(6, c)) - width / 2
+                // The row by its id: a label on its way out has no parent.
+                readonly property real c: view.mirrored ? labelRow.width - modelData.fraction * labelRow.width
+                                                        : modelData.fraction * labelRow.width
+                x: Math.min(labelRow.width - 6, Math.max(6, c)) - width / 2
                 y: 7 - height / 2
                 text: modelData.text
                 size: 11

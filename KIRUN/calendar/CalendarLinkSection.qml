@@ -48,7 +48,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
     }
 
-    BusyIndicator {
+    ActivityIndicator {
         objectName: "calendarLoading"
         visible: !section.showsState
         running: visible

@@ -42,10 +42,11 @@ ColumnLayout {
             Accessible.name: qsTranslate("Default", "Show my calendar")
             contentItem: RowLayout {
                 spacing: 8
-                BusyIndicator {
+                ActivityIndicator {
                     objectName: "offerWorking"
                     visible: calendarLink.working
                     running: visible
+                    color: Theme.ink
                     Layout.preferredWidth: 16
                     Layout.preferredHeight: 16
                 }

@@ -1,11 +1,13 @@
 #include "CallsTools.h"
 
+#include "KirunKit/calls/PopupPlace.h"
 #include "KirunKit/calls/ScheduledTexts.h"
 #include "KirunKit/calls/TimeGridCells.h"
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "platform/ShareActions.h"
 
+#include <QQuickWindow>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,27 @@ QVariantList CallsTools::timeCellsIn(
 int CallsTools::openingHour(const QVariant& hour) const
 {
     return timeGridOpeningHour(optionalNumber(hour));
+}
+
+QPointF CallsTools::popupBeside(QQuickItem* anchor, qreal width, qreal height, bool rightToLeft, qreal gap) const
+{
+    if (!anchor || !anchor->window())
+        return {};
+    const QRectF box = anchor->mapRectToScene(QRectF(0, 0, anchor->width(), anchor->height()));
+    const QPointF spot
+        = PopupPlace::beside(box, { width, height }, anchor->window()->size().toSizeF(), rightToLeft, gap);
+    return anchor->mapFromScene(spot);
+}
+
+QPointF CallsTools::popupUnder(
+    QQuickItem* anchor, qreal width, qreal height, bool rightToLeft, bool alignEnd, qreal gap) const
+{
+    if (!anchor || !anchor->window())
+        return {};
+    const QRectF box = anchor->mapRectToScene(QRectF(0, 0, anchor->width(), anchor->height()));
+    const QPointF spot
+        = PopupPlace::under(box, { width, height }, anchor->window()->size().toSizeF(), rightToLeft, alignEnd, gap);
+    return anchor->mapFromScene(spot);
 }
 
 void CallsTools::copy(const QString& text) const

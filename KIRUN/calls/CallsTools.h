@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointF>
+#include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -9,7 +11,8 @@ namespace kirun {
 
 // The calls screens' words and desktop actions that are not tied to one
 // screen: the confirmation's texts, the link's short form, the time grid's
-// cells, copying to the clipboard and sending an invitation by e-mail.
+// cells, where popups open, copying to the clipboard and sending an
+// invitation by e-mail.
 class CallsTools : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,13 @@ public:
     Q_INVOKABLE QVariantList timeCellsIn(
         const QDateTime& day, const QString& zoneID, const QVariant& hour, const QVariant& minute) const;
     Q_INVOKABLE int openingHour(const QVariant& hour) const;
+
+    // Where a popup of that size opens by `anchor`, wholly inside the
+    // anchor's window where it fits (PopupPlace), as a position in the
+    // anchor's own coordinates: beside it, or under (or over) it.
+    Q_INVOKABLE QPointF popupBeside(QQuickItem* anchor, qreal width, qreal height, bool rightToLeft, qreal gap) const;
+    Q_INVOKABLE QPointF popupUnder(
+        QQuickItem* anchor, qreal width, qreal height, bool rightToLeft, bool alignEnd, qreal gap) const;
 
     // Replaces the clipboard's text.
     Q_INVOKABLE void copy(const QString& text) const;

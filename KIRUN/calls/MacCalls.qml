@@ -173,11 +173,13 @@ Item {
 
     // Makes the planning form in `parent` with its start and, for the
     // change panel, the call and its seed; `finish` takes a finished plan.
+    // The width is bound, not given: a panel is made before the modal layer
+    // sizes its card, so its width is still 0 here.
     function makeForm(parent, start, editingCall, seed, finish) {
         if (!callsModel || !planningForm)
             return null
         return planningForm.createObject(parent, {
-            width: parent.width,
+            width: Qt.binding(() => parent.width),
             start: start,
             editing: editingCall,
             seed: seed,
@@ -211,7 +213,7 @@ Item {
                 if (!section.callsModel || !section.editingShown)
                     return
                 const call = section.editingShown
-                linkPanel.createObject(contentParent, { url: call.url, width: contentParent.width })
+                linkPanel.createObject(contentParent, { url: call.url, width: Qt.binding(() => contentParent.width) })
                 spacer.createObject(contentParent)
                 section.makeForm(contentParent, call.startsAt, call, callsScreen.changeSeed(call.room), () => {})
             }
@@ -266,14 +268,21 @@ Item {
             padding: 18
             spacing: 12
             ManropeText {
+                id: popoverTitle
+                width: 364
                 text: qsTranslate("Default", "Schedule a call")
                 size: 17
                 weight: Font.Bold
                 color: MacTheme.ink
             }
+            // The form scrolls once the popover would be taller than 540 or
+            // than the window leaves room for (8 pt at each edge).
             MacScroll {
+                objectName: "weekFormScroll"
                 width: 364
-                height: Math.min(formSpace.implicitHeight, 540)
+                height: Math.min(formSpace.implicitHeight, 540,
+                    Math.max(120, (popoverForm.Window.height > 0 ? popoverForm.Window.height : 800) - 16
+                        - popoverForm.topPadding - popoverForm.bottomPadding - popoverForm.spacing - popoverTitle.height))
                 Column {
                     id: formSpace
                     width: 364

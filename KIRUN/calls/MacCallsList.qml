@@ -32,7 +32,10 @@ Item {
             width: parent.width - right.width - parent.spacing
             height: parent.height
 
+            // The column keeps to the leading side (a flickable's content is
+            // not mirrored).
             Column {
+                x: list.LayoutMirroring.enabled ? left.width - width : 0
                 width: Math.min(left.width, 640)
                 spacing: 20
                 bottomPadding: 24

@@ -53,7 +53,10 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: content.width - 48 - actions.width - 3 * content.spacing
             spacing: 2
+            // Each line takes the column's width: a Column does not mirror
+            // the x of its children.
             ManropeText {
+                width: parent.width
                 text: qsTranslate("Mac", "Next call").toUpperCase()
                 size: 11
                 weight: Font.Medium
@@ -70,6 +73,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             Row {
+                width: parent.width
                 spacing: 10
                 MacUpcomingLine {
                     anchors.verticalCenter: parent.verticalCenter

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Kirun.Design
 
 // The titled frame of the planning panels: the title and a round Close
-// button over a scrolling body, 460 wide.
+// button over a scrolling body, 460 wide. The body scrolls once the panel
+// would be taller than 560 or than the window leaves room for.
 Item {
     id: frame
 
@@ -11,9 +12,11 @@ Item {
     default property alias content: body.data
     // Where a creator adds the panel's content.
     readonly property Item contentParent: body
+    readonly property real bodyHeight: Math.max(120,
+        Math.min(body.implicitHeight, 560, (Window.height > 0 ? Window.height : 800) - 48 - header.height - 12 - 44))
 
     implicitWidth: 460
-    implicitHeight: Math.min(body.implicitHeight, 560) + header.height + 12 + 44
+    implicitHeight: bodyHeight + header.height + 12 + 44
 
     Row {
         id: header
@@ -52,7 +55,7 @@ Item {
         x: 22
         y: header.y + header.height + 12
         width: frame.width - 44
-        height: Math.min(body.implicitHeight, 560)
+        height: frame.bodyHeight
         Column {
             id: body
             width: parent.width

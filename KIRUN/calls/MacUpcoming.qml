@@ -39,8 +39,12 @@ Column {
 
             width: upcoming.width
 
+            // Lines of a Column get its width: a Column does not mirror
+            // the x of its children, only their own text reads right to left.
             ManropeText {
+                objectName: "dayHeading"
                 visible: entry.line.heading !== ""
+                width: entry.width
                 topPadding: entry.line.firstHeading ? 4 : 14
                 bottomPadding: 6
                 text: entry.line.heading
@@ -90,9 +94,15 @@ Column {
                         width: row.width - startTime.width - tail.width - 3 * row.spacing
                         spacing: 2
                         Row {
+                            id: nameRow
+                            objectName: "nameRow"
+                            width: parent.width
                             spacing: 4
                             ManropeText {
+                                objectName: "lineName"
                                 anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, nameRow.width - (langMark.visible ? langMark.width + 4 : 0)
+                                    - (replyMark.visible ? replyMark.width + 4 : 0))
                                 text: entry.line.call.hasOther ? entry.line.call.otherName : qsTranslate("Default", "Just a link")
                                 size: 14
                                 weight: Font.Medium
@@ -100,6 +110,7 @@ Column {
                                 elide: Text.ElideRight
                             }
                             ManropeText {
+                                id: langMark
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: entry.line.call.hasOther && !!entry.line.call.otherLang
                                 text: visible ? String(entry.line.call.otherLang).toUpperCase() : ""
@@ -107,6 +118,7 @@ Column {
                                 color: MacTheme.muted
                             }
                             GuestReplyMark {
+                                id: replyMark
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: entry.line.showReply && (coming || cant)
                                 leftPadding: 6

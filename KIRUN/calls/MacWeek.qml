@@ -28,6 +28,21 @@ Item {
     readonly property var layout: screen ? screen.week : ({})
     readonly property var place: screen && screen.day ? screen.slotPlace(slot) : undefined
     readonly property alias grid: scroll
+    // The hours' column: as wide as the widest hour label and 12 more, at
+    // least 52 ("10:00 AM" in a 12-hour language needs more than 44).
+    readonly property real gutter: Math.max(52, Math.ceil(widestHour(layout.hours || [])) + 12)
+
+    function widestHour(hours) {
+        let widest = 0
+        for (const text of hours)
+            widest = Math.max(widest, hourMetrics.advanceWidth(text))
+        return widest
+    }
+
+    FontMetrics {
+        id: hourMetrics
+        font: Design.manrope(11, Font.Medium)
+    }
 
     WeekWheel {
         item: week
@@ -115,7 +130,7 @@ Item {
             id: dayHeader
             width: parent.width
             Item {
-                width: 52
+                width: week.gutter
                 height: 26
             }
             Repeater {
@@ -123,7 +138,7 @@ Item {
                 Item {
                     id: headerCell
                     required property var modelData
-                    width: (dayHeader.width - 52) / 4
+                    width: (dayHeader.width - week.gutter) / 4
                     height: 26
                     Rectangle {
                         anchors.centerIn: parent
@@ -175,8 +190,9 @@ Item {
                         width: gridBody.width
                         height: 12
                         ManropeText {
+                            objectName: "hourLabel"
                             anchors.left: parent.left
-                            width: 44
+                            width: week.gutter - 8
                             anchors.verticalCenter: parent.verticalCenter
                             horizontalAlignment: Text.AlignRight
                             text: parent.modelData
@@ -186,7 +202,7 @@ Item {
                         }
                         Rectangle {
                             anchors.left: parent.left
-                            anchors.leftMargin: 52
+                            anchors.leftMargin: week.gutter
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             height: 1
@@ -198,7 +214,7 @@ Item {
                 Row {
                     id: columns
                     anchors.left: parent.left
-                    anchors.leftMargin: 52
+                    anchors.leftMargin: week.gutter
                     anchors.right: parent.right
                     // Four lasting columns: a new layout updates them in place, so
                     // the popover stays open while the draft moves.

@@ -83,8 +83,12 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        // Centre the chosen hour's row (9 without one), as far as it goes.
+    Component.onCompleted: showChosen()
+
+    // Centres the chosen hour's row (9 without one), as far as it goes: on
+    // creation, and again by the popup that holds the grid each time it
+    // opens (its size and the chosen time may have changed since).
+    function showChosen() {
         const row = CallsTools.openingHour(time ? time.hour : undefined)
         const rowHeight = 34
         const centre = 20 + row * rowHeight + 15 - scroll.height / 2

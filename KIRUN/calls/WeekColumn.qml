@@ -62,7 +62,7 @@ Item {
             color: MacTheme.fill
             clip: true
             ManropeText {
-                x: 6
+                x: dayColumn.mirrored ? parent.width - 6 - width : 6
                 y: 6
                 text: qsTranslate("Mac", "Busy")
                 size: 11
@@ -127,7 +127,8 @@ Item {
         width: visible ? (dayColumn.width - 6) * (shape.clash ? 0.5 : 1) : 0
         height: visible ? shape.height : 0
         radius: 9
-        color: Qt.rgba(MacTheme.accent.r, MacTheme.accent.g, MacTheme.accent.b, 0.18)
+        // Opaque, so a busy block's label under it does not show through.
+        color: Qt.tint(MacTheme.white, Qt.rgba(MacTheme.accent.r, MacTheme.accent.g, MacTheme.accent.b, 0.18))
         border.width: 1.5
         border.color: MacTheme.accent
         Behavior on y { SpringAnimation { spring: 4.5; damping: 0.32; epsilon: 0.25 } }
@@ -173,14 +174,24 @@ Item {
         height: dayColumn.hour
     }
 
+    // The popover opens beside the column, after it in the reading direction,
+    // or before it where that side has no room, level with the slot; it is
+    // kept 8 pt inside the window (Qt pushes it in and shortens it when it
+    // does not fit, and the form inside then scrolls).
     T.Popup {
         id: popover
         objectName: "weekPopover"
         parent: anchorBox
-        x: dayColumn.mirrored ? -(implicitWidth + 6) : dayColumn.width + 6
-        y: 0
+        readonly property point spot: dayColumn.popoverSpot(width, height, anchorBox.y, dayColumn.width,
+            dayColumn.Window.width, dayColumn.Window.height, visible)
+        x: spot.x
+        y: spot.y
+        height: Math.min(implicitHeight, Math.max(0, dayColumn.Window.height - 16))
+        margins: 8
         padding: 0
         modal: false
+        // Focus, so that Escape closes it.
+        focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         visible: dayColumn.showsSlot
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -191,13 +202,24 @@ Item {
             border.width: 1
             border.color: MacTheme.line
         }
+        // The popover lives in the window's overlay, outside the grid's
+        // mirroring: its form takes the grid's direction.
         contentItem: Loader {
             active: popover.visible
             sourceComponent: dayColumn.form
+            LayoutMirroring.enabled: dayColumn.mirrored
+            LayoutMirroring.childrenInherit: true
         }
         onClosed: {
             if (dayColumn.showsSlot)
                 dayColumn.popoverClosed()
         }
+    }
+
+    // Where the popover of that size goes, in the slot box's coordinates.
+    // The other arguments are what moves it: the binding that calls this
+    // is worked out again when one of them changes.
+    function popoverSpot(width, height, slotTop, columnWidth, windowWidth, windowHeight, shown) {
+        return CallsTools.popupBeside(anchorBox, width, height, mirrored, 6)
     }
 }

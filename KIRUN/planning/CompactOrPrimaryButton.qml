@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kirun.Design
 
 // The submit capsule of a new plan and of the proposal card: drawn exactly
@@ -22,10 +21,12 @@ CompactInkButton {
             weight: Font.DemiBold
             color: Theme.white
         }
-        BusyIndicator {
+        ActivityIndicator {
+            objectName: "compactOrPrimaryWorking"
             anchors.centerIn: parent
             width: 20
             height: 20
+            color: Theme.white
             visible: control.busy
             running: control.busy
         }

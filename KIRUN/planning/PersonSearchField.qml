@@ -9,16 +9,44 @@ import Kirun.Planning
 
 // "With whom": a text input with the conversations that match it and a
 // nickname found among all users under it, or, once a person is chosen,
-// that person as a chip with a remove button.
+// that person as a chip with a remove button. The results are picked with
+// the mouse or from the input with Up, Down and Return; Escape hides them.
+// The input keeps the keyboard focus throughout: the panel shows only while
+// it has it, so a result row must not take it on press.
 Column {
     id: field
 
     required property ScheduleFormState form
     readonly property PersonSearch search: form.search
-    readonly property bool panelShown: input.activeFocus
-        && (search.matches.length > 0 || search.showsFound)
+    // The rows the panel offers: the matches, then the nickname hit.
+    readonly property int resultCount: search.matches.length + (search.showsFound ? 1 : 0)
+    // The row Up and Down moved to (-1: none); Return picks it.
+    property int current: -1
+    // Escape hid the panel; typing shows it again.
+    property bool dismissed: false
+    readonly property bool panelShown: input.activeFocus && !dismissed && resultCount > 0
 
     spacing: 6
+
+    onResultCountChanged: current = Math.min(current, resultCount - 1)
+
+    // Picks the row at `index` of the panel.
+    function pick(index: int) {
+        if (index < 0 || index >= resultCount)
+            return
+        if (index < search.matches.length)
+            search.choose(index)
+        else
+            search.chooseFound()
+        current = -1
+        dismissed = true
+    }
+    // Return on the input: the row the keyboard moved to, if any.
+    function pickCurrent(event: var) {
+        event.accepted = panelShown && current >= 0
+        if (event.accepted)
+            pick(current)
+    }
 
     // The input row.
     Rectangle {
@@ -56,7 +84,30 @@ Column {
                 color: Theme.ink
                 inputMethodHints: Qt.ImhNoPredictiveText
                 text: field.form.guestName
-                onTextEdited: field.form.guestName = text
+                onTextEdited: {
+                    field.form.guestName = text
+                    field.dismissed = false
+                    field.current = -1
+                }
+                // Escape belongs to the open panel before the popover's or
+                // the modal layer's own Escape.
+                Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && field.panelShown
+                Keys.onEscapePressed: event => {
+                    event.accepted = field.panelShown
+                    field.dismissed = true
+                    field.current = -1
+                }
+                Keys.onDownPressed: event => {
+                    event.accepted = field.resultCount > 0
+                    field.dismissed = false
+                    field.current = Math.min(field.current + 1, field.resultCount - 1)
+                }
+                Keys.onUpPressed: event => {
+                    event.accepted = field.panelShown
+                    field.current = Math.max(field.current - 1, 0)
+                }
+                Keys.onReturnPressed: event => field.pickCurrent(event)
+                Keys.onEnterPressed: event => field.pickCurrent(event)
             }
         }
     }
@@ -79,6 +130,7 @@ Column {
 
             PlanSectionTitle {
                 visible: field.search.matches.length > 0
+                width: results.width
                 text: qsTranslate("Planner", "In your conversations")
             }
             Repeater {
@@ -88,16 +140,16 @@ Column {
                     readonly property var modelData: field.search.matches[index] || ({})
                     objectName: "matchRow"
                     width: results.width
-                    title: modelData.name
-                    detail: modelData.details
-                    onClicked: {
-                        field.search.choose(index)
-                        input.focus = false
-                    }
+                    // A row may outlive its match for a moment as the list shrinks.
+                    title: modelData.name ?? ""
+                    detail: modelData.details ?? ""
+                    current: field.current === index
+                    onClicked: field.pick(index)
                 }
             }
             PlanSectionTitle {
                 visible: field.search.showsFound
+                width: results.width
                 text: qsTranslate("Planner", "In KIRUN")
             }
             PlanResultRow {
@@ -106,10 +158,8 @@ Column {
                 width: results.width
                 title: field.search.foundName
                 detail: "@" + field.search.foundNick
-                onClicked: {
-                    field.search.chooseFound()
-                    input.focus = false
-                }
+                current: field.current === field.search.matches.length
+                onClicked: field.pick(field.search.matches.length)
             }
         }
     }
@@ -166,6 +216,7 @@ Column {
                 }
                 onClicked: {
                     field.form.removePerson()
+                    field.dismissed = false
                     input.forceActiveFocus()
                 }
             }

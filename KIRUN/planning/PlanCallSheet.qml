@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Window
 import Kirun
@@ -59,10 +57,15 @@ Item {
         opacity: active ? 1 : 0
         Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
         Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        // Qt 6.4's Loader makes a component outside the context of a bound
+        // file, so this file stays unbound and the linter reports the reads
+        // of its ids as unqualified.
+        // qmllint disable unqualified
         sourceComponent: ScheduledView {
             link: panel.planned ? panel.planned.link : null
             person: panel.planned ? panel.planned.person : null
             calls: panel.calls
         }
+        // qmllint enable unqualified
     }
 }

@@ -5,12 +5,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
+import Kirun.Calls
 import Kirun.Design
 import Kirun.Planning
 
 // The other-day picker of the plan form: a month grid limited to today …
 // 90 days from now in the form's zone, paged by month. Choosing a date sets
-// the form's day to that date's start and closes the picker.
+// the form's day to that date's start and closes the picker. It opens under
+// the button it belongs to (its parent), its trailing edges lined up, or over
+// it where only there is room, and inside the window.
 Popup {
     id: popup
 
@@ -22,9 +25,18 @@ Popup {
     readonly property date first: form.firstDate
     readonly property date last: form.lastDate
 
+    objectName: "planDatePopup"
+    // Focus, so that Escape closes it.
+    focus: true
     width: 320
     padding: 12
-    onAboutToShow: month = new Date(form.day.getFullYear(), form.day.getMonth(), 1)
+    margins: 8
+    onAboutToShow: {
+        month = new Date(form.day.getFullYear(), form.day.getMonth(), 1)
+        const spot = CallsTools.popupUnder(popup.parent, width, height, popup.parent.LayoutMirroring.enabled, true, 6)
+        x = spot.x
+        y = spot.y
+    }
 
     background: Rectangle {
         radius: 14
@@ -33,8 +45,22 @@ Popup {
         border.color: Theme.line
     }
 
-    function sameOrAfter(a: date, b: date): bool {
-        return a.getFullYear() * 400 + a.getMonth() * 32 + a.getDate() >= b.getFullYear() * 400 + b.getMonth() * 32 + b.getDate()
+    // A day as a number that orders like the days.
+    function dayNumber(year: int, month: int, day: int): int {
+        return year * 400 + month * 32 + day
+    }
+    // The grid hands its days over as QDates, which Qt 6.4 turns into the
+    // day's midnight in UTC: their local getters read the day before west
+    // of UTC, so they are read in UTC.
+    function gridDay(value: date): int {
+        return dayNumber(value.getUTCFullYear(), value.getUTCMonth(), value.getUTCDate())
+    }
+    // The form's first and last dates are noon in the device's zone.
+    function formDay(value: date): int {
+        return dayNumber(value.getFullYear(), value.getMonth(), value.getDate())
+    }
+    function isOpen(value: date): bool {
+        return value.getUTCMonth() === grid.month && gridDay(value) >= formDay(first) && gridDay(value) <= formDay(last)
     }
 
     Column {
@@ -107,8 +133,7 @@ Popup {
             delegate: ManropeText {
                 id: cell
                 readonly property var day: model
-                readonly property bool open: cell.day.month === grid.month
-                    && popup.sameOrAfter(cell.day.date, popup.first) && popup.sameOrAfter(popup.last, cell.day.date)
+                readonly property bool open: popup.isOpen(cell.day.date)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: cell.day.day
@@ -118,8 +143,7 @@ Popup {
                 opacity: cell.day.month === grid.month ? 1 : 0
             }
             onClicked: chosen => {
-                if (chosen.getMonth() !== grid.month || !popup.sameOrAfter(chosen, popup.first)
-                        || !popup.sameOrAfter(popup.last, chosen))
+                if (!popup.isOpen(chosen))
                     return
                 popup.form.chooseDate(chosen)
                 popup.close()

@@ -3,12 +3,16 @@ import QtQuick.Templates as T
 import Kirun.Design
 
 // One row of the search panel: a title and its detail, clickable all over.
+// It takes no focus: the search input keeps it while a row is pressed.
 T.AbstractButton {
     id: row
 
     property string title
     property string detail
+    // The row the keyboard moved to.
+    property bool current: false
 
+    focusPolicy: Qt.NoFocus
     implicitHeight: 34
     leftPadding: 14
     rightPadding: 14
@@ -30,6 +34,7 @@ T.AbstractButton {
         }
     }
     background: Rectangle {
-        color: row.hovered ? Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.04) : "transparent"
+        color: row.current ? Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.08)
+            : row.hovered ? Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.04) : "transparent"
     }
 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
+import Kirun.Calls
 import Kirun.Design
 import Kirun.Planning
 
@@ -34,11 +35,21 @@ Row {
         }
         onClicked: datePopup.open()
 
+        // Under the button, or over it where only there is room, and
+        // inside the window.
         Popup {
             id: datePopup
-            y: dateButton.height + 4
+            objectName: "proposalDatePopup"
+            // Focus, so that Escape closes it.
+            focus: true
             width: 300
             padding: 10
+            margins: 8
+            onAboutToShow: {
+                const spot = CallsTools.popupUnder(dateButton, width, height, dateButton.LayoutMirroring.enabled, false, 4)
+                x = spot.x
+                y = spot.y
+            }
             property date month: new Date(picker.card.at.getFullYear(), picker.card.at.getMonth(), 1)
             background: Rectangle {
                 radius: 12
@@ -88,8 +99,12 @@ Row {
                     month: datePopup.month.getMonth()
                     year: datePopup.month.getFullYear()
                     onClicked: chosen => {
+                        // The grid's day is a QDate, which Qt 6.4 hands over as its
+                        // midnight in UTC, read here in UTC; `today` is noon in the
+                        // device's zone.
                         const today = picker.card.today
-                        if (chosen < new Date(today.getFullYear(), today.getMonth(), today.getDate()))
+                        const day = chosen.getUTCFullYear() * 400 + chosen.getUTCMonth() * 32 + chosen.getUTCDate()
+                        if (day < today.getFullYear() * 400 + today.getMonth() * 32 + today.getDate())
                             return
                         picker.card.chooseDate(chosen)
                         datePopup.close()

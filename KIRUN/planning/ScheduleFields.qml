@@ -75,6 +75,7 @@ Column {
         radius: 14
         color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.07)
         Row {
+            id: modeRow
             anchors.fill: parent
             anchors.margins: 4
             Repeater {
@@ -87,8 +88,8 @@ Column {
                         : { later: false, title: qsTranslate("Default", "Now") }
                     readonly property bool selected: plan.later === modelData.later
                     objectName: modelData.later ? "modeLater" : "modeNow"
-                    width: parent.width / 2
-                    height: parent.height
+                    width: modeRow.width / 2
+                    height: modeRow.height
                     Accessible.selected: selected
                     background: Rectangle {
                         radius: 11
@@ -276,8 +277,6 @@ Column {
 
                 PlanDatePopup {
                     id: datePopup
-                    y: otherDay.height + 6
-                    x: otherDay.width - width
                     form: plan
                 }
             }
@@ -323,19 +322,36 @@ Column {
                     }
                     onClicked: timePopup.open()
 
+                    // Under the time, or over it where only there is room,
+                    // and inside the window.
                     Popup {
                         id: timePopup
-                        y: timeButton.height + 6
+                        objectName: "timePopup"
+                        // Focus, so that Escape closes it.
+                        focus: true
                         padding: 0
+                        margins: 8
                         width: 300
                         height: 320
+                        onAboutToShow: {
+                            const spot = CallsTools.popupUnder(timeButton, width, height,
+                                timeButton.LayoutMirroring.enabled, false, 6)
+                            x = spot.x
+                            y = spot.y
+                        }
+                        onOpened: timeGrid.showChosen()
                         background: Rectangle {
                             radius: 14
                             color: Theme.white
                             border.width: 1
                             border.color: Theme.line
                         }
+                        // The popup lives in the window's overlay, outside
+                        // the form's mirroring: the grid takes its direction.
                         contentItem: TimeGrid {
+                            id: timeGrid
+                            LayoutMirroring.enabled: timeButton.LayoutMirroring.enabled
+                            LayoutMirroring.childrenInherit: true
                             day: plan.day
                             time: ({ hour: plan.hour, minute: plan.minute })
                             zoneId: plan.zoneID
@@ -496,6 +512,9 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             enabled: !plan.sending
+            // A template button has no size of its own: without one it
+            // draws its label but takes no click.
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
             implicitHeight: 36
             contentItem: ManropeText {
                 text: qsTranslate("Default", "Cancel call")

@@ -386,6 +386,8 @@ namespace {
 TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
 {
     // seed.json and each feature's seeds/*.json, as kirun-standin serves them.
+    // (The planner's answers change with the run: tests/scheduling reads them
+    // through the app's models.)
     const QDir standin(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/standin"));
     QStringList seedFiles { standin.filePath(u"seed.json"_s) };
     for (const QString& name : QDir(standin.filePath(u"seeds"_s)).entryList({ u"*.json"_s }, QDir::Files))
@@ -414,10 +416,6 @@ TEST(Decoding, SeededStandInAnswersReadAsTheirRecords)
         { { u"DELETE"_s, u"/linkedin/contacts"_s }, decoder<LinkedInDeleted>() },
         { { u"POST"_s, u"/rooms"_s }, decoder<RoomLink>() },
         { { u"GET"_s, u"/rooms/*"_s }, decoder<RoomInfo>() },
-        { { u"GET"_s, u"/me/calendar"_s }, decoder<CalendarState>() },
-        { { u"GET"_s, u"/call-proposals"_s }, decoder<std::optional<CallProposal>>() },
-        { { u"POST"_s, u"/call-proposals"_s }, decoder<CallProposal>() },
-        { { u"POST"_s, u"/call-proposals/prop-kenji-1/accept"_s }, decoder<RoomLink>() },
         { { u"POST"_s, u"/rooms/standin-room/join"_s }, decoder<JoinResponse>() },
         { { u"GET"_s, u"/notes/link/UEDPVXV7HV"_s }, decoder<LinkInfo>() },
         { { u"POST"_s, u"/rooms/meetnaw234/join"_s }, decoder<JoinResponse>() },

@@ -2,6 +2,7 @@
 // connection controller, against the stand-in with a scripted Google
 // sign-in, with review pictures in English and Arabic under
 // build/*/screens/ (calendar-offer-*.png, calendar-section-*.png).
+#include "../planning_roads/DrawnPixels.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
@@ -315,6 +316,37 @@ TEST_F(CalendarViewsTest, TheOfferShowsItsWorkAndFailure)
         picture(u"calendar-offer-problem-"_s + (rightToLeft ? u"ar"_s : u"en"_s));
         server.clearRequests();
     }
+}
+
+// The section's and the offer's indicators draw at their 20 and 16 pt: the
+// Basic style's own indicator draws nothing under 24 pt.
+TEST_F(CalendarViewsTest, TheActivityIndicatorsDrawAtTheirSmallSizes)
+{
+    const auto drawn = [this](QObject* root, const char* name) {
+        auto* indicator = qobject_cast<QQuickItem*>(test::findObject(root, QString::fromLatin1(name)));
+        if (!indicator || !indicator->isVisible())
+            return -1;
+        const QImage frame = scene.picture(u"calendar-indicator-"_s + QString::fromLatin1(name), 400ms);
+        const QRectF area = indicator->mapRectToScene(QRectF(0, 0, indicator->width(), indicator->height()));
+        return test::drawnPixels(frame, area, frame.pixelColor(area.topLeft().toPoint() - QPoint(2, 2)));
+    };
+
+    server.answer("GET", "/me/calendar", Answer::json(calendarState(true, true)).hold());
+    QObject* section = show(u"section"_s);
+    ASSERT_TRUE(section);
+    ASSERT_TRUE(test::waitUntil([&] { return server.count("GET", "/me/calendar") > 0; }));
+    EXPECT_GT(drawn(section, "calendarLoading"), 20);
+    server.releaseAll();
+
+    scene.close();
+    calendarIs(calendarState(true, false));
+    QObject* offer = show(u"offer"_s);
+    ASSERT_TRUE(offer);
+    server.answerOnce("POST", "/me/calendar/google", Answer::json(R"({"connected":true})").hold());
+    test::mouseClick(qobject_cast<QQuickItem*>(test::findObject(offer, u"showCalendarButton"_s)));
+    ASSERT_TRUE(test::waitUntil([&] { return server.count("POST", "/me/calendar/google") > 0; }));
+    EXPECT_GT(drawn(offer, "offerWorking"), 12);
+    server.releaseAll();
 }
 
 TEST_F(CalendarViewsTest, WithoutAWayToLinkHereTheOfferOpensTheWebCallsPage)

@@ -5,6 +5,8 @@
 // answer, each pictured in English and Arabic under build/*/screens/
 // (plan-*.png).
 #include "../people/PeopleFixture.h"
+#include "../planning_roads/DrawnPixels.h"
+#include "../planning_roads/QmlWarnings.h"
 #include "FakePortal.h"
 #include "IntlReference.h"
 #include "KirunKit/calls/MonthPage.h"
@@ -27,6 +29,7 @@
 #include <QJsonObject>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QTest>
 #include <QUrlQuery>
 
 #include <string>
@@ -97,6 +100,7 @@ protected:
     void TearDown() override
     {
         stage.close();
+        warnings.expectNone("the planning scenes");
         InterfaceLocale::instance().setLocaleID(u"en"_s);
     }
     void connectCalendar(bool connected)
@@ -139,6 +143,7 @@ protected:
         EXPECT_FALSE(stage.picture(name + (rightToLeft ? u"-ar"_s : u"-en"_s), 400ms).isNull());
     }
 
+    QmlWarnings warnings;
     FixedClock clock { at(2026, 12, 16, 8, 20), berlinZone };
     ScopedClock scopedClock { clock };
     std::unique_ptr<CallsModel> calls;
@@ -170,6 +175,22 @@ TEST_F(PlanningViewsTest, TheFormLaterWithTheStripAndAClashThenNow)
         }
         picture(u"plan-form-now"_s, rightToLeft);
     }
+}
+
+// While the busy day loads, the strip's indicator draws in its 20 pt (the
+// Basic style's own draws nothing under 24).
+TEST_F(PlanningViewsTest, TheStripsIndicatorDrawsWhileTheDayLoads)
+{
+    connectCalendar(true);
+    server.answerOnce("GET", "/me/calendar/busy", standin::Answer::json("{}").hold());
+    QObject* scene = show(u"form"_s, false);
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(waitUntil([&] { return stage.shown(u"busyStripLoading"_s); }));
+    const QQuickItem& indicator = stage.need(u"busyStripLoading"_s);
+    const QImage frame = stage.picture(u"plan-form-strip-loading-en"_s, 400ms);
+    const QRectF area = indicator.mapRectToScene(QRectF(0, 0, indicator.width(), indicator.height()));
+    EXPECT_GT(drawnPixels(frame, area, frame.pixelColor(area.topLeft().toPoint())), 8);
+    server.releaseAll();
 }
 
 TEST_F(PlanningViewsTest, TheFormOffersTheCalendarAndChangesAGuestsCall)
@@ -212,29 +233,57 @@ TEST_F(PlanningViewsTest, TheSearchPanelWithBothSectionsAndTheChip)
         EXPECT_TRUE(needObject(scene, u"searchPanel"_s).property("visible").toBool());
         picture(u"plan-search-panel"_s, rightToLeft);
 
-        QMetaObject::invokeMethod(search, "choose", Q_ARG(int, 0));
-        spin(200ms);
-        EXPECT_TRUE(needObject(scene, u"personChip"_s).property("visible").toBool());
+        // A click on the row picks: the input keeps its focus while it is pressed.
+        mouseClick(&stage.need(u"matchRow"_s));
+        ASSERT_TRUE(waitUntil([&] { return needObject(scene, u"personChip"_s).property("visible").toBool(); }));
+        EXPECT_EQ(state->property("person").toMap().value(u"name"_s).toString(), u"Lea Martin"_s);
         picture(u"plan-search-chip"_s, rightToLeft);
+
+        // So does the nickname hit "In KIRUN": its name becomes the typed name.
+        mouseClick(&stage.need(u"removePerson"_s));
+        ASSERT_TRUE(waitUntil([&] { return stage.shown(u"searchInput"_s); }));
+        state->setProperty("guestName", u"lea_mo"_s);
+        ASSERT_TRUE(waitUntil([&] { return stage.shown(u"foundRow"_s); }));
+        mouseClick(&stage.need(u"foundRow"_s));
+        EXPECT_EQ(state->property("guestName").toString(), u"Léa Moreau"_s);
+        EXPECT_FALSE(stage.shown(u"searchPanel"_s));
     }
 }
 
 TEST_F(PlanningViewsTest, ThePlanCallPanelPlansPostsTheNoteAndConfirms)
 {
     server.answer("POST", "/rooms",
-        standin::Answer::json(R"({"room":"new","url":"https://kirun.app/c/new","starts_at":"2026-12-16T09:30:00Z"})"));
+        standin::Answer::json(R"({"room":"new","url":"https://kirun.app/c/new","starts_at":"2026-12-16T09:30:00Z"})")
+            .hold());
     QObject* scene = show(u"sheet"_s, false, { { u"preset"_s, personToVariant(model->people().at(0)) } });
     ASSERT_TRUE(scene);
     QObject* layer = findObject(root(), u"modalLayer"_s);
     ASSERT_TRUE(waitUntil([&] { return layer->property("card").value<QObject*>() != nullptr; }));
     QObject* sheet = layer->property("card").value<QObject*>();
     picture(u"plan-sheet"_s, false);
-    QObject* state = form(sheet);
-    ASSERT_TRUE(state);
-    QMetaObject::invokeMethod(state, "submit");
+    ASSERT_TRUE(form(sheet));
+    mouseClick(&stage.need(u"submitPlan"_s));
+
+    // While the plan is on its way, the button's white spinner shows on ink.
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    QQuickItem& spinner = stage.need(u"compactOrPrimaryWorking"_s);
+    ASSERT_TRUE(spinner.isVisible());
+    const QImage sending = stage.picture(u"plan-sheet-sending-en"_s, 400ms);
+    const QRectF area = spinner.mapRectToScene(QRectF(0, 0, spinner.width(), spinner.height()));
+    const QColor ink = sending.pixelColor(QPointF(area.left() - 4, area.center().y()).toPoint());
+    EXPECT_GT(drawnPixels(sending, area, ink), 20);
+    server.releaseAll();
+
     ASSERT_TRUE(waitUntil([&] { return !sheet->property("planned").isNull(); }));
     ASSERT_TRUE(waitUntil([&] { return history() && history()->notes(u"u-lea"_s).size() == 1; }));
     EXPECT_EQ(history()->notes(u"u-lea"_s).front().kind, u"scheduled"_s);
+    // The confirmation is there and drawn, not a blank card.
+    ASSERT_TRUE(waitUntil([&] { return stage.shown(u"scheduledTitle"_s); }));
+    spin(400ms);
+    const QQuickItem& title = stage.need(u"scheduledTitle"_s);
+    EXPECT_EQ(textOf(&title), u"Call scheduled"_s);
+    EXPECT_GT(title.width(), 0);
+    warnings.expectNone("planning in the sheet");
     picture(u"plan-sheet-confirmed"_s, false);
 }
 
@@ -516,6 +565,68 @@ TEST_F(PlanningViewsTest, AConversationOffersTheProposalCardAndOpensThePlanCallP
     ASSERT_TRUE(waitUntil([&] { return findObject(layer, u"scheduleSheet"_s) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return needObject(layer, u"personChip"_s).property("visible").toBool(); }));
     picture(u"plan-conversation-sheet"_s, false);
+}
+
+// West of UTC the pickers still open on today and choose the day clicked:
+// Qt 6.4 hands the grids' days to JavaScript as midnight UTC, which is the
+// evening before in New York.
+TEST_F(PlanningViewsTest, TheDatePickersChooseTheDayClickedWestOfUtc)
+{
+    const QByteArray zoneBefore = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    tzset();
+    const QTimeZone newYork("America/New_York");
+    FixedClock westClock { resolveWallTime(QDate(2026, 12, 17), QTime(10, 0), newYork), newYork };
+    ScopedClock westScope { westClock };
+    struct Picker
+    {
+        const char* scene;
+        const char* opener;
+        const char* grid;
+    };
+    // The cell of that day of the shown month.
+    const auto cell = [this](const char* grid, int day) -> QQuickItem* {
+        const QQuickItem* shown = stage.item(QString::fromLatin1(grid));
+        const auto* cells = shown ? shown->property("contentItem").value<QQuickItem*>() : nullptr;
+        for (QQuickItem* candidate : cells ? cells->childItems() : QList<QQuickItem*> {}) {
+            if (candidate->opacity() > 0 && textOf(candidate) == QString::number(day))
+                return candidate;
+        }
+        return nullptr;
+    };
+    for (const Picker& picker :
+        { Picker { "form", "otherDay", "otherDayGrid" }, Picker { "proposal", "proposalDate", "proposalDayGrid" } }) {
+        SCOPED_TRACE(picker.scene);
+        server.answerOnce("GET", "/call-proposals", standin::Answer::json("null"));
+        QObject* scene = show(QString::fromLatin1(picker.scene), false, { { u"personId"_s, u"u-lea"_s } });
+        ASSERT_TRUE(scene);
+        // The page's engine reads dates in the zone set above.
+        stage.engine().evaluate(u"Date.timeZoneUpdated()"_s);
+        QObject* card = scene->property("model").value<QObject*>();
+        if (card) {
+            ASSERT_TRUE(waitUntil([&] { return card->property("shows").toString() == u"button"_s; }));
+            QMetaObject::invokeMethod(card, "openForm");
+        }
+        ASSERT_TRUE(waitUntil([&] { return stage.shown(QString::fromLatin1(picker.opener)); }));
+        spin(400ms); // the card's form settles in
+        mouseClick(&stage.need(QString::fromLatin1(picker.opener)));
+        ASSERT_TRUE(waitUntil([&] { return cell(picker.grid, 17) != nullptr; }));
+        spin(300ms);
+        if (!card) {
+            EXPECT_TRUE(cell(picker.grid, 17)->property("open").toBool()) << "today is drawn closed";
+            EXPECT_FALSE(cell(picker.grid, 16)->property("open").toBool()) << "yesterday is drawn open";
+        }
+        mouseClick(cell(picker.grid, 17));
+        spin(200ms);
+        const QDateTime chosen = card ? card->property("at").toDateTime() : form(scene)->property("day").toDateTime();
+        EXPECT_EQ(chosen.toTimeZone(newYork).date(), QDate(2026, 12, 17));
+    }
+    stage.close();
+    if (zoneBefore.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zoneBefore);
+    tzset();
 }
 
 } // namespace

@@ -195,7 +195,7 @@ SignInProviders::SignInProviders(StandIn& server)
         const QString code = u"google-code-%1"_s.arg(m_googleGrants.size() + 1);
         m_googleGrants.insert(code,
             { item(query, u"code_challenge"_s), redirectURI, item(query, u"client_id"_s),
-                item(query, u"who"_s) == u"new" });
+                item(query, u"who"_s) == u"new", item(query, u"audience"_s) });
         return redirect(answerLink(redirectURI.toUtf8() + "?state=" + state + "&code=" + encoded(code)));
     });
     server.setHandler("POST", googleTokenPath, [this](const RecordedRequest& r) {
@@ -219,6 +219,7 @@ SignInProviders::SignInProviders(StandIn& server)
             return refuse(u"code_verifier"_s);
         ++googleChallengesVerified;
         const bool isNew = grant->newcomer;
+        const QString audience = grant->audience;
         m_googleGrants.erase(grant);
         QJsonObject body { { u"access_token"_s, u"fake-google-access"_s }, { u"expires_in"_s, 3599 },
             { u"refresh_token"_s, u"fake-google-refresh"_s }, { u"scope"_s, u"openid email profile"_s },
@@ -228,6 +229,10 @@ SignInProviders::SignInProviders(StandIn& server)
             m_issuedProofs.insert(token, isNew);
             body.insert(u"id_token"_s, token);
         }
+        // A code asked for the service's own client (the calendar link) comes
+        // with the one-time code the service redeems, as Google's does.
+        if (!audience.isEmpty())
+            body.insert(u"server_code"_s, QString(u"server-code-for-"_s + audience));
         return Answer::json(QJsonDocument(body).toJson(QJsonDocument::Compact));
     });
 

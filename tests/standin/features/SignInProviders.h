@@ -14,9 +14,10 @@ class StandIn;
 
 // Fake sign-in providers beside the stand-in service, on the same port:
 // Apple's, LinkedIn's and Google's authorization pages (one press signs in),
-// Google's token endpoint, the service's callback pages that send the browser
-// back to a "kirun:" link, and the service's sign-ins that accept only proofs
-// these providers issued.
+// Google's token endpoint (with a server code when the service's client was
+// named as audience, as the calendar link asks), the service's callback pages
+// that send the browser back to a "kirun:" link, and the service's sign-ins
+// that accept only proofs these providers issued.
 //
 // Each page offers links a person (or the test browser) presses: "press"
 // signs in the seeded account, "newcomer" a new one, "deny" refuses.
@@ -55,6 +56,7 @@ private:
         QString redirectURI;
         QString clientId;
         bool newcomer = false;
+        QString audience; // the service's client the code is also for, if any
     };
 
     QByteArray answerLink(QByteArray link) const;
