@@ -75,7 +75,6 @@ Item {
                 required property var modelData
                 required property int index
                 readonly property bool selected: index === glassSwitch.selectedIndex
-                objectName: (glassSwitch.objectName || "option") + "-" + modelData.value
 
                 // "<switch's name>_<place>", for the tests that click an option.
                 objectName: glassSwitch.objectName !== "" ? glassSwitch.objectName + "_" + index : ""

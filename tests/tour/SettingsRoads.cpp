@@ -25,13 +25,13 @@ void walkSettings(Tour& tour)
     person.see({ QStringLiteral("settingsTabs") });
     for (int tab = 0; tab < tabCount; ++tab) {
         person.step(QStringLiteral("tab %1").arg(tab));
-        person.click({ QStringLiteral("settingsTabs-%1").arg(tab) });
+        person.click({ QStringLiteral("settingsTabs_%1").arg(tab) });
         person.see({ QStringLiteral("settingsPane") });
         look(tour, QStringLiteral("tab %1").arg(tab));
     }
 
     // A privacy choice, turned on and off again: what shows is what is kept.
-    person.click({ QStringLiteral("settingsTabs-%1").arg(messagesTab) });
+    person.click({ QStringLiteral("settingsTabs_%1").arg(messagesTab) });
     const QString keep = QStringLiteral("keepTranscripts");
     const bool before = checked(person, keep);
     for (const bool wanted : { !before, before }) {
