@@ -76,18 +76,19 @@ void walkVoiceMessage(Tour& tour)
     openSection(tour, QStringLiteral("conversations"));
     openConversation(tour, lea);
     person.step(QStringLiteral("record a voice message"));
-    const int before = int(person.window().contentItem()->findChildren<QQuickItem*>(QStringLiteral("voiceBubble")).size());
+    const int before = person.count({ QStringLiteral("voiceBubble") });
     person.click({ QStringLiteral("roundButton") });
     person.see({ QStringLiteral("recordingBar") });
     tour.speak(QStringLiteral("Hello Lea, this is a voice message from the tour."));
     look(tour, QStringLiteral("recording"));
     person.step(QStringLiteral("send the voice message"));
+    // The round button ends the recording and holds it for a listen first.
     person.click({ QStringLiteral("roundButton") });
+    person.see({ QStringLiteral("heldVoiceBar") });
+    look(tour, QStringLiteral("held"));
+    person.click({ QStringLiteral("heldSend") });
     person.waitFor(
-        [&] {
-            return person.window().contentItem()->findChildren<QQuickItem*>(QStringLiteral("voiceBubble")).size()
-                > before;
-        },
+        [&] { return person.count({ QStringLiteral("voiceBubble") }) > before; },
         QStringLiteral("a voice message appeared"), 20s);
     look(tour, QStringLiteral("sent"));
     person.step(QStringLiteral("play it"));

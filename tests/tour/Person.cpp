@@ -51,23 +51,27 @@ QString describe(const QQuickItem* item)
     return text;
 }
 
-bool transparentRectangle(const QQuickItem* item)
+// A rectangle with no fill draws only its border: what lies inside shows.
+bool seeThroughAt(const QQuickItem* item, QPointF local)
 {
     if (qstrcmp(item->metaObject()->className(), "QQuickRectangle") != 0)
         return false;
     if (item->property("color").value<QColor>().alpha() != 0)
         return false;
     const QObject* border = item->property("border").value<QObject*>();
-    return !border || border->property("width").toReal() <= 0 || border->property("color").value<QColor>().alpha() == 0;
+    const qreal width = border && border->property("color").value<QColor>().alpha() != 0
+        ? border->property("width").toReal()
+        : 0;
+    return QRectF(0, 0, item->width(), item->height()).adjusted(width, width, -width, -width).contains(local);
 }
 
-// Whether the item stops a click or hides what is under it: it draws
-// something, or takes the mouse.
-bool solid(const QQuickItem* item)
+// Whether the item, at that point, stops a click or hides what is under it:
+// it draws something there, or takes the mouse.
+bool solidAt(const QQuickItem* item, QPointF local)
 {
     if (item->isEnabled() && item->acceptedMouseButtons() != Qt::NoButton)
         return true;
-    return item->flags().testFlag(QQuickItem::ItemHasContents) && !transparentRectangle(item);
+    return item->flags().testFlag(QQuickItem::ItemHasContents) && !seeThroughAt(item, local);
 }
 
 QList<QQuickItem*> paintOrder(const QQuickItem* item)
@@ -94,7 +98,7 @@ QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint)
         if (QQuickItem* found = topmostAt(*child, scenePoint))
             return found;
     }
-    if (solid(item) && item->contains(local))
+    if (item->contains(local) && solidAt(item, local))
         return item;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if ((*child)->z() >= 0)
@@ -213,8 +217,12 @@ std::optional<QString> Person::hiddenBecause(QQuickItem* item)
     }
     const QPointF middle = rect.intersected(shownArea).center();
     QQuickItem* top = topmostAt(window->contentItem(), middle);
-    if (top && !related(top, item))
-        return QStringLiteral("is covered by %1").arg(describe(top));
+    if (top && !related(top, item)) {
+        QString chain;
+        for (const QQuickItem* up = top->parentItem(); up && chain.count(u'<') < 3; up = up->parentItem())
+            chain += u" < " + describe(up);
+        return QStringLiteral("is covered by %1 %2%3").arg(describe(top), show(sceneRect(top)), chain);
+    }
     return std::nullopt;
 }
 
@@ -237,6 +245,13 @@ QQuickItem* Person::find(const Look& look) const
         }
     }
     return nearest;
+}
+
+int Person::count(const Look& look) const
+{
+    QList<QQuickItem*> found;
+    collect(m_window.contentItem(), look, found);
+    return int(std::ranges::count_if(found, [](QQuickItem* item) { return !hiddenBecause(item); }));
 }
 
 bool Person::sees(const Look& look, std::chrono::milliseconds timeout)

@@ -55,6 +55,8 @@ public:
     QQuickItem* see(const Look& look, std::chrono::milliseconds timeout = 10s);
     // The same without failing: whether it came.
     bool sees(const Look& look, std::chrono::milliseconds timeout = 0ms);
+    // How many such items are shown now.
+    int count(const Look& look) const;
     // Waits until no item of that kind is visible; blocks the road otherwise.
     void seeGone(const Look& look, std::chrono::milliseconds timeout = 10s);
     // Sees both and checks that `inner` lies wholly inside `outer` (a card's

@@ -1,5 +1,5 @@
-// The conversations of the stand-in: sending, editing and deleting notes,
-// voice messages, calls now, the archive, blocking, reporting, guests,
+// The conversations of the stand-in: sending, editing and deleting notes
+// (voice messages are the sealed notes' own), calls now, the archive, blocking, reporting, guests,
 // declining requests, the badge and nickname lookups, answered as the
 // service would. The inbox is seeded and not drained: every read lists the
 // same waiting notes, which the app stores once.
@@ -64,15 +64,6 @@ KIRUN_STANDIN_FEATURE(People)
             answer.insert(u"translated"_s, translated(body.value(u"text"_s).toString()));
         }
         return Answer::json(compact(answer));
-    });
-    server.setHandler("POST", "/notes/voice", [](const RecordedRequest& request) {
-        if (request.body.size() < 64)
-            return Answer::error(422, u"too_short"_s);
-        // About 4 kB a second at 32 kbit/s.
-        const qint64 secs = qMax<qint64>(1, request.body.size() / 4000);
-        return Answer::json(compact({ { u"id"_s, newId() }, { u"voice"_s, newId() }, { u"secs"_s, secs },
-            { u"original"_s, u"(voice message)"_s }, { u"translated"_s, translated(u"voice message"_s) },
-            { u"created_at"_s, now() } }));
     });
     server.setHandler("PATCH", "/notes/*", [](const RecordedRequest& request) {
         const QString text = request.json().object().value(u"text"_s).toString();

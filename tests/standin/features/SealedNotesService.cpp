@@ -1,9 +1,11 @@
 #include "SealedNotesService.h"
 
 #include "KirunKit/notes/LinkCode.h"
+#include "KirunKit/notes/NoteBox.h"
 #include "StandIn.h"
 
 #include <QCryptographicHash>
+#include <QUuid>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrlQuery>
@@ -68,6 +70,7 @@ SealedNotesService::SealedNotesService(StandIn& server)
         return json(list);
     });
     route("DELETE", "/notes/devices/*", &SealedNotesService::deleteBrowser);
+    route("POST", "/notes/voice", &SealedNotesService::sendVoice);
     route("GET", "/notes/voice/*", &SealedNotesService::voiceFile);
     route("POST", "/devices/key", &SealedNotesService::registerDeviceKey);
     route("GET", "/history/inbox", &SealedNotesService::inbox);
@@ -235,6 +238,28 @@ Answer SealedNotesService::deleteBrowser(const RecordedRequest& request)
     const qsizetype removed
         = browsers.removeIf([&id](const QJsonObject& browser) { return browser.value(u"id"_s).toString() == id; });
     return removed ? ok() : Answer::error(404, u"no_such_browser"_s);
+}
+
+Answer SealedNotesService::sendVoice(const RecordedRequest& request)
+{
+    if (request.body.size() < 64)
+        return Answer::error(422, u"too_short"_s);
+    const QString voiceID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Kept sealed to the account's key, as the service keeps it: every
+    // device of the account plays it from here.
+    if (publicKey) {
+        try {
+            const P256PublicKey recipient = P256PublicKey::fromX963(QByteArray::fromBase64(publicKey->toLatin1()));
+            voice.insert(voiceID, NoteBox::seal(request.body, recipient, NoteBox::voiceLabel));
+        } catch (const std::exception&) {
+            return Answer::error(409, u"bad_notes_key"_s);
+        }
+    }
+    // About 4 kB a second at 32 kbit/s.
+    const qint64 secs = qMax<qint64>(1, request.body.size() / 4000);
+    return json(QJsonObject { { u"id"_s, QUuid::createUuid().toString(QUuid::WithoutBraces) }, { u"voice"_s, voiceID },
+        { u"secs"_s, secs }, { u"original"_s, u"(voice message)"_s }, { u"translated"_s, u"⟨voice message⟩"_s },
+        { u"created_at"_s, stamp(QDateTime::currentDateTimeUtc()) } });
 }
 
 Answer SealedNotesService::voiceFile(const RecordedRequest& request)

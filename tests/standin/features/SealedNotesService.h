@@ -21,7 +21,8 @@ struct Answer;
 // pulls), link requests of this device (ten minutes each) and of browsers,
 // linked browsers, sealed voice files and transcripts relayed to a device
 // key (each handed out once). It never opens a box: like the real service,
-// it only stores what clients seal.
+// it only stores what clients seal, and seals what it is sent in the clear
+// (a voice message's audio) to the account's public key.
 class SealedNotesService : public QObject
 {
 public:
@@ -79,6 +80,7 @@ private:
     Answer linkGet(const RecordedRequest& request);
     Answer linkPost(const RecordedRequest& request);
     Answer deleteBrowser(const RecordedRequest& request);
+    Answer sendVoice(const RecordedRequest& request);
     Answer voiceFile(const RecordedRequest& request);
     Answer registerDeviceKey(const RecordedRequest& request);
     Answer inbox(const RecordedRequest& request);
