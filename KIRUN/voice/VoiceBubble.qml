@@ -65,6 +65,7 @@ Item {
 
                 AbstractButton {
                     id: play
+                    objectName: "voicePlay"
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 36
                     Accessible.name: root.playing ? qsTranslate("Default", "Pause")
