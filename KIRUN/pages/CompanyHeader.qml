@@ -76,6 +76,7 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 4
         TextField {
+            id: nameField
             objectName: "companyNameField"
             Layout.fillWidth: true
             leftPadding: 0
@@ -87,9 +88,12 @@ RowLayout {
             color: Theme.ink
             background: null
             onTextEdited: {
-                const kept = Design.trimToLimit(text, 80)
-                if (kept !== text)
-                    text = kept
+                const kept = Design.trimToLimit(nameField.text, 80)
+                // Cut the way typing edits, not by assigning the text: an
+                // assignment would end the binding, and the field would stop
+                // showing the page (the trimmed text a save brings back).
+                if (kept !== nameField.text)
+                    nameField.remove(kept.length, nameField.text.length)
                 header.model.name = kept
             }
         }

@@ -23,6 +23,7 @@ Column {
     }
     TextField {
         id: input
+        objectName: "fieldInput"
         width: field.width
         height: 40
         leftPadding: 12
@@ -40,8 +41,11 @@ Column {
         }
         onTextEdited: {
             const kept = Design.trimToLimit(text, field.max)
+            // Cut the way typing edits, not by assigning the text: an
+            // assignment would end the binding, and the field would stop
+            // showing the page (the trimmed text a save brings back).
             if (kept !== text)
-                text = kept
+                input.remove(kept.length, input.text.length)
             field.edited(kept)
         }
     }

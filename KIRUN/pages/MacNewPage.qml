@@ -4,8 +4,10 @@ import QtQuick.Layouts
 import Kirun.Design
 
 // The panel that names a new company page: the name (80 characters at
-// most), Cancel and Continue (off while the name is blank).
-Item {
+// most), Cancel and Continue (off while the name is blank). A focus scope:
+// the modal layer gives the card the focus once it is placed, and the scope
+// hands it to the name field, so typing goes straight into it.
+FocusScope {
     id: panel
 
     property string name
@@ -67,7 +69,6 @@ Item {
                 panel.name = kept
             }
             onAccepted: panel.submit()
-            Component.onCompleted: forceActiveFocus()
         }
         RowLayout {
             Layout.fillWidth: true

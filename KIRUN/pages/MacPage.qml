@@ -57,7 +57,7 @@ Item {
             onPageKeyChanged: {
                 if (active) {
                     active = false
-                    active = true
+                    active = Qt.binding(() => section.showsEditor)
                 }
             }
         }
@@ -127,13 +127,22 @@ Item {
         }
     }
 
+    // The flag and the opener follow each other by assignment: the opener
+    // sets its own flag when the card closes, which would cut a binding to
+    // the pages and leave "+ Add page" opening nothing the next time.
     MacModalOpener {
+        id: newPageOpener
         modals: section.modals
-        isPresented: section.pages !== null && section.pages.asking
         content: newPageComponent
         onIsPresentedChanged: {
             if (section.pages && section.pages.asking !== isPresented)
                 section.pages.asking = isPresented
+        }
+    }
+    Connections {
+        target: section.pages
+        function onAskingChanged() {
+            newPageOpener.isPresented = section.pages.asking
         }
     }
     Component {

@@ -22,8 +22,11 @@ TextField {
     background: null
     onTextEdited: {
         const kept = max > 0 ? Design.trimToLimit(text, max) : text
+        // Cut the way typing edits, not by assigning the text: an
+        // assignment would end the binding, and the field would stop
+        // showing the page (the trimmed text a save brings back).
         if (kept !== text)
-            text = kept
+            field.remove(kept.length, field.text.length)
         field.edited(kept)
     }
 }

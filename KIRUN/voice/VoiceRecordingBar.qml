@@ -27,6 +27,7 @@ Item {
         spacing: 10
 
         AbstractButton {
+            objectName: "recordingDelete"
             visible: root.locked
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34

@@ -1,6 +1,7 @@
 // The chosen export reaches the service exactly as it lies on disk: a real
 // archive made by Python's zipfile and files that a text reader would
 // change, each compared by SHA-256 on the stand-in.
+#include "Features.h"
 #include "KirunKit/api/LinkedInEndpoints.h"
 #include "LinkedInFixture.h"
 
@@ -112,6 +113,45 @@ TEST_F(LinkedInImportTest, AnEmptyOrUnreadableFileSendsNothing)
         EXPECT_TRUE(server.requests().empty());
         EXPECT_FALSE(model->busy());
         EXPECT_FALSE(model->problem());
+    }
+}
+
+// The local stand-in takes the files LinkedIn writes: Connections.csv starts
+// with LinkedIn's "Notes:" preamble before its header (older files start
+// with the header). Anything else is not an export.
+TEST_F(LinkedInImportTest, TheLocalStandInTakesConnectionsAsLinkedInWritesThem)
+{
+    standin::installFeatures(server);
+    const QByteArray header = "First Name,Last Name,URL,Email Address,Company,Position,Connected On";
+    const QByteArray preamble = "Notes:\r\n\"When exporting your connection data, you may notice that some of the "
+                                "email addresses are missing. You will only see email addresses for connections "
+                                "who have allowed their connections to see or download their email address.\"\r\n\r\n";
+    const QByteArray row = "Ann,Lee,https://www.linkedin.com/in/ann,,Acme,CTO,01 Dec 2026\r\n";
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool taken;
+    } files[] = {
+        { "Connections.csv", preamble + header + "\r\n" + row, true },
+        { "with-bom.csv", "\xEF\xBB\xBF" + preamble + header + "\n" + row, true },
+        { "header-first.csv", header + "\n" + row, true },
+        { "notes-only.csv", preamble + "Ann,Lee\r\n", false },
+        { "other.csv", "Name,Phone\n" + header + "\n" + row, false },
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        server.clearRequests();
+        model = std::make_unique<LinkedInContactsModel>(*app);
+        model->importFile(write(file.name, file.bytes));
+        ASSERT_TRUE(waitUntil([&] { return server.count("POST", "/linkedin/contacts") == 1 && !model->busy(); }));
+        EXPECT_EQ(model->lastImport().has_value(), file.taken);
+        EXPECT_EQ(model->problem().has_value(), !file.taken);
+        if (file.taken)
+            EXPECT_GT(model->count(), 0);
+        else
+            EXPECT_TRUE(model->problemText().startsWith(u"This is not LinkedIn's export."_s))
+                << model->problemText().toStdString();
     }
 }
 

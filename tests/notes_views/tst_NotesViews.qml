@@ -20,6 +20,17 @@ Item {
         QRScanSheet { notes: NotesLinkModel {} }
     }
 
+    Component {
+        id: sheetPopup
+        NotesPopup {
+            readonly property alias sheet: popupSheet
+            QRScanSheet {
+                id: popupSheet
+                notes: NotesLinkModel {}
+            }
+        }
+    }
+
     function byName(item, name) {
         if (item.objectName === name)
             return item
@@ -45,6 +56,16 @@ Item {
             const problem = createTemporaryObject(card, stage)
             verify(!problem.visible)
             compare(problem.implicitHeight, 0)
+        }
+
+        // Opened, the sheet takes what is typed at once.
+        function test_theOpenedSheetTakesTheTyping() {
+            const popup = createTemporaryObject(sheetPopup, stage)
+            popup.open()
+            tryCompare(popup, "opened", true)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            compare(byName(popup.sheet, "linkCodeField").text, "ab")
         }
 
         function test_sheetKeepsTheCaseAndWaitsForTenLetters() {

@@ -1,6 +1,7 @@
 // The editor's watches under a clock the test moves: the nickname is
 // sanitised at once and checked once after a pause, the translation is
 // re-read while it is pending; and the tags field's pending tag.
+#include "Features.h"
 #include "KirunKit/pages/NickWatch.h"
 #include "KirunKit/pages/TagsDraft.h"
 #include "KirunKit/pages/TranslationWatch.h"
@@ -155,6 +156,34 @@ TEST_F(EditorWatchTest, APendingTranslationIsReReadUntilItIsDone)
     watch.reset();
     clock.advance(30);
     EXPECT_EQ(rereads(), 4);
+}
+
+// The local stand-in's seeded company page is still being translated when
+// a run starts; the editor's re-reads see it through, as after a save.
+TEST_F(EditorWatchTest, TheLocalStandInFinishesTheSeededPagesTranslation)
+{
+    standin::installFeatures(server);
+    pages::PagesModel list(*app);
+    run(list.load());
+    pages::MyPageModel* studio = nullptr;
+    for (pages::MyPageModel* page : list.pages()) {
+        if (page->name() == u"Rivera Studio"_s)
+            studio = page;
+    }
+    ASSERT_NE(studio, nullptr);
+    ASSERT_EQ(studio->translationState(), MyPageModel::TranslationState::Pending);
+    pages::TranslationWatch watch;
+    watch.setSleep(clock.sleep());
+    watch.setPage(studio);
+    for (int read = 0; read < 5 && studio->translationState() == MyPageModel::TranslationState::Pending; ++read) {
+        ASSERT_TRUE(waitUntil([&] { return !clock.asked.isEmpty(); }));
+        const qsizetype before = server.count("GET", "/me/pages/p-rivera-studio");
+        clock.advance(3);
+        ASSERT_TRUE(waitUntil([&] { return server.count("GET", "/me/pages/p-rivera-studio") > before; }));
+        spin(std::chrono::milliseconds(50));
+    }
+    // One language stays failed, as seeded: no longer "Translating…".
+    EXPECT_EQ(studio->translationState(), MyPageModel::TranslationState::Failed);
 }
 
 // One step of the tags field: typing a whole text, Return/leaving, or a

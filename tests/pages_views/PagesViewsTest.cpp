@@ -28,8 +28,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -81,6 +84,13 @@ User user()
     u.onboarded = true;
     u.jobTitle = u"Interpreter"_s;
     return u;
+}
+
+// Types an ASCII text key by key, as a person does.
+void typeKeys(QWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
 }
 
 class PagesViewsTest : public testing::Test
@@ -208,26 +218,90 @@ TEST_F(PagesViewsTest, AStoredPageShowsItsLinkActionsLanguagesAndDeleteButton)
     EXPECT_TRUE(test::waitUntil([&] { return test::shown(item("copyLink")); }));
 }
 
-TEST_F(PagesViewsTest, AddPageIsOfferedWhileThereAreFewerThanFivePages)
+// "+ Add page" opens the panel every time in one visit, however it was left
+// (Cancel, Escape, Continue, Return); the name field takes the typing at once;
+// the button goes with the fifth page.
+TEST_F(PagesViewsTest, AddPageOpensThePanelEachTimeAndTheNameTakesTheTyping)
 {
-    QJsonArray four { personalPage() };
-    for (int i = 1; i <= 3; ++i)
-        four.append(companyPage(u"c-%1"_s.arg(i), u"Company %1"_s.arg(i), u"company_%1"_s.arg(i)));
-    answerList(four);
+    answerList({ personalPage(), companyPage(u"c-1"_s, u"Company 1"_s, u"company_1"_s),
+        companyPage(u"c-2"_s, u"Company 2"_s, u"company_2"_s) });
     ASSERT_TRUE(show());
-    EXPECT_TRUE(test::shown(item("addPage")));
-    test::sendClicked(item("addPage"));
-    ASSERT_TRUE(test::waitUntil([&] { return card() && card()->objectName() == u"newPagePanel"_s; }));
+    const auto open = [&] {
+        EXPECT_TRUE(test::waitUntil([&] { return test::shown(item("addPage")) && !cardOpen(); }));
+        EXPECT_TRUE(test::clickWhenPlaced(*scene.window(), item("addPage")));
+        return test::waitUntil([&] { return cardOpen() && card() && card()->objectName() == u"newPagePanel"_s; });
+    };
+    const auto click = [&](const char* name) { EXPECT_TRUE(test::clickWhenPlaced(*scene.window(), item(name))); };
+    const auto closed = [&] { return test::waitUntil([&] { return !cardOpen() && !pages()->asking(); }); };
+
+    ASSERT_TRUE(open());
     EXPECT_FALSE(item("continueNewPage")->property("enabled").toBool());
-    item("companyName")->setProperty("text", u"Harbour Clinic"_s);
-    card()->setProperty("name", u"Harbour Clinic"_s);
+    typeKeys(scene.window(), u"Harbour Clinic"_s);
+    EXPECT_EQ(text("companyName"), u"Harbour Clinic"_s);
+    EXPECT_TRUE(item("continueNewPage")->property("enabled").toBool());
     picture(u"pages-new-page-en"_s);
-    test::sendClicked(item("continueNewPage"));
-    ASSERT_TRUE(test::waitUntil([&] { return !cardOpen(); }));
-    EXPECT_FALSE(pages()->asking());
-    EXPECT_EQ(pages()->pages().size(), 5);
+    click("cancelNewPage");
+    ASSERT_TRUE(closed());
+
+    ASSERT_TRUE(open());
+    QTest::keyClick(scene.window(), Qt::Key_Escape);
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(pages()->pages().size(), 3);
+
+    ASSERT_TRUE(open());
+    typeKeys(scene.window(), u"Harbour Clinic"_s);
+    click("continueNewPage");
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(pages()->pages().size(), 4);
     EXPECT_EQ(current()->name(), u"Harbour Clinic"_s);
+
+    ASSERT_TRUE(open());
+    typeKeys(scene.window(), u"North Bay"_s);
+    QTest::keyClick(scene.window(), Qt::Key_Return);
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(pages()->pages().size(), 5);
+    EXPECT_EQ(current()->name(), u"North Bay"_s);
     EXPECT_TRUE(test::waitUntil([&] { return !test::shown(item("addPage")); }));
+}
+
+// Typing past a field's limit cuts the text, and the field still shows the
+// page afterwards: the trimmed text a save brings back replaces what was typed.
+TEST_F(PagesViewsTest, AFieldCutAtItsLimitStillFollowsThePage)
+{
+    answerList({ personalPage(), companyPage(u"c-1"_s, u"Lee Interpreting"_s, u"lee_interpreting"_s) });
+    ASSERT_TRUE(show());
+    const struct
+    {
+        int page;
+        const char* field; // the field, or the item holding it
+        int limit;
+        std::function<void(MyPageModel&, const QString&)> save;
+    } fields[] = {
+        { 0, "placeField", 60, [](MyPageModel& page, const QString& text) { page.setPlace(text); } },
+        { 0, "workTitle", 60,
+            [this](MyPageModel& page, const QString& text) {
+                page.setWorkTitle(item("workCard")->property("localID").toString(), text);
+            } },
+        { 1, "companyNameField", 80, [](MyPageModel& page, const QString& text) { page.setName(text); } },
+    };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.field);
+        choose(field.page);
+        QQuickItem* input = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            input = item(field.field);
+            if (QQuickItem* inner = test::findItem(input, u"fieldInput"))
+                input = inner;
+            return test::shown(input);
+        }));
+        ASSERT_TRUE(test::clickWhenPlaced(*scene.window(), input));
+        QTest::keyClick(scene.window(), Qt::Key_A, Qt::ControlModifier);
+        const QString typed = u"   Munich"_s + QString(field.limit, u'x');
+        typeKeys(scene.window(), typed);
+        EXPECT_EQ(test::textOf(input), typed.left(field.limit));
+        field.save(*current(), u"Munich"_s);
+        EXPECT_TRUE(test::waitUntil([&] { return test::textOf(input) == u"Munich"_s; }));
+    }
 }
 
 TEST_F(PagesViewsTest, TheSaveBarSaysWhatASaveWouldDoAndIsOffWhileThePageCannotBeSaved)

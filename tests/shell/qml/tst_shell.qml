@@ -267,6 +267,8 @@ Item {
                 }
                 rows.positionViewAtIndex(chosen, ListView.Contain);
                 waitForRendering(rows);
+                if (code === "ru")
+                    save("account-language-menu");
                 mouseClick(rows.itemAtIndex(chosen));
                 tryVerify(() => !picker.popup.visible);
             };

@@ -1,11 +1,12 @@
 // LinkedIn contacts for local runs. The account starts with nothing imported,
 // so the screen shows its instructions. An upload is answered as the service
 // reads it, from what the bytes look like: a ZIP archive that lists
-// "Connections.csv", or a text whose first line is LinkedIn's connections
-// header, imports the contacts of seeds/linkedin.json; a ZIP archive without
-// that file is LinkedIn's first archive ("no_connections_in_archive"); more
-// than 50 MB is "too_big"; anything else is not an export. The sixth upload
-// of a run is refused for the day (429). Deleting empties the list again.
+// "Connections.csv", or a text with LinkedIn's connections header (first, or
+// after LinkedIn's "Notes:" preamble), imports the contacts of
+// seeds/linkedin.json; a ZIP archive without that file is LinkedIn's first
+// archive ("no_connections_in_archive"); more than 50 MB is "too_big";
+// anything else is not an export. The sixth upload of a run is refused for
+// the day (429). Deleting empties the list again.
 #include "Features.h"
 #include "StandIn.h"
 
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -37,12 +39,22 @@ Answer json(const QJsonObject& object)
     return Answer::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+// LinkedIn's Connections.csv: its header line, after LinkedIn's preamble (a
+// "Notes:" line, a quoted note and a blank line) in the files it writes now.
 bool isConnectionsTable(const QByteArray& body)
 {
-    QByteArray first = body.left(body.indexOf('\n'));
-    if (first.startsWith("\xEF\xBB\xBF"))
-        first = first.mid(3);
-    return first.startsWith("First Name,Last Name,");
+    const QList<QByteArray> lines = body.left(4096).split('\n');
+    const qsizetype looked = std::min<qsizetype>(lines.size(), 12);
+    for (qsizetype i = 0; i < looked; ++i) {
+        QByteArray line = lines[i].trimmed();
+        if (i == 0 && line.startsWith("\xEF\xBB\xBF"))
+            line = line.mid(3);
+        if (line.startsWith("First Name,Last Name,"))
+            return true;
+        if (i == 0 && !line.startsWith("Notes:"))
+            return false;
+    }
+    return false;
 }
 
 Answer upload(Contacts& state, const RecordedRequest& request)

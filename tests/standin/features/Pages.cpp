@@ -1,7 +1,8 @@
 // The public pages of the stand-in: the seeded pages (seeds/pages.json) can
 // be read, saved, created and deleted; nicknames are judged (a few are
-// taken or reserved); logos and work pictures are accepted; a saved page is
-// translated over a few reads, so the editor's "Translating…" line moves.
+// taken or reserved); logos and work pictures are accepted; a saved page, and
+// a seeded one still being translated, is translated over a few reads, so the
+// editor's "Translating…" line moves on.
 #include "Features.h"
 #include "StandIn.h"
 
@@ -52,8 +53,23 @@ QJsonArray seededPages()
 struct Pages
 {
     QJsonArray list = seededPages();
-    // Reads left before a pending translation is done, per page id.
-    QHash<QString, int> readsLeft;
+    // Reads left before a pending translation is done, per page id. A seeded
+    // page that is still being translated gets there too, as a saved one does.
+    QHash<QString, int> readsLeft = pendingOf(list);
+
+    static QHash<QString, int> pendingOf(const QJsonArray& pages)
+    {
+        QHash<QString, int> left;
+        for (const QJsonValue& value : pages) {
+            const QJsonObject page = value.toObject();
+            const QJsonObject translations = page.value(u"translations"_s).toObject();
+            for (auto it = translations.begin(); it != translations.end(); ++it) {
+                if (it.value() == u"pending"_s)
+                    left.insert(page.value(u"id"_s).toString(), 3);
+            }
+        }
+        return left;
+    }
 
     qsizetype indexOf(const QString& id) const
     {
