@@ -66,12 +66,13 @@ bool seeThroughAt(const QQuickItem* item, QPointF local)
 }
 
 // Whether the item, at that point, stops a click or hides what is under it:
-// it draws something there, or takes the mouse.
-bool solidAt(const QQuickItem* item, QPointF local)
+// it takes the mouse (seen or not: opacity does not stop input), or it draws
+// something there that can be seen.
+bool solidAt(const QQuickItem* item, QPointF local, qreal opacity)
 {
     if (item->isEnabled() && item->acceptedMouseButtons() != Qt::NoButton)
         return true;
-    return item->flags().testFlag(QQuickItem::ItemHasContents) && !seeThroughAt(item, local);
+    return opacity > 0.01 && item->flags().testFlag(QQuickItem::ItemHasContents) && !seeThroughAt(item, local);
 }
 
 QList<QQuickItem*> paintOrder(const QQuickItem* item)
@@ -84,10 +85,11 @@ QList<QQuickItem*> paintOrder(const QQuickItem* item)
 // The item drawn on top at the scene point, as the scene graph stacks them:
 // children above their parent, negative z below it, later siblings above
 // earlier ones.
-QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint)
+QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint, qreal opacity = 1)
 {
-    if (!item->isVisible() || item->opacity() <= 0.01)
+    if (!item->isVisible())
         return nullptr;
+    opacity *= item->opacity();
     const QPointF local = item->mapFromScene(scenePoint);
     if (item->clip() && !QRectF(0, 0, item->width(), item->height()).contains(local))
         return nullptr;
@@ -95,15 +97,15 @@ QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint)
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if ((*child)->z() < 0)
             continue;
-        if (QQuickItem* found = topmostAt(*child, scenePoint))
+        if (QQuickItem* found = topmostAt(*child, scenePoint, opacity))
             return found;
     }
-    if (item->contains(local) && solidAt(item, local))
+    if (item->contains(local) && solidAt(item, local, opacity))
         return item;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if ((*child)->z() >= 0)
             continue;
-        if (QQuickItem* found = topmostAt(*child, scenePoint))
+        if (QQuickItem* found = topmostAt(*child, scenePoint, opacity))
             return found;
     }
     return nullptr;
