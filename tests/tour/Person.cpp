@@ -154,6 +154,32 @@ QString lookText(const Look& look)
     return u'"' + look.name + u"\" with \"" + look.text + u'"';
 }
 
+// The part of the window that shows the item: the window cut down by every
+// clipping ancestor; `cutter` is set to the last ancestor that cut it.
+QRectF areaShowing(const QQuickItem* item, const QQuickItem** cutter)
+{
+    QRectF shown(QPointF(0, 0), item->window()->size());
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip()) {
+            const QRectF clipped = shown.intersected(sceneRect(up));
+            if (clipped != shown && cutter)
+                *cutter = up;
+            shown = clipped;
+        }
+    }
+    return shown;
+}
+
+// The nearest scrolling view around the item, if any.
+QQuickItem* flickableAround(const QQuickItem* item)
+{
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable"))
+            return up;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Person::Person(QQuickWindow& window)
@@ -200,16 +226,8 @@ std::optional<QString> Person::hiddenBecause(QQuickItem* item)
     // What shows it: the window, cut down by every clipping ancestor. An
     // item larger than that (a long page in its scroll view) is seen in
     // part; anything else must show whole.
-    QRectF shownArea = windowRect;
     const QQuickItem* cutter = nullptr;
-    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->clip()) {
-            const QRectF clipped = shownArea.intersected(sceneRect(up));
-            if (clipped != shownArea)
-                cutter = up;
-            shownArea = clipped;
-        }
-    }
+    const QRectF shownArea = areaShowing(item, &cutter);
     const bool larger = rect.width() > shownArea.width() + tolerance || rect.height() > shownArea.height() + tolerance;
     if (larger ? !rect.intersects(shownArea) : !within(rect, shownArea)) {
         if (!within(rect, windowRect) && (larger ? !rect.intersects(windowRect) : true))
@@ -265,9 +283,49 @@ bool Person::sees(const Look& look, std::chrono::milliseconds timeout)
     return seen() || (timeout.count() > 0 && test::waitUntil(seen, timeout));
 }
 
+bool Person::scrollIntoView(QQuickItem* item)
+{
+    QQuickItem* view = item ? flickableAround(item) : nullptr;
+    if (!view)
+        return false;
+    for (int turn = 0; turn < 40 && hiddenBecause(item); ++turn) {
+        const QRectF shown = areaShowing(item, nullptr);
+        const QRectF rect = sceneRect(item);
+        const int direction = rect.top() < shown.top() ? 1 : rect.bottom() > shown.bottom() ? -1 : 0;
+        if (direction == 0)
+            return false;
+        const QRectF area = sceneRect(view).intersected(shown);
+        const qreal before = view->property("contentY").toReal();
+        // A turn of the wheel; where Qt 6.4's wheel stops short of the end
+        // of content that grew, a drag of the content along its edge.
+        QWheelEvent wheel(area.center(), m_window.mapToGlobal(area.center()), QPoint(), QPoint(0, 120 * direction),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(&m_window, &wheel);
+        wait(150ms);
+        if (qFuzzyCompare(before, view->property("contentY").toReal())) {
+            const QPoint from(int(area.left()) + 4, int(area.center().y()));
+            const QPoint to = from + QPoint(0, int(area.height() / 3) * direction);
+            QTest::mousePress(&m_window, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 6; ++step)
+                QTest::mouseMove(&m_window, from + (to - from) * step / 6, 20);
+            QTest::mouseRelease(&m_window, Qt::LeftButton, {}, to, 20);
+            wait(400ms);
+        }
+    }
+    return !hiddenBecause(item);
+}
+
 QQuickItem* Person::see(const Look& look, std::chrono::milliseconds timeout)
 {
-    if (sees(look, timeout))
+    // There but scrolled out of view: the person scrolls to it.
+    const auto seen = [&] {
+        QQuickItem* item = find(look);
+        const std::optional<QString> why = hiddenBecause(item);
+        if (why && item && (why->startsWith(u"is cut off") || why->startsWith(u"lies outside")))
+            return scrollIntoView(item);
+        return item && !why;
+    };
+    if (seen() || test::waitUntil(seen, timeout))
         return find(look);
     QQuickItem* item = find(look);
     blocked(lookText(look).toStdString() + ' '

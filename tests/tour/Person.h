@@ -49,7 +49,8 @@ public:
     void step(const QString& step);
     QString where() const;
 
-    // Waits for the item to be there and visible to a person; fails the test
+    // Waits for the item to be there and visible to a person (scrolling its
+    // view to it when it lies beyond what shows); fails the test
     // (naming why: missing, hidden, empty, outside the window, covered) and
     // blocks the road when it does not come in time.
     QQuickItem* see(const Look& look, std::chrono::milliseconds timeout = 10s);
@@ -95,6 +96,8 @@ public:
 
 private:
     QQuickItem* find(const Look& look) const;
+    // Wheels the scrolling view around the item until it shows whole.
+    bool scrollIntoView(QQuickItem* item);
     [[noreturn]] void blocked(const std::string& why) const;
 
     QQuickWindow& m_window;
