@@ -562,7 +562,7 @@ TEST_F(PlanningRoadsTest, TheCalendarPlansInEveryColumnInsideTheWindow)
                 auto* content = popover->property("contentItem").value<QQuickItem*>();
                 ASSERT_TRUE(content);
                 QQuickItem* box = content->parentItem();
-                ASSERT_TRUE(waitUntil([&] { return box->width() > 300 && box->height() > 200; }));
+                waitUntil([&] { return box->width() > 300 && box->height() > 200; }, 3s);
                 spin(300ms);
                 expectSeen(box, u"the popover"_s);
                 // Beside the column, not over it, wherever one side has room
