@@ -339,7 +339,7 @@ Column {
                             x = spot.x
                             y = spot.y
                         }
-                        onOpened: timeGrid.showChosen()
+                        onOpened: (contentItem as TimeGrid).showChosen()
                         background: Rectangle {
                             radius: 14
                             color: Theme.white
@@ -349,7 +349,6 @@ Column {
                         // The popup lives in the window's overlay, outside
                         // the form's mirroring: the grid takes its direction.
                         contentItem: TimeGrid {
-                            id: timeGrid
                             LayoutMirroring.enabled: timeButton.LayoutMirroring.enabled
                             LayoutMirroring.childrenInherit: true
                             day: plan.day
