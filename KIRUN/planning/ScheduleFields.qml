@@ -359,17 +359,25 @@ Column {
                         }
                     }
                 }
+                // Both lines start on the reading side (a Column does not
+                // mirror its children's places).
                 Column {
+                    id: zoneLines
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(byYourTime.implicitWidth, zoneCaption.implicitWidth)
                     spacing: 3
                     ManropeText {
+                        id: byYourTime
+                        width: zoneLines.width
                         text: qsTranslate("Default", "by your time")
                         size: 14
                         weight: Font.Medium
                         color: Theme.ink
                     }
                     ManropeText {
+                        id: zoneCaption
                         objectName: "zoneCaption"
+                        width: zoneLines.width
                         text: plan.zoneCaption
                         size: 12
                         color: Theme.muted
