@@ -642,15 +642,23 @@ TEST_F(PlanningRoadsTest, AConversationOpensAndPlansACallWithThatPerson)
         click(u"headerScheduleCall", "Schedule a call");
         ASSERT_TRUE(waitUntil([&] { return findObject(card(), u"scheduleSheet") != nullptr; }));
         expectSeen(waitFor(u"personChip"), u"Lea as the person"_s);
+        // Its title and close button keep apart in either direction.
+        QQuickItem* title = waitFor(u"sheetTitle");
+        QQuickItem* close = waitFor(u"closeSheet");
+        ASSERT_TRUE(title && close);
+        const qreal textWidth = title->property("contentWidth").toReal();
+        const QRectF text = sceneRect(title).adjusted(
+            look.rightToLeft ? title->width() - textWidth : 0, 0, look.rightToLeft ? 0 : textWidth - title->width(), 0);
+        EXPECT_FALSE(text.intersects(sceneRect(close))) << "the sheet's title runs under its close button";
         picture(u"conversation"_s, u"02-sheet"_s);
         click(u"submitPlan", "Schedule");
-        QQuickItem* title = nullptr;
+        QQuickItem* confirmed = nullptr;
         ASSERT_TRUE(waitUntil([&] {
-            title = shownItem(u"scheduledTitle");
-            return title && !textOf(title).isEmpty();
+            confirmed = shownItem(u"scheduledTitle");
+            return confirmed && !textOf(confirmed).isEmpty();
         })) << "the confirmation stays blank";
         spin(400ms);
-        expectSeen(title, u"the confirmation"_s);
+        expectSeen(confirmed, u"the confirmation"_s);
         expectSeen(waitFor(u"scheduledDone"), u"Done"_s);
         picture(u"conversation"_s, u"03-confirmed"_s);
         click(u"scheduledDone", "Done");
