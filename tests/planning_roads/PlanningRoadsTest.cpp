@@ -64,25 +64,38 @@ const Look looks[] = {
     { { 900, 640 }, true },
 };
 
+// The stand-in of this test program: kirun-standin's answers (its seeds,
+// then every feature), started once. The app's own root model, which QML
+// reaches as the singleton `AppModel`, talks to it.
+standin::StandIn& standIn()
+{
+    static standin::StandIn* server = [] {
+        auto* made = new standin::StandIn;
+        const QDir folder(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/standin"));
+        QStringList seeds { folder.filePath(u"seed.json"_s) };
+        for (const QString& name : QDir(folder.filePath(u"seeds"_s)).entryList({ u"*.json"_s }, QDir::Files))
+            seeds << folder.filePath(u"seeds/"_s + name);
+        for (const QString& seed : std::as_const(seeds))
+            EXPECT_EQ(standin::loadSeed(*made, seed), QString());
+        standin::installFeatures(*made);
+        EXPECT_TRUE(made->start());
+        qputenv("KIRUNBaseURL", made->baseUrl().toString().toUtf8());
+        return made;
+    }();
+    return *server;
+}
+
 class PlanningRoadsTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        // kirun-standin's answers: its seeds, then every feature.
-        const QDir standin(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/standin"));
-        QStringList seeds { standin.filePath(u"seed.json"_s) };
-        for (const QString& name : QDir(standin.filePath(u"seeds"_s)).entryList({ u"*.json"_s }, QDir::Files))
-            seeds << standin.filePath(u"seeds/"_s + name);
-        for (const QString& seed : std::as_const(seeds))
-            ASSERT_EQ(standin::loadSeed(server, seed), QString());
-        standin::installFeatures(server);
-        ASSERT_TRUE(server.start());
-
-        session = std::make_unique<AuthSession>(server.baseUrl(), store);
-        run(store->save(TokenPair { u"standin-access"_s, u"standin-refresh"_s, 3600 }));
-        app = std::make_unique<AppModel>(*session);
-        app->apply(run(session->send(Endpoints::me())));
+        ASSERT_TRUE(standIn().port() != 0);
+        // Signed in as the stand-in's account, as the app is after its start.
+        app = &appModel();
+        ASSERT_EQ(app->session().baseURL(), standIn().baseUrl());
+        run(app->session().store().save(TokenPair { u"standin-access"_s, u"standin-refresh"_s, 3600 }));
+        app->apply(run(app->session().send(Endpoints::me())));
         home = std::make_unique<HomeSession>(*app, app::homeModels(), HomeSession::Seams { [] {}, [] {}, [](int) {} });
         run(home->start());
         warnings.take(); // the start is not a road of these
@@ -90,6 +103,7 @@ protected:
     void TearDown() override
     {
         scene.close();
+        home.reset();
         warnings.expectNone("closing");
         InterfaceLocale::instance().setLocaleID(u"en"_s);
     }
@@ -297,7 +311,7 @@ protected:
     QJsonArray upcoming()
     {
         QNetworkAccessManager network;
-        QNetworkRequest request(server.baseUrl().resolved(QUrl(u"/calls/upcoming"_s)));
+        QNetworkRequest request(standIn().baseUrl().resolved(QUrl(u"/calls/upcoming"_s)));
         std::unique_ptr<QNetworkReply> reply(network.get(request));
         waitUntil([&] { return reply->isFinished(); });
         return QJsonDocument::fromJson(reply->readAll()).array();
@@ -327,10 +341,7 @@ protected:
     }
 
     QmlWarnings warnings;
-    standin::StandIn server;
-    std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
-    std::unique_ptr<AuthSession> session;
-    std::unique_ptr<AppModel> app;
+    AppModel* app = nullptr;
     std::unique_ptr<HomeSession> home;
     Scene scene;
     Look current;
@@ -498,9 +509,9 @@ TEST_F(PlanningRoadsTest, JoinOpensTheSeededCallsLink)
     ASSERT_TRUE(show(looks[0]));
     QQuickItem* join = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (join = shownItem(u"joinButton")) || (join = shownItem(u"nextCallJoin")); }));
-    appModel().setPendingRoom(QString());
+    app->setPendingRoom(QString());
     click(join, "Join");
-    EXPECT_EQ(appModel().pendingRoom(), u"meetmart23"_s);
+    EXPECT_EQ(app->pendingRoom(), u"meetmart23"_s);
 }
 
 // The calendar's popover in every column, in a morning and an evening slot:
@@ -666,8 +677,8 @@ TEST_F(PlanningRoadsTest, AConversationOpensAndPlansACallWithThatPerson)
     }
 }
 
-// A request with a proposal: answered, the proposal is accepted and the
-// call is planned with them.
+// A request with a proposal (Olu's): answered, the proposal is accepted and
+// the call is planned with him.
 TEST_F(PlanningRoadsTest, AProposalIsAcceptedFromTheRequestsConversation)
 {
     ASSERT_TRUE(show(looks[0], HomeTab::Conversations));
@@ -680,16 +691,16 @@ TEST_F(PlanningRoadsTest, AProposalIsAcceptedFromTheRequestsConversation)
         GTEST_SKIP() << "the conversations list cannot be scrolled up to its requests row (the list's own fault)";
     click(u"requestsRow", "Requests");
     picture(u"proposal"_s, u"00-requests"_s);
-    QQuickItem* sofia = waitFor(u"requestCard-c3a1e2f0-5b6d-4e7f-8a9b-000000000202");
-    ASSERT_TRUE(sofia);
-    click(findItem(sofia, u"answerRequest"), "Answer Sofia");
+    QQuickItem* olu = waitFor(u"requestCard-c3a1e2f0-5b6d-4e7f-8a9b-000000000201");
+    ASSERT_TRUE(olu);
+    click(findItem(olu, u"answerRequest"), "Answer Olu");
     QQuickItem* accept = waitFor(u"acceptProposal");
     expectSeen(accept, u"Accept"_s);
     picture(u"proposal"_s, u"01-card"_s);
     click(accept, "Accept");
     ASSERT_TRUE(waitUntil([&] {
         for (const QJsonValue& call : upcoming()) {
-            if (call.toObject().value(u"other"_s).toObject().value(u"name"_s).toString() == u"Sofia Rossi")
+            if (call.toObject().value(u"other"_s).toObject().value(u"name"_s).toString() == u"Olu Adeyemi")
                 return true;
         }
         return false;
