@@ -323,7 +323,8 @@ Column {
                     onClicked: timePopup.open()
 
                     // Under the time, or over it where only there is room,
-                    // and inside the window.
+                    // inside the window; shorter where neither side has room
+                    // for all of it (the grid scrolls).
                     Popup {
                         id: timePopup
                         objectName: "timePopup"
@@ -334,10 +335,11 @@ Column {
                         width: 300
                         height: 320
                         onAboutToShow: {
-                            const spot = CallsTools.popupUnder(timeButton, width, height,
+                            const spot = CallsTools.popupUnder(timeButton, 300, 320,
                                 timeButton.LayoutMirroring.enabled, false, 6)
                             x = spot.x
                             y = spot.y
+                            height = spot.height
                         }
                         onOpened: (contentItem as TimeGrid).showChosen()
                         background: Rectangle {

@@ -24,12 +24,14 @@
 #include "app/HomeSections.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -188,7 +190,7 @@ protected:
     }
 
     // Turns the wheel over the view that hides the item until the item shows.
-    void scrollTo(QQuickItem* item)
+    void scrollTo(const QPointer<QQuickItem>& item)
     {
         for (int turns = 0; item && turns < 30 && !inView(item); ++turns) {
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -199,7 +201,11 @@ protected:
                 return;
             wheel(view, centre.y() > sceneRect(view).center().y() ? 1 : -1);
         }
-        // A turned wheel flicks on for a moment: click once it has stopped.
+        settle(item);
+    }
+    // A turned wheel flicks on for a moment: waits until the item has stopped.
+    void settle(const QPointer<QQuickItem>& item)
+    {
         QPointF last(-1, -1);
         for (int looks = 0; item && looks < 30; ++looks) {
             const QPointF now = item->mapToScene(QPointF(0, 0));
@@ -212,9 +218,14 @@ protected:
 
     // A click at the centre of a shown item, once it is seen (scrolled to
     // first, as a person turns the wheel to reach it).
-    void click(QQuickItem* item, const char* step)
+    void click(QQuickItem* target, const char* step)
     {
+        const QPointer<QQuickItem> item(target);
         scrollTo(item);
+        if (target && !item) {
+            ADD_FAILURE() << step << ": the item went away before the click";
+            return;
+        }
         expectSeen(item, QString::fromLatin1(step));
         if (!item)
             return;
@@ -222,6 +233,14 @@ protected:
             &window(), Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         spin(150ms);
         warnings.expectNone(step);
+    }
+    // The line of that room in the calls list, once the list has stopped
+    // changing (a change of the calls redraws it).
+    void clickLine(const QString& room, const char* step)
+    {
+        spin(500ms);
+        ASSERT_TRUE(waitUntil([&] { return withProperty(scene.root(), u"upcomingLine", "room", room) != nullptr; }));
+        click(withProperty(scene.root(), u"upcomingLine", "room", room), step);
     }
     void click(QStringView name, const char* step) { click(waitForPlaced(name), step); }
     // A click at a point of an item (its own coordinates).
@@ -253,6 +272,11 @@ protected:
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QWheelEvent event(
             at, at, QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Flickable reads the time between turns: each turn its own moment.
+        static QElapsedTimer clock;
+        if (!clock.isValid())
+            clock.start();
+        event.setTimestamp(ulong(clock.elapsed()) + 1000);
         QCoreApplication::sendEvent(&window(), &event);
         spin(200ms);
     }
@@ -467,7 +491,7 @@ TEST_F(PlanningRoadsTest, ACallIsMovedAndCancelledThroughTheChangePanel)
         ASSERT_TRUE(waitUntil([&] { return shownRooms().contains(room); }));
         const QJsonObject before = *listed(room);
 
-        click(withProperty(scene.root(), u"upcomingLine", "room", room), "the call in the list");
+        clickLine(room, "the call in the list");
         ASSERT_TRUE(waitUntil([&] { return cardName() == u"changePanel"; }));
         expectSeen(qobject_cast<QQuickItem*>(card()), u"the change panel"_s);
         QQuickItem* form = waitForPlaced(u"planningForm");
@@ -489,9 +513,7 @@ TEST_F(PlanningRoadsTest, ACallIsMovedAndCancelledThroughTheChangePanel)
         EXPECT_NE(listed(room)->value(u"starts_at"_s), before.value(u"starts_at"_s));
 
         // Cancelled: gone from the service and the list.
-        ASSERT_TRUE(waitUntil([&] { return withProperty(scene.root(), u"upcomingLine", "room", room) != nullptr; }));
-        spin(300ms);
-        click(withProperty(scene.root(), u"upcomingLine", "room", room), "the moved call");
+        clickLine(room, "the moved call");
         ASSERT_TRUE(waitUntil([&] { return cardName() == u"changePanel"; }));
         click(u"cancelCall", "Cancel call");
         expectSeen(waitFor(u"confirmCancel"), u"the cancel question"_s);
@@ -550,11 +572,12 @@ TEST_F(PlanningRoadsTest, TheCalendarPlansInEveryColumnInsideTheWindow)
                 // Wheel the grid until the slot is in view.
                 const qreal y = slotHour * hour + hour / 4;
                 for (int turns = 0; turns < 20; ++turns) {
+                    settle(column);
                     const qreal at = column->mapToScene(QPointF(0, y)).y();
                     const QRectF view = sceneRect(grid);
-                    if (at > view.top() + 20 && at < view.bottom() - 20)
+                    if (at > view.top() + 40 && at < view.bottom() - 40)
                         break;
-                    wheel(grid, at < view.top() + 20 ? -1 : 1);
+                    wheel(grid, at < view.top() + 40 ? -1 : 1);
                 }
                 clickAt(column, QPointF(column->width() / 2, y), "a free slot");
                 // The popover of this column (each column has its own).
@@ -606,6 +629,11 @@ TEST_F(PlanningRoadsTest, TheCalendarPlansInEveryColumnInsideTheWindow)
                 auto* grid = times->property("contentItem").value<QQuickItem*>();
                 spin(300ms);
                 expectSeen(grid ? grid->parentItem() : nullptr, u"the time grid"_s);
+                // It leaves the time it sets in view.
+                if (grid && shownItem(u"timeButton")) {
+                    EXPECT_FALSE(sceneRect(grid->parentItem()).intersects(sceneRect(shownItem(u"timeButton"))))
+                        << "the time grid covers the time";
+                }
                 if (pictured)
                     picture(u"calendar"_s, u"times-%1-%2"_s.arg(index).arg(slotHour));
                 key(Qt::Key_Escape, "Escape on the time grid");
