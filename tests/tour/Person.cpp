@@ -235,7 +235,11 @@ std::optional<QString> Person::hiddenBecause(QQuickItem* item)
         return QStringLiteral("is cut off by %1 %2 at %3")
             .arg(cutter ? describe(cutter) : QStringLiteral("the window"), show(shownArea), show(rect));
     }
-    const QPointF middle = rect.intersected(shownArea).center();
+    // A large item (a calendar's column) is partly under its own cards;
+    // where it is clicked is checked at the click.
+    if (larger)
+        return std::nullopt;
+    const QPointF middle = rect.center();
     QQuickItem* top = topmostAt(window->contentItem(), middle);
     if (top && !related(top, item)) {
         QString chain;
@@ -250,6 +254,8 @@ QQuickItem* Person::find(const Look& look) const
 {
     QList<QQuickItem*> found;
     collect(m_window.contentItem(), look, found);
+    if (look.nth >= 0)
+        return found.value(look.nth);
     // The one a person sees, else the one nearest to being seen (shown and
     // not see-through), whose reason then explains the failure.
     QQuickItem* nearest = nullptr;
@@ -283,14 +289,19 @@ bool Person::sees(const Look& look, std::chrono::milliseconds timeout)
     return seen() || (timeout.count() > 0 && test::waitUntil(seen, timeout));
 }
 
-bool Person::scrollIntoView(QQuickItem* item)
+bool Person::scrollIntoView(QQuickItem* item, std::optional<QPointF> at)
 {
     QQuickItem* view = item ? flickableAround(item) : nullptr;
     if (!view)
         return false;
-    for (int turn = 0; turn < 40 && hiddenBecause(item); ++turn) {
+    // The part that must show: the whole item, or the point to click.
+    const auto target = [&] {
+        return at ? QRectF(item->mapToScene(*at) - QPointF(2, 2), QSizeF(4, 4)) : sceneRect(item);
+    };
+    const auto hidden = [&] { return at ? !within(target(), areaShowing(item, nullptr)) : bool(hiddenBecause(item)); };
+    for (int turn = 0; turn < 40 && hidden(); ++turn) {
         const QRectF shown = areaShowing(item, nullptr);
-        const QRectF rect = sceneRect(item);
+        const QRectF rect = target();
         const int direction = rect.top() < shown.top() ? 1 : rect.bottom() > shown.bottom() ? -1 : 0;
         if (direction == 0)
             return false;
@@ -312,7 +323,7 @@ bool Person::scrollIntoView(QQuickItem* item)
             wait(400ms);
         }
     }
-    return !hiddenBecause(item);
+    return !hidden();
 }
 
 QQuickItem* Person::see(const Look& look, std::chrono::milliseconds timeout)
@@ -378,9 +389,18 @@ void Person::rightClick(const Look& look)
 
 void Person::click(QQuickItem* item, std::optional<QPointF> at, Qt::MouseButton button)
 {
+    if (item && at && !within(QRectF(item->mapToScene(*at), QSizeF(1, 1)), areaShowing(item, nullptr))
+        && !scrollIntoView(item, at))
+        blocked("cannot scroll to the point to click in " + describe(item).toStdString());
     if (const auto why = hiddenBecause(item))
         blocked("cannot click " + (item ? describe(item).toStdString() : std::string()) + ", it " + why->toStdString());
     const QPoint point = item->mapToScene(at.value_or(QPointF(item->width() / 2, item->height() / 2))).toPoint();
+    if (at) {
+        QQuickItem* top = topmostAt(m_window.contentItem(), point);
+        if (top && !related(top, item))
+            blocked("cannot click " + describe(item).toStdString() + " there, " + describe(top).toStdString()
+                + " lies over it");
+    }
     QTest::mouseMove(&m_window, point);
     QTest::mousePress(&m_window, button, {}, point);
     QTest::mouseRelease(&m_window, button, {}, point, 40);
