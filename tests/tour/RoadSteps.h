@@ -44,7 +44,11 @@ void walkPlanFromConversation(Tour& tour);
 void signIn(Tour& tour, const QString& provider, const QString& who);
 // Signs out through the account menu, back to the welcome screen.
 void signOut(Tour& tour);
-// Signs in as the seeded person unless someone is.
+// Chooses the interface language by its own name in the account menu.
+void chooseInterfaceLanguage(Tour& tour, const QString& language);
+// Signs in as the seeded person unless someone is; in the Arabic pass the
+// account then speaks Arabic to them (the account's own choice outranks the
+// system's).
 void ensureSignedIn(Tour& tour);
 // Opens a section of the signed-in window by its rail entry ("calls",
 // "conversations", "page", "profile").
