@@ -20,9 +20,31 @@
 
 namespace kirun::room {
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
 namespace {
 
 using namespace callAudio;
+
+// Work goes to the audio thread through Qt's queued calls, under a lock that
+// ThreadSanitizer cannot see (Qt is not built with it): the handover is told
+// to it here. Nothing in other builds.
+[[maybe_unused]] char handover;
+void handOver()
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(&handover);
+#endif
+}
+void takeOver()
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(&handover);
+#endif
+}
 constexpr qsizetype maxQueuedSamples = sampleRate / 2; // a late stream never grows without end
 
 QAudioFormat callFormat()
@@ -38,6 +60,8 @@ QAudioFormat callFormat()
 
 class AudioWorker : public QObject
 {
+    Q_OBJECT
+
 public:
     AudioWorker(LiveKitRoom& room, std::shared_ptr<FfiChannel> channel, quint64 source)
         : m_room(room)
@@ -47,12 +71,15 @@ public:
 
     ~AudioWorker() override
     {
+        takeOver();
         if (m_capture)
             m_capture->suspend(); // see stopCapture
     }
 
-    void setUp()
+    // The calls below come from the thread that made the path.
+    Q_INVOKABLE void setUp()
     {
+        takeOver();
         m_processing = std::make_unique<VoiceProcessing>(m_channel);
         m_feed = std::make_unique<MicrophoneFeed>(m_channel, m_source, m_processing.get(),
             [this](const qint16* samples, qsizetype count) { m_room.addMicrophoneFrame(samples, count); });
@@ -68,8 +95,9 @@ public:
         m_mixTimer->start(10);
     }
 
-    void startCapture()
+    Q_INVOKABLE void startCapture()
     {
+        takeOver();
         if (m_capture) {
             m_capture->resume();
             return;
@@ -88,8 +116,9 @@ public:
 
     // Muting pauses the capture rather than closing it: Qt 6.4's PulseAudio
     // source can crash when it is destroyed in the middle of a call.
-    void stopCapture()
+    Q_INVOKABLE void stopCapture()
     {
+        takeOver();
         if (!m_capture)
             return;
         m_capture->suspend();
@@ -166,26 +195,30 @@ AudioPath::AudioPath(LiveKitRoom& room, std::shared_ptr<FfiChannel> channel, qui
     m_thread.setObjectName(QStringLiteral("kirun-audio"));
     m_worker->moveToThread(&m_thread);
     m_thread.start();
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->setUp(); });
+    handOver();
+    QMetaObject::invokeMethod(m_worker, "setUp", Qt::QueuedConnection);
 }
 
 AudioPath::~AudioPath()
 {
-    // The devices and timers go on the thread that made them.
-    QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    // The devices and timers go on the thread that made them: a thread that
+    // finishes deletes what was left to it first.
+    handOver();
+    m_worker->deleteLater();
     m_thread.quit();
     m_thread.wait();
 }
 
 void AudioPath::startCapture()
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->startCapture(); });
+    handOver();
+    QMetaObject::invokeMethod(m_worker, "startCapture", Qt::QueuedConnection);
 }
 
 void AudioPath::stopCapture()
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->stopCapture(); });
+    handOver();
+    QMetaObject::invokeMethod(m_worker, "stopCapture", Qt::QueuedConnection);
 }
 
 void AudioPath::play(quint64 stream, const qint16* samples, qsizetype count)
@@ -199,3 +232,5 @@ void AudioPath::forgetStream(quint64 stream)
 }
 
 } // namespace kirun::room
+
+#include "AudioPath.moc"
