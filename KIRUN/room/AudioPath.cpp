@@ -9,6 +9,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QAudioSource>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMediaDevices>
 #include <QTimer>
@@ -46,6 +47,7 @@ void takeOver()
 #endif
 }
 constexpr qsizetype maxQueuedSamples = sampleRate / 2; // a late stream never grows without end
+constexpr qint64 maxCatchUpFrames = 20;
 
 QAudioFormat callFormat()
 {
@@ -87,6 +89,7 @@ public:
         const QAudioDevice output = QMediaDevices::defaultAudioOutput();
         if (!output.isNull()) {
             m_sink = new QAudioSink(output, callFormat(), this);
+            m_sink->setBufferSize(frameBytes * 10); // room for a late tick's frames
             m_speaker = m_sink->start();
         }
         m_mixTimer = new QTimer(this);
@@ -143,9 +146,27 @@ public:
     }
 
 private:
+    // The speaker keeps time with the clock, not with the timer: a late tick
+    // (a busy machine) mixes every frame it owes, so what arrived is played
+    // rather than dropped from a full queue, and the far end keeps pace with
+    // the microphone.
+    void mix()
+    {
+        if (!m_clock.isValid())
+            m_clock.start();
+        const qint64 owed = m_clock.elapsed() / 10 - m_mixed;
+        // After a long stall the frames are dropped, not rushed.
+        if (owed > maxCatchUpFrames)
+            m_mixed += owed - maxCatchUpFrames;
+        while (m_mixed < m_clock.elapsed() / 10) {
+            ++m_mixed;
+            mixFrame();
+        }
+    }
+
     // One 10 ms frame of the speaker: the streams summed, clipped, played,
     // and handed to the echo canceller as what the room can hear back.
-    void mix()
+    void mixFrame()
     {
         std::vector<qint32> sum(size_t(frameSamples), 0);
         bool any = false;
@@ -184,6 +205,8 @@ private:
     QAudioSink* m_sink = nullptr;
     QIODevice* m_speaker = nullptr;
     QTimer* m_mixTimer = nullptr;
+    QElapsedTimer m_clock;
+    qint64 m_mixed = 0; // frames mixed since the clock started
     std::vector<qint16> m_farEnd = std::vector<qint16>(size_t(frameSamples));
     std::mutex m_queueLock;
     QHash<quint64, std::deque<qint16>> m_queues;

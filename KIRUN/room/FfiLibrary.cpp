@@ -15,7 +15,9 @@
 #include <mutex>
 #include <vector>
 
-Q_LOGGING_CATEGORY(kirunRoom, "kirun.room")
+// The media library reports every step of its protocol at debug and trace
+// level: those are shown only on request (QT_LOGGING_RULES="kirun.room.debug=true").
+Q_LOGGING_CATEGORY(kirunRoom, "kirun.room", QtInfoMsg)
 
 extern "C" int kirun_napi_stub_present();
 

@@ -51,6 +51,16 @@ TEST_F(RealCall, ATranslatedCallCarriesBothVoicesAndTheLiveText)
     EXPECT_GT(mine().value(u"tracks"_s).toArray().at(0)[u"loudest"_s].toDouble(), 0.02);
     EXPECT_GT(feedLines(*model).indexOf(mineLine), 0); // after Lea's
 
+    // Lea answers; her answer's translation is heard as the first one was.
+    const qsizetype heardBefore = qsizetype(speakers.heard().size());
+    const QString answer = u"Lea Martin: Quel temps fait-il chez vous ? / How is the weather where you are?"_s;
+    ASSERT_TRUE(waitUntil([&] { return feedLines(*model).contains(answer); }, 25s))
+        << feedLines(*model).join(u'\n').toStdString();
+    spin(1500ms);
+    EXPECT_GT(speakers.loudestSince(heardBefore), 0.02) << "the second translation was not heard";
+    std::printf("heard %lld ms of voice in all, %lld ms of the answer\n", qlonglong(speakers.loudMsSince(0, 0.01)),
+        qlonglong(speakers.loudMsSince(heardBefore, 0.01)));
+
     // Leaving ends the call with its text, and lets go of the room and the microphone.
     run(model->leave());
     ASSERT_EQ(model->phaseKind(), Phase::Ended);

@@ -120,7 +120,8 @@ TEST_F(RealCallWindow, APersonTalksThroughTheWindowAndReadsTheSummary)
         ASSERT_TRUE(
             waitUntil([&] { return feedLines(*model()).value(0).endsWith(u"Hello, nice to meet you."_s); }, 25s));
         spin(1500ms);
-        EXPECT_GT(speakers.loudest(), 0.02) << "the translation was not heard";
+        // Heard whole (about 1.6 s of voice), not in scraps from a speaker that fell behind.
+        EXPECT_GT(speakers.loudMsSince(0, 0.01), 900) << "the translation was not heard whole";
         const QString wav = TestSound::speech(sounds, u"Good morning, it is sunny here today."_s);
         const auto player = TestSound::playIntoMicrophone(wav);
         ASSERT_TRUE(waitUntil(

@@ -131,12 +131,29 @@ const std::vector<qint16>& Speakers::heard()
 
 double Speakers::loudest()
 {
+    return loudestSince(0);
+}
+
+double Speakers::loudestSince(qsizetype sample)
+{
     const std::vector<qint16>& samples = heard();
     double loudest = 0;
     const qsizetype window = 4800;
-    for (qsizetype start = 0; start + window <= qsizetype(samples.size()); start += window)
+    for (qsizetype start = sample; start + window <= qsizetype(samples.size()); start += window)
         loudest = std::max(loudest, rms(samples.data() + start, window));
     return loudest;
+}
+
+qint64 Speakers::loudMsSince(qsizetype sample, double level)
+{
+    const std::vector<qint16>& samples = heard();
+    qint64 loud = 0;
+    const qsizetype frame = 480;
+    for (qsizetype start = sample; start + frame <= qsizetype(samples.size()); start += frame) {
+        if (rms(samples.data() + start, frame) >= level)
+            loud += 10;
+    }
+    return loud;
 }
 
 qint64 Speakers::firstLoudAt(double level)

@@ -38,8 +38,11 @@ public:
     ~Speakers();
     // 48 kHz mono samples heard so far (the recording goes on).
     const std::vector<qint16>& heard();
-    // The loudest RMS (0..1) of any 100 ms window heard so far.
+    // The loudest RMS (0..1) of any 100 ms window heard so far (from a sample on).
     double loudest();
+    double loudestSince(qsizetype sample);
+    // How long (ms) of what was heard from a sample on is louder than the level.
+    qint64 loudMsSince(qsizetype sample, double level);
     // Milliseconds from the start of the recording to the first 10 ms frame
     // whose RMS reaches the level; -1 when none did.
     qint64 firstLoudAt(double level);
