@@ -248,13 +248,20 @@ export class StandIns {
     const partner = this.partner;
     if (!partner || partner.gone || this.room.ended) return;
     const mouth = this.mouths.get(this.partnerTrack.sid);
-    if (mouth.busy) return;
+    // One phrase at a time, and not over a translation still being spoken:
+    // a person lets the other hear the end first.
+    const translating = [...this.translator.tracks.values()].some((track) => this.mouths.get(track.sid)?.busy);
+    if (mouth.busy || translating || Date.now() - (this.partnerDoneAt ?? 0) < 3000) {
+      this.idleTimer = setTimeout(() => this.partnerSpeaks(), 1000);
+      return;
+    }
     const text = phrase(partner.lang, partner.said++);
     const voice = await speak(partner.lang, text, partner.gender).catch((error) => {
       this.log(error.message);
       return null;
     });
     if (voice) await mouth.say(voice);
+    this.partnerDoneAt = Date.now();
     // Quiet for a while: the partner goes on by itself.
     this.idleTimer = setTimeout(() => this.partnerSpeaks(), 12000);
   }

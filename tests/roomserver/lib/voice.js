@@ -30,16 +30,16 @@ export function phrase(lang, index) {
   return table[index % table.length];
 }
 
-// The words of a phrase as pieces of live text: each with its leading space,
-// so the pieces joined give the phrase. Scripts written without spaces come
-// a few characters at a time.
+// The words of a phrase as pieces of live text, each with its leading space
+// (the first too: a piece that joins an earlier turn starts a new word; a new
+// turn drops it). Scripts written without spaces come a few characters at a time.
 export function pieces(text) {
   if (!/\s/.test(text.trim())) {
     const out = [];
     for (let i = 0; i < text.length; i += 3) out.push(text.slice(i, i + 3));
     return out;
   }
-  return text.split(/(?=\s)/);
+  return text.trim().split(/\s+/).map((word) => ` ${word}`);
 }
 
 const cache = new Map();
