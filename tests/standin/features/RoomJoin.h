@@ -26,7 +26,7 @@ struct Grant
     QString name;
     QJsonObject metadata; // {"lang", "user", "keep"}
     QJsonObject extra; // further claims ("kirun": the partner to bring in)
-    qint64 validSeconds = 6 * 3600;
+    qint64 validSeconds = qint64 { 6 } * 3600;
     bool roomJoin = true;
 };
 
