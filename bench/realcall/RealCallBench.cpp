@@ -219,7 +219,7 @@ void joinToTranslation(World& world)
 QString chirpTrain(const QTemporaryDir& dir, std::vector<qint16>* samples)
 {
     const int rate = 48000;
-    samples->assign(size_t(rate * 7), 0);
+    samples->assign(static_cast<size_t>(rate) * 7, 0);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> gap(rate / 5, rate * 2 / 5);
     for (int at = rate / 2; at + rate / 10 < rate * 7 - rate / 2; at += gap(random)) {
@@ -228,7 +228,8 @@ QString chirpTrain(const QTemporaryDir& dir, std::vector<qint16>* samples)
             const double t = double(i) / rate;
             const double sweep = 300 + (3000 - 300) * t / 0.03;
             const double window = std::sin(std::numbers::pi * i / length);
-            (*samples)[size_t(at + i)] = qint16(12000 * window * std::sin(2 * std::numbers::pi * sweep * t));
+            (*samples)[static_cast<size_t>(at) + static_cast<size_t>(i)]
+                = qint16(12000 * window * std::sin(2 * std::numbers::pi * sweep * t));
         }
     }
     const QString path = dir.filePath(u"chirps.wav"_s);
@@ -466,7 +467,9 @@ void cpuAndMemory(World& world, int soakMinutes)
     const qint64 last = samples.back();
     const qint64 peak = *std::max_element(samples.begin(), samples.end());
     row(u"RSS over a %1-minute call"_s.arg(soakMinutes), u"MiB at 1 min / end / peak"_s,
-        u"%1 / %2 / %3"_s.arg(first / 1024.0, 0, 'f', 1).arg(last / 1024.0, 0, 'f', 1).arg(peak / 1024.0, 0, 'f', 1));
+        u"%1 / %2 / %3"_s.arg(double(first) / 1024.0, 0, 'f', 1)
+            .arg(double(last) / 1024.0, 0, 'f', 1)
+            .arg(double(peak) / 1024.0, 0, 'f', 1));
     row(u"RSS growth after the first minute"_s, u"%"_s,
         QString::number(100.0 * double(last - first) / double(first), 'f', 1));
 }

@@ -1,6 +1,6 @@
 #include "Features.h"
 
-#include "RoomJoin.h"
+#include "features/RoomJoin.h"
 
 #include <utility>
 #include <vector>
