@@ -347,7 +347,8 @@ TEST(LiveKitRoomAudio, LeavingWhileFramesPlay)
         bool done = false;
         std::exception_ptr error;
         auto connecting = connectRoom(room, &done, &error);
-        ASSERT_TRUE(waitUntil([&] { return channel->requestsOf(Request::kConnect).size() == size_t(round + 1); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return channel->requestsOf(Request::kConnect).size() == static_cast<size_t>(round) + 1; }));
         proto::FfiEvent answer = fixture("connect");
         answer.mutable_connect()->set_async_id(
             channel->requestsOf(Request::kConnect).back().connect().request_async_id());
@@ -355,7 +356,8 @@ TEST(LiveKitRoomAudio, LeavingWhileFramesPlay)
         ASSERT_TRUE(waitUntil([&] { return done; }));
         done = false;
         auto switching = switchMicrophone(room, true, &done, &error);
-        ASSERT_TRUE(waitUntil([&] { return channel->requestsOf(Request::kPublishTrack).size() == size_t(round + 1); }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return channel->requestsOf(Request::kPublishTrack).size() == static_cast<size_t>(round) + 1; }));
         proto::FfiEvent published = fixture("publish_done");
         published.mutable_publish_track()->set_async_id(
             channel->requestsOf(Request::kPublishTrack).back().publish_track().request_async_id());
@@ -384,7 +386,11 @@ TEST(LiveKitRoomAudio, LeavingWhileFramesPlay)
         spin(50ms);
         bool left = false;
         auto leaving = leaveRoom(room, &left);
-        if (waitUntil([&] { return channel->requestsOf(Request::kDisconnect).size() == size_t(round + 1) || left; }, 2s)
+        if (waitUntil(
+                [&] {
+                    return channel->requestsOf(Request::kDisconnect).size() == static_cast<size_t>(round) + 1 || left;
+                },
+                2s)
             && !left) {
             proto::FfiEvent disconnected = fixture("disconnect_done");
             disconnected.mutable_disconnect()->set_async_id(
