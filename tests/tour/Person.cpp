@@ -4,6 +4,7 @@
 #include "Wait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -170,6 +171,17 @@ QRectF areaShowing(const QQuickItem* item, const QQuickItem** cutter)
     return shown;
 }
 
+// The time input events are stamped with.
+const QElapsedTimer& eventClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
+
 // The nearest scrolling view around the item, if any.
 QQuickItem* flickableAround(const QQuickItem* item)
 {
@@ -306,22 +318,13 @@ bool Person::scrollIntoView(QQuickItem* item, std::optional<QPointF> at)
         if (direction == 0)
             return false;
         const QRectF area = sceneRect(view).intersected(shown);
-        const qreal before = view->property("contentY").toReal();
-        // A turn of the wheel; where Qt 6.4's wheel stops short of the end
-        // of content that grew, a drag of the content along its edge.
+        // A turn of the wheel, stamped with the time it happens: Qt Quick
+        // works a flick's speed out from the time between turns.
         QWheelEvent wheel(area.center(), m_window.mapToGlobal(area.center()), QPoint(), QPoint(0, 120 * direction),
             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(ulong(eventClock().elapsed()));
         QGuiApplication::sendEvent(&m_window, &wheel);
         wait(150ms);
-        if (qFuzzyCompare(before, view->property("contentY").toReal())) {
-            const QPoint from(int(area.left()) + 4, int(area.center().y()));
-            const QPoint to = from + QPoint(0, int(area.height() / 3) * direction);
-            QTest::mousePress(&m_window, Qt::LeftButton, {}, from);
-            for (int step = 1; step <= 6; ++step)
-                QTest::mouseMove(&m_window, from + (to - from) * step / 6, 20);
-            QTest::mouseRelease(&m_window, Qt::LeftButton, {}, to, 20);
-            wait(400ms);
-        }
     }
     return !hidden();
 }
@@ -414,6 +417,7 @@ void Person::scrollTo(const Look& within, const Look& look, int maxTurns)
         const QPointF point = sceneRect(list).center();
         QWheelEvent wheel(point, m_window.mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
             Qt::NoScrollPhase, false);
+        wheel.setTimestamp(ulong(eventClock().elapsed()));
         QGuiApplication::sendEvent(&m_window, &wheel);
         wait(120ms);
     }

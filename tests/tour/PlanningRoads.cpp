@@ -159,8 +159,7 @@ void walkAnswerProposal(Tour& tour)
     openSection(tour, QStringLiteral("conversations"));
     person.step(QStringLiteral("answer Olu's request"));
     person.click({ QStringLiteral("requestsRow") });
-    person.click({ QStringLiteral("requestCard-c3a1e2f0-5b6d-4e7f-8a9b-000000000201") });
-    person.click({ QStringLiteral("answerRequest") });
+    person.click(person.see({ QStringLiteral("requestCard-c3a1e2f0-5b6d-4e7f-8a9b-000000000201") }), QPointF(60, 36));
     person.see({ QStringLiteral("proposalCardPlace") });
     look(tour, QStringLiteral("the proposal"));
     person.step(QStringLiteral("accept the proposal"));
