@@ -11,12 +11,12 @@
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
 #include "KirunKit/history/LocalHistory.h"
-#include "RoomJoin.h"
 #include "RoomServer.h"
 #include "ScriptedCallRoom.h"
 #include "StandIn.h"
 #include "TestSound.h"
 #include "Wait.h"
+#include "features/RoomJoin.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "RoomServer.h"
 
-#include "RoomJoin.h"
 #include "Wait.h"
+#include "features/RoomJoin.h"
 
 #include <QDir>
 #include <QFileInfo>

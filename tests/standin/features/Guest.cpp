@@ -3,6 +3,7 @@
 // signed-in visitor the invitee), and a room whose join takes only the room
 // password "tulip". The open room without a password is seeded.
 #include "Features.h"
+#include "RoomJoin.h"
 #include "StandIn.h"
 
 #include <QDateTime>
@@ -22,9 +23,6 @@ kirun::standin::Answer json(const QJsonObject& object)
 {
     return kirun::standin::Answer::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
-
-const QJsonObject joined { { u"url"_s, u"ws://127.0.0.1:7880"_s }, { u"token"_s, u"guest-token"_s },
-    { u"identity"_s, u"standin-guest"_s }, { u"role"_s, u"guest"_s } };
 
 } // namespace
 
@@ -46,12 +44,12 @@ KIRUN_STANDIN_FEATURE(Guest)
     server.setHandler("POST", "/rooms/guestsvn23/visit", [=](const kirun::standin::RecordedRequest& request) {
         return json(planned(!request.header("Authorization").isEmpty()));
     });
-    server.answer("POST", "/rooms/guestsvn23/join", json(joined));
+    server.setHandler("POST", "/rooms/guestsvn23/join", &kirun::standin::RoomJoin::answer);
 
     server.setHandler("POST", "/rooms/guestpwd23/join", [](const kirun::standin::RecordedRequest& request) {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         if (body.value(u"password"_s).toString() != u"tulip")
             return kirun::standin::Answer::error(403, u"wrong_password"_s);
-        return json(joined);
+        return kirun::standin::RoomJoin::answer(request);
     });
 }

@@ -169,28 +169,26 @@ QString adminToken()
         { u"video"_s, QJsonObject { { u"roomAdmin"_s, true }, { u"roomCreate"_s, true } } } });
 }
 
-void install(StandIn& server)
+Answer answer(const RecordedRequest& request)
 {
     static const QRegularExpression route(u"^/rooms/([A-Za-z0-9_-]{1,64})/(join|end)$"_s);
-    const auto handler = [](const RecordedRequest& request) {
-        const QRegularExpressionMatch match = route.match(QString::fromUtf8(request.path));
-        if (!match.hasMatch())
-            return Answer::error(404, u"Not Found"_s);
-        const QString room = match.captured(1);
-        if (match.captured(2) == "end"_L1) {
-            endRoom(room);
-            return Answer::json("{}");
-        }
-        return joinAnswer(request, room);
-    };
-    server.setHandler("POST", "/rooms/*", handler);
-    // The rooms the seeds answer with a fixed address where nothing listens
-    // (their answers stay in the seeds as the shape of the service's).
-    for (const char* room : { "standin-room", "hstmeet234", "meetnaw234", "guestnaw23", "kenji-planned", "lea-soon",
-             "kenji-tomorrow", "anna-later", "omar-invites", "open-link" }) {
+    const QRegularExpressionMatch match = route.match(QString::fromUtf8(request.path));
+    if (!match.hasMatch())
+        return Answer::error(404, u"Not Found"_s);
+    const QString room = match.captured(1);
+    if (match.captured(2) == "end"_L1) {
+        endRoom(room);
+        return Answer::json("{}");
+    }
+    return joinAnswer(request, room);
+}
+
+void install(StandIn& server)
+{
+    for (const char* room : { "standin-room", "hstmeet234", "meetnaw234", "guestnaw23" }) {
         const QByteArray path = QByteArray("/rooms/") + room;
-        server.replaceWithHandler("POST", path + "/join", handler);
-        server.replaceWithHandler("POST", path + "/end", handler);
+        server.replaceWithHandler("POST", path + "/join", &answer);
+        server.replaceWithHandler("POST", path + "/end", &answer);
     }
 }
 

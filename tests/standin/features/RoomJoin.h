@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StandIn.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QUrl>
@@ -35,9 +37,14 @@ QString token(const Grant& grant);
 // A token of the service itself, allowed to administer rooms.
 QString adminToken();
 
-// Routes POST /rooms/<code>/join and /rooms/<code>/end on the server: for
-// every room no seed or feature answers, and in place of the seeded answers
-// of the rooms a local run opens. Installed after every other feature.
+// The answer to POST /rooms/<code>/join (the room server's address and a
+// token) or /rooms/<code>/end (the room server ends the room): the features
+// that plan or guard rooms hand these to it once a room may be joined.
+Answer answer(const RecordedRequest& request);
+
+// Routes joins and ends in place of the seeded answers of the rooms a local
+// run opens (their seeds keep the service's answer shape, with an address
+// where nothing listens).
 void install(StandIn& server);
 
 } // namespace RoomJoin

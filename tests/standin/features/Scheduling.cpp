@@ -7,6 +7,7 @@
 // The Google calendar is connected until it is disconnected, and connects
 // again with a server code from the fake Google (SignInProviders).
 #include "Features.h"
+#include "RoomJoin.h"
 #include "StandIn.h"
 
 #include <QDateTime>
@@ -350,16 +351,14 @@ KIRUN_STANDIN_FEATURE(Scheduling)
         const auto [room, action] = roomPath(request.path);
         if (action == u"cancel")
             return planner->cancel(room) ? json(QJsonObject {}) : Answer::error(404, u"not_found"_s);
+        // Any room may be joined and ended in the room server, the seeded
+        // rooms of other features too.
+        if (action == u"join" || action == u"end")
+            return kirun::standin::RoomJoin::answer(request);
         if (!planner->knows(room))
             return Answer::error(404, u"not_found"_s);
         if (action == u"visit")
             return json(planner->visit(room, QDateTime::currentDateTimeUtc()));
-        if (action == u"join")
-            return json(
-                QJsonObject { { u"url"_s, u"ws://127.0.0.1:7880"_s }, { u"token"_s, QString(room + u"-token"_s) },
-                    { u"identity"_s, u"standin-host"_s }, { u"role"_s, u"host"_s } });
-        if (action == u"end")
-            return json(QJsonObject {});
         if (action == u"reply") {
             const QString answer = request.json().object().value(u"answer"_s).toString();
             if (answer != u"coming" && answer != u"cant")
