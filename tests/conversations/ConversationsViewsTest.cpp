@@ -396,7 +396,7 @@ TEST_F(SectionAsShown, ClicksOpenTheConversationTheRequestsAndTheLinkedInContact
         const QString suffix = u"-%1-%2"_s.arg(c.size.width()).arg(QString::fromLatin1(c.language));
         SCOPED_TRACE(suffix.toStdString());
         scene.useLanguage(QString::fromLatin1(c.language));
-        const QmlWarnings warnings(scene.engine());
+        QmlWarnings warnings;
         for (int visit = 0; visit < 2; ++visit) {
             showSection(c.size, QString::fromLatin1(c.language) == u"ar"_s);
             QQuickItem& list = scene.need(u"chatList"_s);
@@ -426,6 +426,6 @@ TEST_F(SectionAsShown, ClicksOpenTheConversationTheRequestsAndTheLinkedInContact
         EXPECT_TRUE(waitUntil([&] { return seen(u"linkedInContacts"_s); }));
         picture(u"conversations-section-linkedin"_s + suffix);
         spin(std::chrono::milliseconds(100));
-        EXPECT_EQ(warnings.seen().join(u'\n').toStdString(), "");
+        warnings.expectNone("the conversations section");
     }
 }

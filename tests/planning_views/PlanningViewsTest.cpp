@@ -6,7 +6,6 @@
 // (plan-*.png).
 #include "../people/PeopleFixture.h"
 #include "../planning_roads/DrawnPixels.h"
-#include "../planning_roads/QmlWarnings.h"
 #include "FakePortal.h"
 #include "IntlReference.h"
 #include "KirunKit/calls/MonthPage.h"
@@ -19,6 +18,7 @@
 #include "KirunKit/scheduling/BusyCalendar.h"
 #include "KirunKit/scheduling/CallsModel.h"
 #include "KirunKit/scheduling/PlannerProblemText.h"
+#include "QmlWarnings.h"
 #include "Scene.h"
 
 #include <QClipboard>

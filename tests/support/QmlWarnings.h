@@ -1,64 +1,43 @@
 #pragma once
 
-// What a QML engine complains about while a check runs: the errors it reports
-// itself (a component that cannot be made, a TypeError or ReferenceError in a
-// binding, a binding loop, a value that cannot be assigned) and what its
-// scripts write with console.warn or console.error. A check that drives a
-// screen expects none, the way the app's own run expects none.
+// The QML engine's complaints while a check runs: every warning or error the
+// engine, Qt Quick or a script prints ("Cannot instantiate…", TypeError,
+// ReferenceError, "Binding loop", "Unable to assign…", console.warn) is kept
+// with the step it came in, and still printed. A check that drives a screen
+// or the whole app expects none: each is a fault a person would meet.
 #include <QList>
-#include <QMetaObject>
-#include <QQmlEngine>
-#include <QQmlError>
 #include <QString>
-#include <QStringList>
+#include <QtGlobal>
 
-#include <cstring>
+#include <functional>
 
 namespace kirun::test {
+
+struct QmlWarning
+{
+    QString message;
+    QString step;
+};
 
 class QmlWarnings
 {
 public:
-    explicit QmlWarnings(QQmlEngine& engine)
-        : m_previous(qInstallMessageHandler(&QmlWarnings::handle))
-    {
-        current() = this;
-        m_connection = QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors)
-                m_seen.append(error.toString());
-        });
-    }
-    ~QmlWarnings()
-    {
-        QObject::disconnect(m_connection);
-        qInstallMessageHandler(m_previous);
-        current() = nullptr;
-    }
+    // Installs the message handler; `where` names the step a message came in.
+    explicit QmlWarnings(std::function<QString()> where = {});
+    ~QmlWarnings();
     QmlWarnings(const QmlWarnings&) = delete;
     QmlWarnings& operator=(const QmlWarnings&) = delete;
 
-    // Everything seen so far, one line each.
-    QStringList seen() const { return m_seen; }
+    // The complaints since the last call, which are then forgotten.
+    QList<QmlWarning> take();
 
-private:
-    static QmlWarnings*& current()
-    {
-        static QmlWarnings* instance = nullptr;
-        return instance;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        QmlWarnings* self = current();
-        if (self && type != QtDebugMsg && type != QtInfoMsg && context.category
-            && (std::strcmp(context.category, "js") == 0 || std::strcmp(context.category, "qml") == 0))
-            self->m_seen.append(message);
-        if (self && self->m_previous)
-            self->m_previous(type, context, message);
-    }
+    // Fails the running test with each complaint since the last look,
+    // naming `step`.
+    void expectNone(const char* step);
 
-    QtMessageHandler m_previous = nullptr;
-    QMetaObject::Connection m_connection;
-    QStringList m_seen;
+    // Whether a message is the QML engine's: its own categories, or the
+    // default one with the QML file and line it is about.
+    static bool fromQml(QtMsgType type, const char* category, const QString& message);
 };
 
 } // namespace kirun::test

@@ -63,7 +63,10 @@ void walkScheduleFromList(Tour& tour)
     person.click({ QStringLiteral("doneButton") });
 
     person.step(QStringLiteral("see it listed"));
-    person.waitFor([&] { return person.count({ QStringLiteral("upcomingLine"), kenji }) > kenjiLines; },
+    person.waitFor(
+        [&] {
+            return person.count({ QStringLiteral("upcomingLine"), kenji }) > kenjiLines;
+        },
         QStringLiteral("the call joined the list"));
     look(tour, QStringLiteral("listed"));
 }
@@ -92,7 +95,13 @@ void walkChangeAndCancel(Tour& tour)
     person.see({ QStringLiteral("confirmCancel") });
     look(tour, QStringLiteral("cancel it?"));
     person.click({ QStringLiteral("confirmCancel") });
-    person.waitFor([&] { return person.count({ QStringLiteral("upcomingLine"), kenji }) < kenjiLines; },
+    // The panel covers the list until the service has answered; the rows are
+    // counted once it has gone.
+    person.seeGone({ QStringLiteral("changePanel") }, 20s);
+    person.waitFor(
+        [&] {
+            return person.count({ QStringLiteral("upcomingLine"), kenji }) < kenjiLines;
+        },
         QStringLiteral("the call left the list"), 20s);
     look(tour, QStringLiteral("cancelled"));
 }
@@ -148,8 +157,8 @@ void walkCreateLink(Tour& tour)
     look(tour, QStringLiteral("the share menu"));
     const qsizetype mails = tour.portal().email().bodies.size();
     person.click({ QStringLiteral("shareEmail") });
-    person.waitFor([&] { return tour.portal().email().bodies.size() > mails; },
-        QStringLiteral("a new e-mail was written"));
+    person.waitFor(
+        [&] { return tour.portal().email().bodies.size() > mails; }, QStringLiteral("a new e-mail was written"));
     person.click({ QStringLiteral("doneButton") });
 }
 

@@ -38,6 +38,9 @@ void walkCreateLink(Tour& tour);
 void walkAnswerProposal(Tour& tour);
 void walkPlanFromConversation(Tour& tour);
 
+// A translated call (CallRoads.cpp).
+void walkCall(Tour& tour);
+
 // Shared steps.
 // Signs in through the welcome card with that provider ("Apple", "Google",
 // "LinkedIn") as the seeded person ("press") or someone new ("newcomer").

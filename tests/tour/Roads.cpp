@@ -20,6 +20,7 @@ std::span<const Road> roads()
         { "CreateAndShareALink", &walkCreateLink },
         { "AnswerAProposal", &walkAnswerProposal },
         { "PlanFromAConversation", &walkPlanFromConversation },
+        { "ATranslatedCall", &walkCall },
         { "Spaces", &walkSpaces },
         { "EverySettingsTab", &walkSettings },
         { "InterfaceLanguage", &walkInterfaceLanguage },

@@ -20,6 +20,13 @@ Tour::Tour(Pass pass)
 {
     running = this;
     m_warnings = std::make_unique<QmlWarnings>([this] { return m_person ? m_person->where() : QString(); });
+    // The room server first: the stand-in's joins point at it.
+    if (qEnvironmentVariableIsSet("KIRUN_PRIVATE_NETWORK")) {
+        if (const QString problem = m_rooms.start(); !problem.isEmpty()) {
+            m_failure = problem;
+            return;
+        }
+    }
     if (!startStandIn())
         return;
 

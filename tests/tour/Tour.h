@@ -8,6 +8,7 @@
 #include "FakePortal.h"
 #include "Person.h"
 #include "QmlWarnings.h"
+#include "RoomServer.h"
 
 #include <QProcess>
 #include <QSize>
@@ -22,6 +23,9 @@ class DesktopApp;
 }
 
 namespace kirun::tour {
+
+using test::QmlWarning;
+using test::QmlWarnings;
 
 struct Pass
 {
@@ -48,6 +52,10 @@ public:
     // The desktop's file chooser and e-mail composer: the person's answers
     // to them are set here before the app asks.
     test::FakePortal& portal() { return *m_portal; }
+    // The media rooms' server (joins answer with its address), when this
+    // machine can hold a call: a network of the tour's own (WebRTC finds no
+    // way on loopback alone).
+    bool callsConnect() const { return m_rooms.running(); }
     // A folder of the tour's own for files the person picks or saves.
     QString folder() const { return m_folder.path(); }
     app::DesktopApp& app() { return *m_app; }
@@ -73,6 +81,7 @@ private:
     QUrl m_service;
     std::unique_ptr<QmlWarnings> m_warnings;
     std::unique_ptr<test::FakePortal> m_portal;
+    test::RoomServer m_rooms;
     std::unique_ptr<app::DesktopApp> m_app;
     std::unique_ptr<Person> m_person;
     std::unique_ptr<Browser> m_browser;

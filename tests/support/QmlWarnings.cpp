@@ -4,22 +4,15 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
-#include <cstdio>
+#include <gtest/gtest.h>
 
-namespace kirun::tour {
+#include <utility>
+
+namespace kirun::test {
 
 namespace {
 
-struct Allowance
-{
-    const char* pattern;
-    const char* reason;
-};
-
-// Messages that are no fault of the app, each with why: a pattern of the
-// message, and the reason. Empty while every road runs clean.
-const QList<Allowance> allowances {};
-
+// One handler for the process: Qt has one.
 struct State
 {
     QMutex lock;
@@ -37,11 +30,12 @@ State& state()
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     State& s = state();
-    if (type != QtDebugMsg && type != QtInfoMsg && QmlWarnings::fromQml(context.category, message)
-        && QmlWarnings::allowed(message).isEmpty()) {
+    if (QmlWarnings::fromQml(type, context.category, message)) {
+        const QString step = s.where ? s.where() : QString();
         const QMutexLocker locker(&s.lock);
-        s.found.append({ message, s.where ? s.where() : QString() });
+        s.found.append({ message, step });
     }
+    // Qt hands back its own default handler when none was set before.
     if (s.previous)
         s.previous(type, context, message);
 }
@@ -58,6 +52,7 @@ QmlWarnings::~QmlWarnings()
 {
     qInstallMessageHandler(state().previous);
     state().where = nullptr;
+    take();
 }
 
 QList<QmlWarning> QmlWarnings::take()
@@ -66,8 +61,16 @@ QList<QmlWarning> QmlWarnings::take()
     return std::exchange(state().found, {});
 }
 
-bool QmlWarnings::fromQml(const char* category, const QString& message)
+void QmlWarnings::expectNone(const char* step)
 {
+    for (const QmlWarning& warning : take())
+        ADD_FAILURE() << step << ": the QML engine said: " << warning.message.toStdString();
+}
+
+bool QmlWarnings::fromQml(QtMsgType type, const char* category, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return false;
     const QLatin1StringView name(category ? category : "default");
     if (name == u"qml" || name == u"js" || name.startsWith(u"qt.qml") || name.startsWith(u"qt.quick"))
         return true;
@@ -77,13 +80,4 @@ bool QmlWarnings::fromQml(const char* category, const QString& message)
     return name == u"default" && message.contains(qmlSource);
 }
 
-QString QmlWarnings::allowed(const QString& message)
-{
-    for (const Allowance& allowance : std::as_const(allowances)) {
-        if (message.contains(QRegularExpression(QString::fromUtf8(allowance.pattern))))
-            return QString::fromUtf8(allowance.reason);
-    }
-    return {};
-}
-
-} // namespace kirun::tour
+} // namespace kirun::test
