@@ -103,11 +103,12 @@ ColumnLayout {
             Layout.alignment: Qt.AlignBottom
             implicitWidth: 56
             implicitHeight: 56
-            BusyIndicator {
+            ActivityIndicator {
                 objectName: "composerProgress"
                 anchors.centerIn: parent
                 width: 24
                 height: 24
+                color: MacTheme.ink
                 visible: composer.busy
                 running: visible
             }

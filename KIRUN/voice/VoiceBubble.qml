@@ -77,13 +77,13 @@ Item {
                         color: root.mine ? "white" : Theme.ink
                     }
                     contentItem: Item {
-                        BusyIndicator {
+                        ActivityIndicator {
                             anchors.centerIn: parent
                             width: 18
                             height: 18
                             visible: root.loading
                             running: root.loading
-                            palette.dark: root.mine ? Theme.ink : "white"
+                            color: root.mine ? Theme.ink : "white"
                         }
                         SymbolIcon {
                             anchors.centerIn: parent

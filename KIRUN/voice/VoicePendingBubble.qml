@@ -26,11 +26,11 @@ Item {
             spacing: 10
             opacity: 0.85
 
-            BusyIndicator {
+            ActivityIndicator {
                 width: 18
                 height: 18
                 anchors.verticalCenter: parent.verticalCenter
-                palette.dark: "white"
+                color: "white"
                 running: true
             }
             ManropeText {
