@@ -132,6 +132,12 @@ public:
     // stays listed.
     QCoro::Task<bool> disconnectBrowser(LinkedBrowser browser);
 
+    // Everything of an account's sealed notes on this device, once the
+    // account is deleted: its key in `store`, its pull cursor and import
+    // flags, and the opened voice messages `history` names. Raises the
+    // store's KeychainError (the rest is gone by then).
+    static QCoro::Task<> eraseAccount(QString account, std::shared_ptr<AccountKeyStore> store, LocalHistory* history);
+
     // Settings keys of an account.
     static QString cursorKey(const QString& account);
     static QString legacyCursorKey(const QString& account);
