@@ -157,7 +157,11 @@ ColumnLayout {
     NotesPopup {
         id: scanSheet
         objectName: "scanSheet"
+        // Every showing starts empty, with the field taking the typing.
+        onAboutToShow: codeSheet.reset()
+        onOpened: codeSheet.takeFocus()
         QRScanSheet {
+            id: codeSheet
             notes: section.notes
             onFound: text => {
                 scanSheet.close()
@@ -169,7 +173,7 @@ ColumnLayout {
     NotesPopup {
         id: connectPopup
         objectName: "connectPopup"
-        visible: section.notes.askingLabel !== ""
+        visible: section.notes.asking
         onClosed: section.notes.dismissAsked()
         ConnectBrowserCard {
             label: section.notes.askingLabel
