@@ -36,6 +36,7 @@ RowLayout {
                 color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.06)
                 clip: true
                 Avatar {
+                    objectName: "logo"
                     anchors.fill: parent
                     visible: header.model.logoUrl !== ""
                     size: 64

@@ -30,6 +30,14 @@ void walkGuestWithPassword(Tour& tour);
 void walkWaitingRoom(Tour& tour);
 void walkLinkGone(Tour& tour);
 
+// Planning and calls roads (PlanningRoads.cpp).
+void walkScheduleFromList(Tour& tour);
+void walkChangeAndCancel(Tour& tour);
+void walkPlanFromCalendar(Tour& tour);
+void walkCreateLink(Tour& tour);
+void walkAnswerProposal(Tour& tour);
+void walkPlanFromConversation(Tour& tour);
+
 // Shared steps.
 // Signs in through the welcome card with that provider ("Apple", "Google",
 // "LinkedIn") as the seeded person ("press") or someone new ("newcomer").
