@@ -21,8 +21,11 @@ Item {
         width: card.width - 48
         spacing: 18
         ManropeText {
+            objectName: "connectTitle"
             Layout.fillWidth: true
-            text: qsTranslate("Default", "Connect %1?").arg(card.label)
+            // A browser the service names with no label is still asked about.
+            text: card.label !== "" ? qsTranslate("Default", "Connect %1?").arg(card.label)
+                                    : qsTranslate("Default", "Connect this browser?")
             size: 15
             weight: Font.DemiBold
             color: MacTheme.ink

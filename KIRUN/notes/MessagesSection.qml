@@ -29,11 +29,29 @@ ColumnLayout {
 
     // Ready: connect a browser, and the browsers already linked.
     MacPill {
+        id: connectDevice
         objectName: "connectDevice"
         Layout.fillWidth: true
         ghost: true
         visible: section.notes.state === NotesSync.Ready
         text: qsTranslate("Default", "Connect a device")
+        // The code the browser shows is what it takes: its symbol before it.
+        contentItem: RowLayout {
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            SymbolIcon {
+                name: "qrcode.viewfinder"
+                size: 16
+                color: MacTheme.ink
+            }
+            ManropeText {
+                text: connectDevice.text
+                size: 14
+                weight: Font.Medium
+                color: MacTheme.ink
+            }
+            Item { Layout.fillWidth: true }
+        }
         onClicked: {
             section.notes.clearSaid()
             scanSheet.open()
@@ -63,6 +81,7 @@ ColumnLayout {
                 anchors.leftMargin: 14
                 anchors.rightMargin: 14
                 ManropeText {
+                    objectName: "linkedBrowser"
                     Layout.fillWidth: true
                     text: row.modelData.label
                     size: 15
@@ -157,7 +176,11 @@ ColumnLayout {
     NotesPopup {
         id: scanSheet
         objectName: "scanSheet"
+        // Every showing starts empty, with the field taking the typing.
+        onAboutToShow: codeSheet.reset()
+        onOpened: codeSheet.takeFocus()
         QRScanSheet {
+            id: codeSheet
             notes: section.notes
             onFound: text => {
                 scanSheet.close()
@@ -169,7 +192,7 @@ ColumnLayout {
     NotesPopup {
         id: connectPopup
         objectName: "connectPopup"
-        visible: section.notes.askingLabel !== ""
+        visible: section.notes.asking
         onClosed: section.notes.dismissAsked()
         ConnectBrowserCard {
             label: section.notes.askingLabel

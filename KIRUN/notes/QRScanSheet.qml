@@ -7,7 +7,8 @@ import Kirun.Notes
 // Where the user types or pastes what the browser shows to be linked: its
 // link text, or its code alone. The text is handed on as typed (letter case
 // kept: the key in a link text is case-sensitive), without surrounding
-// spaces and tabs, once it holds ten letters.
+// spaces and tabs, once it reads as a link text or a code (most codes hold
+// digits), or holds ten letters.
 Item {
     id: sheet
 
@@ -19,6 +20,13 @@ Item {
 
     implicitWidth: 420
     implicitHeight: column.implicitHeight + 48
+
+    function reset() {
+        field.clear()
+    }
+    function takeFocus() {
+        field.forceActiveFocus()
+    }
 
     function connect() {
         if (sheet.accepted !== "")

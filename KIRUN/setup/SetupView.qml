@@ -74,7 +74,8 @@ Item {
             width: parent.width
             Layout.minimumHeight: 32
             Image {
-                source: "qrc:/qt/qml/Kirun/Design/images/Lockup.svg"
+                // The one lockup of the app, as the welcome screen shows it.
+                source: "qrc:/qt/qml/Kirun/Welcome/images/Lockup.svg"
                 sourceSize.height: 28
                 Layout.preferredHeight: 28
                 Layout.leftMargin: -4
@@ -278,7 +279,8 @@ Item {
             id: footerColumn
             anchors.horizontalCenter: parent.horizontalCenter
             y: 18
-            width: Math.min(560, parent.width) - 32
+            // At most 560 wide, with 16 on each side when the window is narrower.
+            width: Math.min(560, parent.width - 32)
             spacing: 6
             PrimaryButton {
                 id: continueButton

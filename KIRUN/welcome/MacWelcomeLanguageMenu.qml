@@ -20,15 +20,34 @@ Item {
         }
     }
 
+    // A rounded card of rows, as the app's other cards, not the style's
+    // square box with its hairline frame.
     Menu {
         id: menu
         objectName: "welcomeLanguageMenu"
+        padding: 6
+        // Kept inside the window, under a button at its edge.
+        margins: 12
+        background: Rectangle {
+            implicitWidth: 220
+            radius: 14
+            color: MacTheme.white
+            border.color: MacTheme.line
+        }
         Instantiator {
             model: WelcomeLanguageMenu.languages
             delegate: MenuItem {
+                id: row
                 required property language modelData
                 text: modelData.native
                 font: Design.manrope(14, Font.Medium)
+                leftPadding: 12
+                rightPadding: 12
+                background: Rectangle {
+                    implicitHeight: 36
+                    radius: 9
+                    color: row.down ? MacTheme.pressed : row.highlighted ? MacTheme.selection : "transparent"
+                }
                 onTriggered: holder.button.app.choosingLanguage = modelData.code
             }
             onObjectAdded: (index, object) => menu.insertItem(index, object)

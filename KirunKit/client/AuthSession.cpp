@@ -1,6 +1,7 @@
 #include "KirunKit/client/AuthSession.h"
 
 #include "KirunKit/client/JsonBody.h"
+#include "KirunKit/client/Keychain.h"
 #include "KirunKit/client/RequestUrl.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -198,6 +199,9 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
 
 QCoro::Task<std::optional<User>> AuthSession::restore()
 {
+    // The person started the app or pressed "Try again": a keyring they
+    // declined to unlock may ask them again.
+    keychainAskAgain();
     const std::optional<TokenPair> pair = co_await loadPair();
     if (!pair)
         co_return std::nullopt;
@@ -220,6 +224,8 @@ QCoro::Task<SignInResponse> AuthSession::signIn(SignInEndpoint endpoint, std::op
 
 QCoro::Task<> AuthSession::adopt(SignInResponse response)
 {
+    // Signing in is the person's own act: the keyring may ask to be unlocked.
+    keychainAskAgain();
     beginAccount();
     const quint64 generation = m_generation;
     try {

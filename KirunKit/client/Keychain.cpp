@@ -1,9 +1,13 @@
 #include "KirunKit/client/Keychain.h"
 
 #include <QCoro/QCoroSignal>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QStringDecoder>
 #include <QUuid>
 #include <qt6keychain/keychain.h>
@@ -80,7 +84,103 @@ QCoro::Task<> finish(QKeychain::Job* job)
     throw KeychainError(QString::fromLatin1(what) + QStringLiteral(": ") + job.errorString());
 }
 
+const QString secretsName = QStringLiteral("org.freedesktop.secrets");
+
+// An answer of the Secret Service, or none when it gave an error.
+QCoro::Task<std::optional<QDBusMessage>> askSecrets(QDBusMessage call)
+{
+    QDBusPendingCallWatcher answered(QDBusConnection::sessionBus().asyncCall(call));
+    if (!answered.isFinished())
+        co_await qCoro(&answered, &QDBusPendingCallWatcher::finished);
+    if (answered.isError())
+        co_return std::nullopt;
+    co_return answered.reply();
+}
+
+// Whether the item of (service, account) lies in a locked collection. The
+// Secret Service lists such an item by its attributes (those the keychain
+// library gives its items) without opening it; a read whose unlock prompt
+// was cancelled, or could not be shown, finds no item at all, and that is
+// not "no item".
+QCoro::Task<bool> itemLocked(QString service, QString account)
+{
+    QDBusMessage search = QDBusMessage::createMethodCall(secretsName, QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    const QMap<QString, QString> attributes { { QStringLiteral("user"), account },
+        { QStringLiteral("server"), service } };
+    static const bool registered = [] {
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        qDBusRegisterMetaType<QList<QDBusObjectPath>>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+    search << QVariant::fromValue(attributes);
+    const std::optional<QDBusMessage> answer = co_await askSecrets(search);
+    if (!answer || answer->arguments().size() < 2)
+        co_return false;
+    const auto locked = qdbus_cast<QList<QDBusObjectPath>>(answer->arguments().at(1));
+    co_return !locked.isEmpty();
+}
+
+// Whether the collection new items go to is locked.
+QCoro::Task<bool> defaultCollectionLocked()
+{
+    QDBusMessage get
+        = QDBusMessage::createMethodCall(secretsName, QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    const std::optional<QDBusMessage> answer = co_await askSecrets(get);
+    if (!answer || answer->arguments().isEmpty())
+        co_return false;
+    co_return qdbus_cast<QDBusVariant>(answer->arguments().constFirst()).variant().toBool();
+}
+
+// The person declined to unlock the keyring (or no prompt could be shown).
+// Until the keyring is unlocked elsewhere or the person asks again, nothing
+// reaches the keyring in a way that would prompt: background work that
+// reads the store every few seconds would otherwise bring the prompt back
+// each time it is cancelled. Main thread only.
+bool unlockDeclined = false;
+
+[[noreturn]] void failLocked()
+{
+    throw KeychainError(QStringLiteral("The keyring is locked"));
+}
+
+// Fails at once while a declined keyring stays locked; `writing` also
+// counts a locked collection for new items.
+QCoro::Task<> refuseWhileDeclined(QString service, QString account, bool writing)
+{
+    if (!unlockDeclined)
+        co_return;
+    co_await requireSecretService();
+    bool locked = co_await itemLocked(service, account);
+    if (!locked && writing)
+        locked = co_await defaultCollectionLocked();
+    if (locked)
+        failLocked();
+    unlockDeclined = false;
+}
+
+// After a job that found no item or failed: a locked keyring is reported
+// as such, and its prompt is not shown again by itself.
+QCoro::Task<> failIfLocked(QString service, QString account, bool writing)
+{
+    bool locked = co_await itemLocked(service, account);
+    if (!locked && writing)
+        locked = co_await defaultCollectionLocked();
+    if (locked) {
+        unlockDeclined = true;
+        failLocked();
+    }
+}
+
 } // namespace
+
+void keychainAskAgain()
+{
+    unlockDeclined = false;
+}
 
 KeychainError::KeychainError(const QString& message)
     : m_message(message)
@@ -89,28 +189,40 @@ KeychainError::KeychainError(const QString& message)
 
 QCoro::Task<std::optional<QByteArray>> keychainRead(QString account, QString service)
 {
+    co_await refuseWhileDeclined(service, account, false);
     auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
     co_await finish(job.get());
-    if (job->error() == QKeychain::EntryNotFound)
+    if (job->error() == QKeychain::EntryNotFound) {
+        co_await failIfLocked(service, account, false);
         co_return std::nullopt;
-    if (job->error() != QKeychain::NoError)
+    }
+    if (job->error() != QKeychain::NoError) {
+        co_await failIfLocked(service, account, false);
         fail(*job, "The keychain could not be read");
+    }
     co_return job->binaryData();
 }
 
 QCoro::Task<> keychainSave(QString account, QByteArray bytes, QString service)
 {
+    co_await refuseWhileDeclined(service, account, true);
     auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
     job->setBinaryData(bytes);
     co_await finish(job.get());
-    if (job->error() != QKeychain::NoError)
+    if (job->error() != QKeychain::NoError) {
+        co_await failIfLocked(service, account, true);
         fail(*job, "The keychain could not store the item");
+    }
 }
 
 QCoro::Task<> keychainDelete(QString account, QString service)
 {
+    co_await refuseWhileDeclined(service, account, false);
     auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
     co_await finish(job.get());
+    // A locked item is not found to be deleted, yet it stays.
+    if (job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound)
+        co_await failIfLocked(service, account, false);
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         fail(*job, "The keychain could not remove the item");
 }

@@ -31,13 +31,21 @@ private:
 // Items are stored in the user's default collection, on this machine only;
 // there is never a plain-text fallback.
 //
-// The item's bytes, or nothing when there is no such item. Throws KeychainError.
+// The item's bytes, or nothing when there is no such item. Throws KeychainError,
+// also for an item in a locked collection whose unlock was declined: locked
+// is never "no item".
 QCoro::Task<std::optional<QByteArray>> keychainRead(QString account, QString service = keychainService);
 // Replaces the item in place (one store call: no window without an item).
 // Throws KeychainError.
 QCoro::Task<> keychainSave(QString account, QByteArray bytes, QString service = keychainService);
-// Removes the item; an absent item is no error. Throws KeychainError.
+// Removes the item; an absent item is no error. Throws KeychainError (an
+// item left in a locked collection is not removed).
 QCoro::Task<> keychainDelete(QString account, QString service = keychainService);
+
+// Once the person declines to unlock the keyring, the keychain fails at once
+// (no new prompt) until the keyring is unlocked some other way, or until the
+// person asks again: sign-in and "Try again" call this before they read.
+void keychainAskAgain();
 
 // A stable identifier of this installation ("cid" of a call join): 32
 // lower-case hexadecimal digits, created on first use and kept in the keychain

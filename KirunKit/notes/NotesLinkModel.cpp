@@ -123,11 +123,14 @@ void NotesLinkModel::showCode()
 
 void NotesLinkModel::tryAgain()
 {
+    // The person asks: a keyring they declined to unlock may ask again.
+    keychainAskAgain();
     track(checkOnly(m_sync));
 }
 
 void NotesLinkModel::startOver()
 {
+    keychainAskAgain();
     track(startOverQuietly(m_sync));
 }
 
@@ -260,7 +263,12 @@ QString NotesLinkModel::acceptedCode(const QString& typed)
     while (end > start && blank(typed[end - 1]))
         --end;
     const QString text = typed.sliced(start, end - start);
-    // Letters as the user sees them: one per grapheme whose first code
+    // What the code parsers read goes on: a link text, or a bare code, which
+    // mostly holds digits too.
+    if (NotesSync::bareCode(text) || LinkRequest::parse(text))
+        return text;
+    // Anything else from ten letters on, which the section answers with why
+    // it is not a code. Letters as the user sees them: one per grapheme whose first code
     // point is a letter of any script.
     int letters = 0;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);

@@ -33,7 +33,9 @@ class NotesLinkModel : public QObject
     // The status line of the last look-up, approval or failed disconnect;
     // empty for none.
     Q_PROPERTY(QString said READ said NOTIFY saidChanged)
-    // The browser waiting for the user's confirmation; empty for none.
+    // A browser waits for the user's confirmation, and its label (which the
+    // service may leave empty).
+    Q_PROPERTY(bool asking READ asking NOTIFY askingChanged)
     Q_PROPERTY(QString askingLabel READ askingLabel NOTIFY askingChanged)
     // The browser client's host, named in the texts.
     Q_PROPERTY(QString webHost READ webHost CONSTANT)
@@ -50,6 +52,7 @@ public:
     QString code() const;
     QVariantList browsers() const;
     QString said() const { return m_said; }
+    bool asking() const { return m_asking.has_value(); }
     QString askingLabel() const { return m_asking ? m_asking->second.label : QString(); }
     QString webHost() const;
 
@@ -69,8 +72,9 @@ public:
     Q_INVOKABLE void dismissAsked();
     Q_INVOKABLE void disconnect(const QString& browserID);
 
-    // The sheet's rule: the text without surrounding spaces and tabs, or
-    // empty when it holds fewer than ten letters (of any script).
+    // The sheet's rule: the text without surrounding spaces and tabs when it
+    // is a link text, a bare code, or holds ten letters (of any script);
+    // else empty.
     static QString acceptedCode(const QString& typed);
     Q_INVOKABLE QString accepted(const QString& typed) const { return acceptedCode(typed); }
 

@@ -14,6 +14,7 @@
 #include "KirunKit/notes/SealedRecord.h"
 #include "KirunKit/notes/StrictBase64.h"
 
+#include <QLoggingCategory>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,8 @@ using namespace Qt::StringLiterals;
 namespace kirun {
 
 namespace {
+
+Q_LOGGING_CATEGORY(notesPull, "kirun.notes.pull")
 
 // An optional sign and ASCII digits within a signed 64-bit integer.
 std::optional<qint64> decimal(const std::optional<QString>& text)
@@ -115,7 +118,8 @@ QCoro::Task<> NotesSync::pull(LocalHistory* history)
         cursor = 0;
     const bool firstPull = !counted && !settings.contains(notesSettingsKey(legacyCursorKey(*account)));
 
-    auto request = Endpoints::notesHistory(cursor, true);
+    qint64 after = cursor;
+    auto request = Endpoints::notesHistory(after, true);
     while (true) {
         const HistoryPage page = co_await m_app.session().send(request, this);
         if (!sameAccount(epoch) || !store)
@@ -136,7 +140,15 @@ QCoro::Task<> NotesSync::pull(LocalHistory* history)
         const std::optional<qint64> next = decimal(page.next);
         if (!next)
             co_return;
-        request = Endpoints::notesHistory(*next, false);
+        // A cursor that does not move on would ask for the same page for
+        // ever, and whoever awaits the pull (the people list) would never
+        // finish: what came is kept, the rest waits for the next pull.
+        if (*next <= after) {
+            qCWarning(notesPull) << "the history's next page does not move on; the pull ends here";
+            co_return;
+        }
+        after = *next;
+        request = Endpoints::notesHistory(after, false);
     }
 }
 

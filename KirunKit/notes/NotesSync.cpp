@@ -8,6 +8,7 @@
 #include "KirunKit/notes/CryptoError.h"
 #include "KirunKit/notes/NotesSettings.h"
 
+#include <QCoro/QCoroSignal>
 #include <QHash>
 #include <QSettings>
 
@@ -126,6 +127,27 @@ void NotesSync::followAccount()
 QCoro::Task<> NotesSync::check()
 {
     followAccount();
+    if (!account())
+        co_return;
+    // Two first checks at once would each make a key: one registered, the
+    // other kept, and the account's history sealed to a key nobody holds.
+    if (m_checking == m_epoch) {
+        co_await qCoro(this, &NotesSync::checkFinished);
+        co_return;
+    }
+    const QPointer<NotesSync> self(this);
+    const quint64 run = ++m_checkRun;
+    m_checking = m_epoch;
+    co_await checkOnce();
+    if (!self)
+        co_return;
+    if (run == m_checkRun)
+        m_checking.reset();
+    Q_EMIT checkFinished();
+}
+
+QCoro::Task<> NotesSync::checkOnce()
+{
     const std::optional<QString> account = this->account();
     if (!account)
         co_return;
@@ -156,7 +178,7 @@ QCoro::Task<> NotesSync::check()
     const QList<P256PrivateKey> candidates = validKeys(stored);
 
     if (!answer.publicKey) {
-        co_await registerFirstKey(*account, candidates, epoch);
+        co_await registerFirstKey(*account, stored, candidates, epoch);
         co_return;
     }
     for (const P256PrivateKey& candidate : candidates) {
@@ -185,26 +207,45 @@ QCoro::Task<> NotesSync::check()
         setState(State::NeedsLink);
 }
 
-QCoro::Task<> NotesSync::registerFirstKey(QString account, QList<P256PrivateKey> candidates, quint64 epoch)
+QCoro::Task<> NotesSync::registerFirstKey(
+    QString account, QList<QByteArray> stored, QList<P256PrivateKey> candidates, quint64 epoch)
 {
     const bool fresh = candidates.isEmpty();
     const P256PrivateKey key = fresh ? P256PrivateKey::generate() : candidates.first();
+    const auto failIfUndecided = [this, epoch] {
+        if (sameAccount(epoch) && m_state == State::Unknown)
+            setState(State::Failed);
+    };
     try {
         // Kept before it is registered: a registered key the store lost would
         // leave the account's history sealed to a key nobody holds.
         if (fresh)
             co_await m_store->save(key.rawScalar(), account);
-        if (!sameAccount(epoch))
-            co_return;
-        const auto request = Endpoints::putNotesKey(key.publicKey().text(), false);
-        co_await m_app.session().send(request, this);
-    } catch (const APIError&) {
-        if (sameAccount(epoch) && m_state == State::Unknown)
-            setState(State::Failed);
-        co_return;
     } catch (const KeychainError&) {
-        if (sameAccount(epoch) && m_state == State::Unknown)
-            setState(State::Failed);
+        failIfUndecided();
+        co_return;
+    }
+    bool registered = false;
+    if (sameAccount(epoch)) {
+        try {
+            const auto request = Endpoints::putNotesKey(key.publicKey().text(), false);
+            co_await m_app.session().send(request, this);
+            registered = true;
+        } catch (const APIError&) { }
+    }
+    if (!registered) {
+        // Refused (another device registered first) or never sent: the
+        // store goes back to what it held, so it keeps no key the service
+        // does not know.
+        if (fresh) {
+            try {
+                if (stored.isEmpty())
+                    co_await m_store->remove(account);
+                else
+                    co_await m_store->save(stored.first(), account);
+            } catch (const KeychainError&) { }
+        }
+        failIfUndecided();
         co_return;
     }
     if (!sameAccount(epoch))

@@ -88,7 +88,9 @@ public:
     std::optional<QString> account() const;
 
     // Decides `state` and `key`; never raises. A store that cannot be read
-    // counts as a failed request: no key is made or registered.
+    // counts as a failed request: no key is made or registered. One check
+    // runs at a time per account: a check asked for while one runs waits for
+    // it and ends with it.
     QCoro::Task<> check();
     // Replaces the account notes key with a fresh one; raises the service's
     // APIError or the store's KeychainError, and then keeps the previous key
@@ -132,6 +134,12 @@ public:
     // stays listed.
     QCoro::Task<bool> disconnectBrowser(LinkedBrowser browser);
 
+    // Everything of an account's sealed notes on this device, once the
+    // account is deleted: its key in `store`, its pull cursor and import
+    // flags, and the opened voice messages `history` names. Raises the
+    // store's KeychainError (the rest is gone by then).
+    static QCoro::Task<> eraseAccount(QString account, std::shared_ptr<AccountKeyStore> store, LocalHistory* history);
+
     // Settings keys of an account.
     static QString cursorKey(const QString& account);
     static QString legacyCursorKey(const QString& account);
@@ -141,6 +149,8 @@ Q_SIGNALS:
     void stateChanged();
     void keyChanged();
     void browsersChanged();
+    // A check ended (the checks that waited for it end too).
+    void checkFinished();
 
 private:
     void setState(State state, const QString& code = {});
@@ -149,7 +159,9 @@ private:
     void followAccount();
     // Whether the account is still the one an operation began with.
     bool sameAccount(quint64 epoch) const { return epoch == m_epoch; }
-    QCoro::Task<> registerFirstKey(QString account, QList<P256PrivateKey> candidates, quint64 epoch);
+    QCoro::Task<> checkOnce();
+    QCoro::Task<> registerFirstKey(
+        QString account, QList<QByteArray> stored, QList<P256PrivateKey> candidates, quint64 epoch);
     static QCoro::Task<> runLinking(QPointer<NotesSync> self, quint64 run, QPointer<QObject> guard);
     bool currentRun(quint64 run) const { return run == m_linkRun; }
 
@@ -161,6 +173,8 @@ private:
     QList<LinkedBrowser> m_browsers;
     std::optional<QString> m_account; // the account the fields belong to
     quint64 m_epoch = 0; // moves on with every change of account
+    std::optional<quint64> m_checking; // the account epoch of the running check
+    quint64 m_checkRun = 0; // the latest check started
     quint64 m_linkRun = 0; // the current link run; a new start or a cancel moves it on
     std::unique_ptr<QObject> m_linkGuard; // the context of the current run's requests
     Sleeper m_sleeper;

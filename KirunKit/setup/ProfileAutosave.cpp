@@ -15,53 +15,64 @@ ProfileAutosave::ProfileAutosave(ProfileModel& model, MonotonicClock& clock, QOb
 
 ProfileAutosave::~ProfileAutosave() = default;
 
-void ProfileAutosave::cancelPending()
-{
-    ++m_generation;
-    m_wait.reset();
-    m_inFlight.reset();
-}
-
 void ProfileAutosave::schedule()
 {
     const bool wasPending = pending();
-    cancelPending();
-    const quint64 generation = m_generation;
-    m_wait = m_clock.after(delay, [this, generation] {
+    ++m_generation;
+    m_queued = false;
+    m_wait = m_clock.after(delay, [this] {
         // Released by the clock's own signal: drop the handle later.
         if (m_wait)
             m_wait.release()->deleteLater();
-        run(generation);
+        waited();
     });
-    if (!wasPending)
-        Q_EMIT pendingChanged();
+    notePending(wasPending);
 }
 
-QCoro::Task<> ProfileAutosave::run(quint64 generation)
+void ProfileAutosave::waited()
 {
-    if (generation != m_generation || !m_model)
+    if (m_inFlight) {
+        m_queued = true;
+        return;
+    }
+    QCoro::connect(run(), this, [] {});
+}
+
+QCoro::Task<> ProfileAutosave::run()
+{
+    if (!m_model)
         co_return;
-    m_inFlight = std::make_unique<QObject>();
-    const QPointer<QObject> context = m_inFlight.get();
+    const quint64 generation = m_generation;
+    m_inFlight = true;
     const QPointer<ProfileAutosave> self(this);
     std::optional<APIError> failure;
     try {
-        co_await m_model->save(context);
+        // The autosave is the request's context: only its own end aborts it.
+        co_await m_model->save(this);
     } catch (const APIError& error) {
         failure = error;
     }
-    // Superseded by a newer change (or gone): this save shows nothing.
-    if (!self || generation != m_generation)
+    if (!self)
         co_return;
-    m_inFlight.reset();
-    if (!failure) {
-        setSaved(true);
-        setSaveError(QString());
-    } else if (!failure->isCancelled()) {
-        setSaved(false);
-        setSaveError(failure->userMessage());
+    m_inFlight = false;
+    if (m_queued) {
+        // A later change waited for this answer; it goes now, measured
+        // against what the service confirmed.
+        m_queued = false;
+        QCoro::connect(run(), this, [] {});
+        co_return;
     }
-    Q_EMIT pendingChanged();
+    // Superseded by a newer change still waiting: this save shows nothing.
+    if (generation == m_generation) {
+        if (!failure) {
+            setSaved(true);
+            setSaveError(QString());
+        } else if (!failure->isCancelled()) {
+            setSaved(false);
+            setSaveError(failure->userMessage());
+        }
+    }
+    notePending(true);
     finishIfReleased();
 }
 
@@ -75,6 +86,12 @@ void ProfileAutosave::finishIfReleased()
 {
     if (m_released && !pending())
         deleteLater();
+}
+
+void ProfileAutosave::notePending(bool wasPending)
+{
+    if (wasPending != pending())
+        Q_EMIT pendingChanged();
 }
 
 void ProfileAutosave::setSaved(bool saved)

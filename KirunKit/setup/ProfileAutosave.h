@@ -16,8 +16,10 @@ class ProfileModel;
 
 // Saves the settings on their own: every change of the profile waits 0.7 s
 // and a later change starts the wait again, so a burst of changes becomes one
-// save of all of them. A change also cancels a save already on its way (the
-// request is aborted); a cancelled save shows nothing.
+// save of all of them. A save already sent is never abandoned: the service
+// may have applied it, and only its answer says what the service now holds.
+// A change made meanwhile waits for that answer and then sends what differs
+// from it; the superseded save shows nothing.
 //
 // Its state is what the settings header shows: "Saved" after a save
 // succeeded, until one fails; the failure's message until one succeeds.
@@ -42,10 +44,11 @@ public:
 
     bool saved() const { return m_saved; }
     const QString& saveError() const { return m_saveError; }
-    // A save is waiting for its delay or for its answer.
-    bool pending() const { return m_wait || m_inFlight; }
+    // A save is waiting for its delay, for the answer to an earlier one, or
+    // for its own answer.
+    bool pending() const { return m_wait || m_queued || m_inFlight; }
 
-    // Cancels what is pending and waits the delay again.
+    // Waits the delay again; a save on its way is left to finish.
     void schedule();
     // The owner is done with it: it deletes itself now or after its pending
     // save.
@@ -57,17 +60,21 @@ Q_SIGNALS:
     void pendingChanged();
 
 private:
-    QCoro::Task<> run(quint64 generation);
-    void cancelPending();
+    void waited();
+    QCoro::Task<> run();
     void setSaved(bool saved);
     void setSaveError(const QString& error);
+    void notePending(bool wasPending);
     void finishIfReleased();
 
     QPointer<ProfileModel> m_model;
     MonotonicClock& m_clock;
     std::unique_ptr<QObject> m_wait;
-    // The running save's cancellation context: deleting it aborts the request.
-    std::unique_ptr<QObject> m_inFlight;
+    // The delay ran out while a save was on its way: save once it answers.
+    bool m_queued = false;
+    bool m_inFlight = false;
+    // Moves on with every change: a save whose change was followed by
+    // another one shows nothing.
     quint64 m_generation = 0;
     bool m_saved = false;
     QString m_saveError;

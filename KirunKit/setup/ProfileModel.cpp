@@ -2,9 +2,15 @@
 
 #include "KirunKit/api/AccountEndpoints.h"
 #include "KirunKit/app/AppModel.h"
+#include "KirunKit/client/APIError.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/Keychain.h"
 #include "KirunKit/history/LocalHistory.h"
+#include "KirunKit/notes/AccountKeyStore.h"
+#include "KirunKit/notes/NotesSync.h"
 #include "KirunKit/setup/VoiceRule.h"
+
+#include <QSettings>
 
 namespace kirun {
 
@@ -123,27 +129,68 @@ void ProfileModel::pickGender(const QString& raw)
         pickGender(*gender);
 }
 
+namespace {
+
+// The fields `sent` carries, marked in `marks` (with their sent values) or
+// cleared from it.
+void mark(ProfilePatch& marks, const ProfilePatch& sent)
+{
+    const auto keep = [](auto& mark, const auto& field) {
+        if (field)
+            mark = field;
+    };
+    keep(marks.name, sent.name);
+    keep(marks.speakingLang, sent.speakingLang);
+    keep(marks.uiLang, sent.uiLang);
+    keep(marks.gender, sent.gender);
+    keep(marks.voice, sent.voice);
+    keep(marks.jobTitle, sent.jobTitle);
+    keep(marks.keepTranscripts, sent.keepTranscripts);
+    keep(marks.timeZone, sent.timeZone);
+}
+
+void unmark(ProfilePatch& marks, const ProfilePatch& sent)
+{
+    const auto drop = [](auto& mark, const auto& field) {
+        if (field)
+            mark.reset();
+    };
+    drop(marks.name, sent.name);
+    drop(marks.speakingLang, sent.speakingLang);
+    drop(marks.uiLang, sent.uiLang);
+    drop(marks.gender, sent.gender);
+    drop(marks.voice, sent.voice);
+    drop(marks.jobTitle, sent.jobTitle);
+    drop(marks.keepTranscripts, sent.keepTranscripts);
+    drop(marks.timeZone, sent.timeZone);
+}
+
+} // namespace
+
 ProfilePatch ProfileModel::changes() const
 {
     const std::optional<User>& original = m_original;
+    // A field a save sent without an answer may hold either value at the
+    // service: it goes again, or the person's last choice could be lost.
+    const ProfilePatch& unsure = m_unconfirmed;
     ProfilePatch patch;
     const QString name = trimmedProfileName(m_name);
-    if (!name.isEmpty() && (!original || name != original->name))
+    if (!name.isEmpty() && (!original || name != original->name || unsure.name))
         patch.name = name;
-    if (m_lang && m_lang != (original ? original->speakingLang : std::nullopt))
+    if (m_lang && (m_lang != (original ? original->speakingLang : std::nullopt) || unsure.speakingLang))
         patch.speakingLang = m_lang;
-    if (!original || m_uiLang != original->uiLang)
+    if (!original || m_uiLang != original->uiLang || unsure.uiLang)
         patch.uiLang = m_uiLang;
     if (m_gender) {
         const QString letter = genderRawValue(*m_gender);
-        if (!original || original->gender != letter)
+        if (!original || original->gender != letter || unsure.gender)
             patch.gender = letter;
     }
-    if (m_voice && (!original || original->voice != m_voice))
+    if (m_voice && (!original || original->voice != m_voice || unsure.voice))
         patch.voice = m_voice;
-    if (m_jobTitle != (original ? original->jobTitle.value_or(QString()) : QString()))
+    if (m_jobTitle != (original ? original->jobTitle.value_or(QString()) : QString()) || unsure.jobTitle)
         patch.jobTitle = m_jobTitle;
-    if (m_keepTranscripts != (original ? original->keepTranscripts : true))
+    if (m_keepTranscripts != (original ? original->keepTranscripts : true) || unsure.keepTranscripts)
         patch.keepTranscripts = m_keepTranscripts;
     return patch;
 }
@@ -158,10 +205,20 @@ QCoro::Task<> ProfileModel::save(QPointer<QObject> context)
     const auto request = Endpoints::updateProfile(patch);
     // Named first: GCC 12 destroys a temporary made inside co_await twice.
     const QPointer<QObject> owner = context ? context : QPointer<QObject>(app.get());
-    const User account = co_await app->session().send(request, owner);
+    std::optional<User> account;
+    try {
+        account = co_await app->session().send(request, owner);
+    } catch (const APIError&) {
+        // Refused, lost or cut short: the service may hold these or the
+        // previous values.
+        if (self)
+            mark(self->m_unconfirmed, patch);
+        throw;
+    }
     if (self) {
+        unmark(self->m_unconfirmed, patch);
         self->m_original = account;
-        self->setUiLang(account.uiLang);
+        self->setUiLang(account->uiLang);
     }
     if (app)
         app->apply(account);
@@ -180,10 +237,21 @@ QCoro::Task<> ProfileModel::deleteAccount()
         co_return;
     const std::optional<QUuid> account = app->user() ? std::optional(app->user()->id) : std::nullopt;
     co_await app->deleteAccount();
-    // "Deleting erases the profile, people and history": this device's copy
-    // of the history goes with the account.
-    if (account)
-        LocalHistory::eraseAccount(*account);
+    if (!account)
+        co_return;
+    // "Deleting erases the profile, people and history": nothing of the
+    // account stays on this device either. Its notes key and settings, the
+    // voice messages its history opened, the history itself, and how it
+    // signed in last.
+    const QString accountText = account->toString(QUuid::WithoutBraces).toLower();
+    try {
+        co_await NotesSync::eraseAccount(
+            accountText, std::make_shared<KeychainAccountKeyStore>(), LocalHistory::forAccount(*account));
+    } catch (const KeychainError&) {
+        // A locked keyring keeps a key that now opens nothing on the service.
+    }
+    LocalHistory::eraseAccount(*account);
+    QSettings().remove(QString::fromLatin1(AppModel::signedInViaKey));
 }
 
 } // namespace kirun

@@ -45,6 +45,10 @@ public:
     bool keepTranscripts() const { return m_keepTranscripts; }
     // The baseline of the next save.
     const std::optional<User>& original() const { return m_original; }
+    // The fields a save sent without learning whether the service applied
+    // them (it failed, or was cancelled on the wire); the next save sends
+    // them again whatever the baseline says.
+    const ProfilePatch& unconfirmed() const { return m_unconfirmed; }
 
     void setName(const QString& name);
     void setJobTitle(const QString& jobTitle);
@@ -63,12 +67,14 @@ public:
     void pickGender(Gender gender);
     Q_INVOKABLE void pickGender(const QString& raw);
 
-    // What a save would send now; all fields absent when nothing changed.
+    // What a save would send now: what differs from the baseline, and the
+    // unconfirmed fields; all fields absent when there is nothing to send.
     ProfilePatch changes() const;
 
     // Sends the changes (nothing when there are none). `context` cancels the
     // request when it goes first (then raises `cancelled`). Raises the
-    // service's error unchanged; nothing changes then.
+    // service's error unchanged; the baseline stays, and the fields it sent
+    // count as unconfirmed until a later save carries them through.
     QCoro::Task<> save(QPointer<QObject> context = {});
     // Never fails: the app ends signed out.
     QCoro::Task<> signOut();
@@ -100,6 +106,7 @@ private:
     std::optional<QString> m_voice;
     bool m_keepTranscripts = true;
     std::optional<User> m_original;
+    ProfilePatch m_unconfirmed;
 };
 
 // The settings' name rule: spaces and tabs trimmed at both ends, line

@@ -3,6 +3,7 @@
 #include "KirunKit/client/APIError.h"
 #include "KirunKit/core/InfoKeys.h"
 #include "KirunKit/signin/AppleWebSignIn.h"
+#include "KirunKit/signin/CallbackItems.h"
 #include "KirunKit/signin/GoogleSignIn.h"
 #include "KirunKit/signin/LinkedInAuth.h"
 #include "KirunKit/signin/LoopbackRedirect.h"
@@ -31,28 +32,60 @@ SignInFlows::SignInFlows(
     , m_network(network)
 { }
 
-QCoro::Task<QString> SignInFlows::browse(QUrl address, int source)
+namespace {
+
+SignInError browserNotOpened()
+{
+    return SignInError::failed(
+        QCoreApplication::translate("Default", "The web browser could not be opened to sign in."));
+}
+
+// Whether the query of an answer carries the attempt's state first.
+bool stateInQuery(const QString& answer, const QString& state)
+{
+    return CallbackItems::first(CallbackItems::split(CallbackItems::queryOf(answer)), u"state") == state;
+}
+
+} // namespace
+
+QCoro::Task<QString> SignInFlows::browse(QUrl address, int source, std::function<bool(const QString&)> ours)
 {
     // The wait is registered before the browser opens: an answer can come
     // back before the browser call returns.
-    QCoro::Task<QString> answer = m_redirects.next(SignInRedirects::Source(source));
-    if (!address.isValid() || !m_browser.open(address)) {
+    QCoro::Task<QString> answer = m_redirects.next(SignInRedirects::Source(source), std::move(ours));
+    // The desktop's opener may start and only then find no browser.
+    auto handOverFailed = std::make_shared<bool>(false);
+    const std::function<void()> endThisWait = m_redirects.cancellerOfCurrent();
+    const auto failed = [handOverFailed, endThisWait] {
+        *handOverFailed = true;
+        endThisWait();
+    };
+    if (!address.isValid() || !m_browser.openAndWatch(address, failed)) {
         m_redirects.cancel();
         try {
             co_await std::move(answer);
         } catch (const SignInError&) { }
-        throw SignInError::failed(
-            QCoreApplication::translate("Default", "The web browser could not be opened to sign in."));
+        throw browserNotOpened();
     }
-    co_return co_await std::move(answer);
+    std::optional<QString> answered;
+    try {
+        answered = co_await std::move(answer);
+    } catch (const SignInError&) {
+        if (*handOverFailed)
+            throw browserNotOpened();
+        throw;
+    }
+    co_return *answered;
 }
 
 QCoro::Task<SignInEndpoint> SignInFlows::apple()
 {
     const QString state = AppleWebSignIn::newState();
     const QString nonce = SignInSettings::newUuidText();
+    const auto ours
+        = [state](const QString& answer) { return AppleWebSignIn::answerOf(answer).value(u"state"_s) == state; };
     const QString link
-        = co_await browse(AppleWebSignIn::authorizationURL(state, nonce), int(SignInRedirects::Source::AppLink));
+        = co_await browse(AppleWebSignIn::authorizationURL(state, nonce), int(SignInRedirects::Source::AppLink), ours);
     co_return SignInEndpoint { AppleWebSignIn::endpoint(link, state) };
 }
 
@@ -61,8 +94,9 @@ QCoro::Task<SignInEndpoint> SignInFlows::linkedIn(std::optional<QString> clientI
     if (!clientId || clientId->isEmpty())
         throw SignInError::notConfigured();
     const QString state = SignInSettings::newUuidText();
-    const QString link
-        = co_await browse(LinkedInAuth::authorizationURL(*clientId, state), int(SignInRedirects::Source::AppLink));
+    const auto ours = [state](const QString& answer) { return stateInQuery(answer, state); };
+    const QString link = co_await browse(
+        LinkedInAuth::authorizationURL(*clientId, state), int(SignInRedirects::Source::AppLink), ours);
     const std::optional<QString> code = LinkedInAuth::code(link, state);
     if (!code)
         throw SignInError::cancelled();
@@ -86,8 +120,10 @@ QCoro::Task<SignInEndpoint> SignInFlows::google()
     const QString state = SignInSettings::newUuidText();
     const GoogleSignIn::Pkce pkce = GoogleSignIn::newPkce();
 
+    // The listener takes one request and closes, so its answer is the
+    // attempt's or none: no other can come after it.
     const QString target = co_await browse(GoogleSignIn::authorizationURL(clientId, redirectURI, state, pkce.challenge),
-        int(SignInRedirects::Source::Loopback));
+        int(SignInRedirects::Source::Loopback), {});
     listener.reset();
     const std::optional<QString> code = GoogleSignIn::code(target, state);
     if (!code)

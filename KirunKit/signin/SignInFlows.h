@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -43,8 +44,10 @@ public:
     SignInRedirects& redirects() const { return m_redirects; }
 
 private:
-    // Opens the address and waits for the browser's answer.
-    QCoro::Task<QString> browse(QUrl address, int source);
+    // Opens the address and waits for the browser's answer, the one `ours`
+    // takes for this attempt's. A browser that turns out not to have opened
+    // the page ends the wait with the text that says so.
+    QCoro::Task<QString> browse(QUrl address, int source, std::function<bool(const QString&)> ours);
     QCoro::Task<QByteArray> redeemGoogleCode(QByteArray body);
 
     WebBrowser& m_browser;

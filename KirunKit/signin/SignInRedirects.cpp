@@ -4,10 +4,16 @@
 #include "KirunKit/signin/SignInError.h"
 
 #include <QCoro/QCoroSignal>
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
 namespace kirun {
+
+namespace {
+Q_LOGGING_CATEGORY(signInAnswers, "kirun.signin")
+} // namespace
 
 // One waiting sign-in. `ended` carries the answer, or a null text when the
 // wait ended without one.
@@ -15,10 +21,12 @@ class SignInRedirects::Wait : public QObject
 {
     Q_OBJECT
 public:
-    explicit Wait(Source source)
+    Wait(Source source, Matcher ours)
         : source(source)
+        , ours(std::move(ours))
     { }
     const Source source;
+    const Matcher ours;
     QTimer timeout;
 
 Q_SIGNALS:
@@ -38,10 +46,10 @@ SignInRedirects::~SignInRedirects()
     }
 }
 
-QCoro::Task<QString> SignInRedirects::next(Source source)
+QCoro::Task<QString> SignInRedirects::next(Source source, Matcher ours)
 {
     end(std::nullopt);
-    const auto wait = std::make_shared<Wait>(source);
+    const auto wait = std::make_shared<Wait>(source, std::move(ours));
     wait->timeout.setSingleShot(true);
     connect(&wait->timeout, &QTimer::timeout, this, [this, raw = wait.get()] {
         if (m_wait.get() == raw)
@@ -63,14 +71,33 @@ bool SignInRedirects::take(const QString& link)
         return false;
     if (QUrl(link).scheme() != LinkedInAuth::callbackScheme)
         return false;
-    end(link);
+    offer(link);
     return true;
 }
 
 void SignInRedirects::deliver(const QString& answer)
 {
     if (m_wait && m_wait->source == Source::Loopback)
-        end(answer);
+        offer(answer);
+}
+
+void SignInRedirects::offer(const QString& answer)
+{
+    if (m_wait->ours && !m_wait->ours(answer)) {
+        // The answer carries tokens or codes: only that it came is written.
+        qCWarning(signInAnswers) << "a sign-in answer of another attempt was ignored";
+        return;
+    }
+    end(answer);
+}
+
+std::function<void()> SignInRedirects::cancellerOfCurrent()
+{
+    return [self = QPointer<SignInRedirects>(this), current = std::weak_ptr<Wait>(m_wait)] {
+        const std::shared_ptr<Wait> wait = current.lock();
+        if (self && wait && self->m_wait == wait)
+            self->end(std::nullopt);
+    };
 }
 
 void SignInRedirects::cancel()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace kirun {
@@ -28,6 +29,9 @@ public:
         Loopback, // deliver(), from the flow's own loopback listener
     };
 
+    // Whether an answer belongs to the waiting sign-in (carries its state).
+    using Matcher = std::function<bool(const QString& answer)>;
+
     explicit SignInRedirects(QObject* parent = nullptr);
     ~SignInRedirects() override;
 
@@ -35,8 +39,10 @@ public:
 
     // Begins a wait (an earlier one ends as cancelled) and returns its answer.
     // Raises SignInError::cancelled when the wait ends without one. The wait
-    // is registered before the task first suspends.
-    QCoro::Task<QString> next(Source source);
+    // is registered before the task first suspends. With `ours`, an answer
+    // it refuses (a stale tab's, or a forged one) is dropped and the wait
+    // goes on for its own.
+    QCoro::Task<QString> next(Source source, Matcher ours = {});
 
     // The router's handler: hands a "kirun:" link to a waiting app-link wait.
     // False when none waits.
@@ -45,6 +51,9 @@ public:
     void deliver(const QString& answer);
     // Ends the waiting sign-in as cancelled.
     Q_INVOKABLE void cancel();
+    // Ends the wait that is current now, as cancelled, when called later; it
+    // does nothing once that wait has ended (a later sign-in is left alone).
+    std::function<void()> cancellerOfCurrent();
 
     std::chrono::milliseconds longestWait() const { return m_longestWait; }
     void setLongestWait(std::chrono::milliseconds limit) { m_longestWait = limit; }
@@ -55,6 +64,8 @@ Q_SIGNALS:
 private:
     class Wait;
     void end(std::optional<QString> answer);
+    // Hands an answer to the wait unless it belongs to another attempt.
+    void offer(const QString& answer);
 
     std::shared_ptr<Wait> m_wait;
     std::chrono::milliseconds m_longestWait = std::chrono::minutes(10);

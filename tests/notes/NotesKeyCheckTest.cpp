@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUuid>
 
 namespace kirun::test {
 namespace {
@@ -21,6 +22,63 @@ TEST_F(NotesTest, ANewAccountRegistersAKeyItKeeps)
     EXPECT_EQ(registrations(), QList<bool> { false });
     EXPECT_EQ(notes->publicKey, sync->key()->publicKey().text());
     EXPECT_EQ(run(keys->load(accountA)), sync->key()->rawScalar());
+}
+
+// Two first checks at once on the real keyring (the settings section's and a
+// load's): one key is made, registered and kept, and the next launch finds
+// it instead of starting over.
+TEST_F(NotesTest, TwoFirstChecksAtOnceKeepTheKeyTheyRegister)
+{
+    const auto store
+        = std::make_shared<KeychainAccountKeyStore>(u"kirun-tests-"_s + QUuid::createUuid().toString(QUuid::Id128));
+    NotesSync model(*app, store);
+    QCoro::Task<> first = model.check();
+    QCoro::Task<> second = model.check();
+    run(std::move(first));
+    run(std::move(second));
+    EXPECT_EQ(model.state(), State::Ready);
+    ASSERT_TRUE(model.key());
+    EXPECT_EQ(registrations(), QList<bool> { false });
+    EXPECT_EQ(notes->publicKey, model.key()->publicKey().text());
+    EXPECT_EQ(run(store->load(accountA)), model.key()->rawScalar());
+
+    server.clearRequests();
+    NotesSync relaunched(*app, store);
+    run(relaunched.check());
+    EXPECT_EQ(relaunched.state(), State::Ready);
+    EXPECT_TRUE(registrations().isEmpty());
+    ASSERT_TRUE(relaunched.key());
+    EXPECT_EQ(relaunched.key()->rawScalar(), model.key()->rawScalar());
+    run(store->remove(accountA));
+}
+
+// A registration the service refuses (another device was first) or cannot
+// take leaves the store as it was: no key the service does not know.
+TEST_F(NotesTest, ARefusedRegistrationPutsTheStoreBack)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<QByteArray> before;
+        standin::Answer refusal;
+    } cases[] = {
+        { "refused, store empty", std::nullopt, standin::Answer::error(409, u"a key is registered"_s) },
+        { "not taken, a stored text that is no key", QByteArray("not a key"), standin::Answer::error(503, u"down"_s) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        run(keys->remove(accountA));
+        if (c.before)
+            run(keys->save(*c.before, accountA));
+        server.answerOnce("PUT", "/notes/key", c.refusal);
+        NotesSync model(*app, keys);
+        run(model.check());
+        EXPECT_EQ(model.state(), State::Failed);
+        EXPECT_FALSE(model.hasKey());
+        EXPECT_EQ(registrations(), QList<bool> { false });
+        EXPECT_EQ(run(keys->load(accountA)), c.before);
+    }
 }
 
 TEST_F(NotesTest, AStoredKeyIsRegisteredWhenTheServiceHasNone)

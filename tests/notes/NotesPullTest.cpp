@@ -227,5 +227,72 @@ TEST_F(PullTest, AnUploadIsSealedToTheAccountKeyOnlyWhenReady)
     EXPECT_EQ(count("POST", "/notes/import"), 0);
 }
 
+// Messages of the pull's own category, while it lives.
+class PullMessages
+{
+public:
+    PullMessages() { previous = qInstallMessageHandler(&PullMessages::handle); }
+    ~PullMessages() { qInstallMessageHandler(previous); }
+    static inline QStringList seen;
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        if (QByteArrayView(context.category).startsWith("kirun.notes"))
+            seen.append(message);
+    }
+    QtMessageHandler previous = nullptr;
+};
+
+// A service whose `next` does not move past the "after" just asked: the pull
+// keeps what came and ends, once, instead of asking for the same page for
+// ever (the people list waits for it).
+TEST_F(PullTest, ANextThatDoesNotMoveOnEndsThePull)
+{
+    const QStringList boxes
+        = sealed(QList<QJsonObject> { record(u"n1"_s, u"text"_s, false, u"kept"_s, "2026-12-01T10:00:00Z") });
+    const auto page = [&](bool withItem, const char* next) {
+        QJsonArray items;
+        if (withItem)
+            items.append(QJsonObject { { u"id"_s, u"h1"_s }, { u"seq"_s, 3 }, { u"ref"_s, u"r1"_s },
+                { u"person_id"_s, person }, { u"box"_s, boxes[0] } });
+        return standin::Answer::json(
+            QJsonDocument(QJsonObject { { u"items"_s, items }, { u"next"_s, QString::fromLatin1(next) } })
+                .toJson(QJsonDocument::Compact));
+    };
+    const struct
+    {
+        const char* name;
+        const char* firstNext;
+        QList<QByteArray> queries;
+    } cases[] = {
+        { "the same next again", "5", { "after=0&recent=1&device=iphone", "after=5&recent=0&device=iphone" } },
+        { "a next behind the cursor", "0", { "after=0&recent=1&device=iphone" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings().remove(notesSettingsKey(NotesSync::cursorKey(accountA)));
+        server.clearRequests();
+        server.answerOnce("GET", "/notes/history", page(true, c.firstNext));
+        if (c.queries.size() > 1)
+            server.answerOnce("GET", "/notes/history", page(false, "5"));
+        // Asked once more, the same page again would never end: say so.
+        server.answer("GET", "/notes/history", standin::Answer::error(500, u"asked for the same page again"_s));
+        PullMessages messages;
+        PullMessages::seen.clear();
+        run(sync->pull(history));
+
+        QList<QByteArray> queries;
+        for (const auto& request : server.requests()) {
+            if (request.path == "/notes/history")
+                queries.append(request.query);
+        }
+        EXPECT_EQ(queries, c.queries);
+        ASSERT_TRUE(stored(person, u"n1"_s));
+        EXPECT_EQ(QSettings().value(notesSettingsKey(NotesSync::cursorKey(accountA))).toLongLong(), 3);
+        EXPECT_EQ(PullMessages::seen.size(), 1) << PullMessages::seen.join(u'\n').toStdString();
+    }
+}
+
 } // namespace
 } // namespace kirun::test

@@ -12,6 +12,7 @@
 #include "tests/client/SessionFixture.h"
 
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,13 @@ protected:
         notes->publicKey = key.publicKey().text();
         run(keys->save(key.rawScalar(), u"6f1c2a3e-1b2c-4d5e-8f90-0123456789ab"_s));
     }
+    qsizetype count(const char* method, const QByteArray& path) const { return server.count(method, path); }
+    // Key by key, as a person types (the texts here are ASCII).
+    void type(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(scene.window(), char(character.unicode()));
+    }
     QObject* named(const char* name) const { return scene.root()->findChild<QObject*>(QString::fromLatin1(name)); }
 
     standin::SealedNotesService* notes = nullptr;
@@ -155,6 +163,75 @@ TEST_F(NotesPictures, TheKeyHereListsTheBrowsersAndSaysWhatHappened)
         settle();
         ASSERT_EQ(model->said(), QCoreApplication::translate("Default", "Could not disconnect. Try again."));
     });
+}
+
+// Bare codes as the service issues them (most hold digits), typed into the
+// sheet key by key: Connect takes each, the browser's confirmation shows
+// (also for a browser the service names with no label) and its Connect hands
+// that browser the key. Every showing of the sheet starts empty with the
+// field taking the typing.
+TEST_F(NotesPictures, BareCodesWithDigitsConnectThroughTheSheet)
+{
+    keepKey(P256PrivateKey::generate());
+    model->setSleeper([](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
+    show(false);
+    ASSERT_EQ(model->state(), State::Ready);
+
+    struct Case
+    {
+        QString code;
+        QString typed;
+        QString label;
+    };
+    std::vector<Case> cases;
+    const auto hasDigit = [](const QString& code) {
+        return std::any_of(code.begin(), code.end(), [](QChar symbol) { return symbol.isDigit(); });
+    };
+    while (cases.size() < 5) {
+        const QString key = P256PrivateKey::generate().publicKey().text();
+        const QString label = cases.size() == 4 ? QString() : u"Browser "_s + QString::number(cases.size() + 1);
+        const QString code = notes->addBrowserLink(key, label);
+        if (!hasDigit(code)) {
+            notes->browserLinks.remove(code);
+            continue;
+        }
+        // As the browser shows it, in lower case with a space, bare.
+        QString typed = code.left(5) + u'-' + code.mid(5);
+        if (cases.size() % 3 == 1)
+            typed = code.left(5).toLower() + u' ' + code.mid(5).toLower();
+        else if (cases.size() % 3 == 2)
+            typed = u"  "_s + code + u' ';
+        cases.push_back({ code, typed, label });
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        scene.clickVisible(u"connectDevice");
+        QObject& sheet = needObject(scene.root(), u"scanSheet");
+        ASSERT_TRUE(waitUntil([&] { return sheet.property("opened").toBool(); }));
+        QQuickItem& field = scene.need(u"linkCodeField");
+        EXPECT_EQ(textOf(&field), QString()) << "each showing starts empty";
+        EXPECT_TRUE(field.hasActiveFocus());
+        // One symbol short first: no code, no ten letters.
+        type(c.typed.trimmed().chopped(1));
+        EXPECT_FALSE(scene.item(u"connectLinkCode")->isEnabled());
+        type(c.typed.trimmed().right(1));
+        EXPECT_TRUE(scene.item(u"connectLinkCode")->isEnabled());
+        scene.clickVisible(u"connectLinkCode");
+        settle();
+        ASSERT_TRUE(model->asking()) << model->said().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return scene.shown(u"confirmConnect"); }));
+        EXPECT_EQ(scene.textOf(u"connectTitle"),
+            c.label.isEmpty() ? QCoreApplication::translate("Default", "Connect this browser?")
+                              : QCoreApplication::translate("Default", "Connect %1?").arg(c.label));
+        if (c.label.isEmpty())
+            picture(u"confirm-unlabelled-en"_s);
+        scene.clickVisible(u"confirmConnect");
+        settle();
+        EXPECT_EQ(count("POST", "/notes/link/" + c.code.toUtf8()), 1);
+        EXPECT_FALSE(notes->browserLinks.contains(c.code)) << "answered";
+        EXPECT_FALSE(scene.shown(u"confirmConnect"));
+    }
 }
 
 TEST_F(NotesPictures, TheKeyElsewhereAsksForALinkAndShowsTheCode)

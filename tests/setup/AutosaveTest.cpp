@@ -56,26 +56,122 @@ TEST_F(AutosaveTest, ABurstOfChangesIsOneSaveAfterTheLast)
     EXPECT_EQ(autosave->saveError(), u""_s);
 }
 
-TEST_F(AutosaveTest, AChangeCancelsTheSaveOnItsWayAndShowsNothing)
+// The service's own account record: every PATCH is applied as it comes,
+// whatever happens to its answer afterwards.
+class AutosaveServiceTest : public AutosaveTest
 {
-    server.answerOnce("PATCH", "/me", Answer::error(500, u"should never show"_s).hold());
-    model->setVoice(u"alloy"_s);
+protected:
+    void SetUp() override
+    {
+        AutosaveTest::SetUp();
+        reset();
+        server.replaceWithHandler("PATCH", "/me", [this](const standin::RecordedRequest& request) {
+            const QJsonObject changes = request.json().object();
+            for (auto it = changes.begin(); it != changes.end(); ++it)
+                held.insert(it.key(), it.value());
+            const Answer answer = Answer::json(compact(held));
+            const int index = int(patches()) - 1;
+            if (index < int(firstAnswers.size()))
+                return firstAnswers[std::size_t(index)](answer);
+            return answer;
+        });
+    }
+
+    // A new settings screen over an account that keeps no transcripts.
+    void reset()
+    {
+        autosave.reset();
+        held = accountJson({ { u"keep_transcripts"_s, false } });
+        signIn({ { u"keep_transcripts"_s, false } });
+        model = std::make_unique<ProfileModel>(*app);
+        autosave = std::make_unique<ProfileAutosave>(*model, clock);
+        server.clearRequests();
+    }
+
+    // What the service holds.
+    QJsonObject held;
+    // How the first PATCHes are answered, in order; later ones at once.
+    std::vector<std::function<Answer(const Answer&)>> firstAnswers;
+};
+
+// A change undone while its save is on the wire: the save is awaited, and
+// the undo is sent against what the service confirmed, so the service ends
+// holding the person's last choice and "Saved" tells the truth.
+TEST_F(AutosaveServiceTest, AChangeUndoneWhileItsSaveIsOnTheWireReachesTheService)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(ProfileModel&, bool changed)> edit;
+        QString key;
+        QJsonValue last;
+    } fields[] = {
+        { "keep call transcripts", [](ProfileModel& m, bool changed) { m.setKeepTranscripts(changed); },
+            u"keep_transcripts"_s, false },
+        { "name", [](ProfileModel& m, bool changed) { m.setName(changed ? u"Ann B. Lee"_s : u"Ann Lee"_s); }, u"name"_s,
+            u"Ann Lee"_s },
+    };
+    for (const auto& field : fields) {
+        for (const bool answerFirst : { true, false }) {
+            SCOPED_TRACE(std::string(field.name)
+                + (answerFirst ? ", answered before the undo's delay ends" : ", answered after the undo's delay ends"));
+            reset();
+            firstAnswers = { [](const Answer& answer) { return answer.hold(); } };
+            field.edit(*model, true);
+            clock.advance(700ms);
+            ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+            EXPECT_NE(held.value(field.key), field.last); // applied, not yet answered
+
+            field.edit(*model, false);
+            if (answerFirst) {
+                server.releaseAll();
+                spin(100ms);
+                clock.advance(700ms);
+            } else {
+                clock.advance(700ms);
+                spin(100ms);
+                EXPECT_EQ(patches(), 1); // the undo waits for the answer
+                server.releaseAll();
+            }
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(patches(), 2);
+            EXPECT_EQ(lastBody("PATCH", "/me"), (QJsonObject { { field.key, field.last } }));
+            EXPECT_EQ(held.value(field.key), field.last);
+            EXPECT_TRUE(autosave->saved());
+            EXPECT_EQ(autosave->saveError(), u""_s);
+            ASSERT_TRUE(app->user());
+            EXPECT_FALSE(app->user()->keepTranscripts);
+            EXPECT_EQ(app->user()->name, u"Ann Lee"_s);
+        }
+    }
+}
+
+// A save whose answer was lost (here a gateway's timeout after the service
+// applied it) may have been applied: what it carried is sent again with the
+// next save, even when the person went back to the value the app last saw
+// confirmed.
+TEST_F(AutosaveServiceTest, ASaveWhoseAnswerWasLostIsSentAgain)
+{
+    firstAnswers = { [](const Answer&) { return Answer::error(504, u"Gateway Timeout"_s); } };
+    model->setKeepTranscripts(true);
     clock.advance(700ms);
-    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
-
-    model->setVoice(u"coral"_s);
-    server.releaseAll(); // the aborted request's answer has nowhere to go
-    spin(100ms);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(held.value(u"keep_transcripts"_s).toBool());
     EXPECT_FALSE(autosave->saved());
-    EXPECT_EQ(autosave->saveError(), u""_s);
-    EXPECT_EQ(patches(), 1);
+    EXPECT_EQ(autosave->saveError(), u"Gateway Timeout"_s);
 
+    model->setKeepTranscripts(false);
     clock.advance(700ms);
     ASSERT_TRUE(settled());
     EXPECT_EQ(patches(), 2);
-    EXPECT_EQ(lastBody("PATCH", "/me"), (QJsonObject { { u"voice"_s, u"coral"_s } }));
+    EXPECT_EQ(lastBody("PATCH", "/me"), (QJsonObject { { u"keep_transcripts"_s, false } }));
+    EXPECT_FALSE(held.value(u"keep_transcripts"_s).toBool());
     EXPECT_TRUE(autosave->saved());
     EXPECT_EQ(autosave->saveError(), u""_s);
+
+    // Confirmed now: nothing more to send.
+    model->setJobTitle(u""_s);
+    EXPECT_EQ(model->changes(), ProfilePatch {});
 }
 
 TEST_F(AutosaveTest, AFailureShowsItsMessageUntilTheNextSuccess)

@@ -2,9 +2,15 @@
 
 #include "AccountFixture.h"
 #include "KirunKit/client/APIError.h"
+#include "KirunKit/client/Keychain.h"
 #include "KirunKit/history/LocalHistory.h"
+#include "KirunKit/notes/AccountKeyStore.h"
+#include "KirunKit/notes/NotesSettings.h"
+#include "KirunKit/notes/NotesSync.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 
 #include <functional>
 
@@ -224,6 +230,66 @@ TEST_F(ProfileModelTest, DeletingTheAccountErasesItsHistoryHere)
     LocalHistory* fresh = LocalHistory::forAccount(account);
     ASSERT_TRUE(fresh);
     EXPECT_TRUE(fresh->notes(u"p1"_s).isEmpty());
+}
+
+// After "Delete forever" nothing of the account stays on this device: its
+// notes key in the real keyring, its notes settings, the opened voice
+// messages of its history and how it signed in. Another account's keep.
+TEST_F(ProfileModelTest, DeletingTheAccountLeavesNothingOfItHere)
+{
+    const QString id = accountId.toLower();
+    const QString other = u"0a0b0c0d-1111-4222-8333-444455556666"_s;
+    const QString voice = u"5b1f7c2e-8d3a-4e6f-9a0b-1c2d3e4f5a6b"_s;
+    const QString otherVoice = u"6c2f8d3e-9e4b-4f70-8b1c-2d3e4f5a6b7c"_s;
+    KeychainAccountKeyStore keys;
+    run(keys.save("the account's key", id));
+    run(keys.save("another account's key", other));
+    {
+        QSettings settings;
+        settings.setValue(NotesSync::cursorKey(id), 40);
+        settings.setValue(NotesSync::legacyCursorKey(id), 3);
+        settings.setValue(notesSettingsKey(NotesSync::importFlagKey(id, u"BPk3/8xYz+AbCdEfGh=="_s)), true);
+        settings.setValue(NotesSync::cursorKey(other), 7);
+        settings.setValue(QString::fromLatin1(AppModel::signedInViaKey), u"apple"_s);
+    }
+    QDir().mkpath(NotesSync::voiceFolder());
+    for (const QString& clip : { voice, otherVoice }) {
+        QFile file(NotesSync::voiceFolder() + u'/' + clip + u".m4a"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("opened audio");
+    }
+    app->apply(accountFrom(settingsAccount()));
+    LocalHistory* history = LocalHistory::forAccount(QUuid(accountId));
+    ASSERT_TRUE(history);
+    LocalNote note;
+    note.id = u"v1"_s;
+    note.kind = u"voice"_s;
+    note.voice = voice.toUpper();
+    ASSERT_TRUE(history->insertNote(note, u"p1"_s));
+    LocalNote outside = note; // a clip id from outside that names no clip
+    outside.id = u"v2"_s;
+    outside.voice = u"../Voice"_s;
+    ASSERT_TRUE(history->insertNote(outside, u"p1"_s));
+
+    server.answer("DELETE", "/me", Answer::noContent());
+    ProfileModel model(*app);
+    run(model.deleteAccount());
+    ASSERT_EQ(app->phase(), AppModel::Phase::SignedOut);
+
+    EXPECT_EQ(run(keychainRead(KeychainAccountKeyStore::itemName(id))), std::nullopt);
+    EXPECT_EQ(run(keys.load(other)), QByteArray("another account's key"));
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_FALSE(written.contains(id.toUtf8())) << written.constData();
+    EXPECT_FALSE(written.contains("signedInVia")) << written.constData();
+    EXPECT_EQ(settings.value(NotesSync::cursorKey(other)).toInt(), 7);
+    EXPECT_FALSE(QFile::exists(NotesSync::voiceFolder() + u'/' + voice + u".m4a"_s));
+    EXPECT_TRUE(QFile::exists(NotesSync::voiceFolder() + u'/' + otherVoice + u".m4a"_s));
+    EXPECT_TRUE(QDir(NotesSync::voiceFolder()).exists());
+    run(keys.remove(other));
 }
 
 } // namespace

@@ -157,10 +157,6 @@ TEST_F(SignInRoundTrip, EachProviderSignsInOrEndsAsItShould)
             Phase::SignedOut, {}, {}, {}, {} },
         { "apple, an error beside a token", Provider::Apple, u"press"_s, rewrite("$", "&error=server_error"),
             Phase::SignedOut, u"server_error"_s, {}, {}, {} },
-        { "apple, another attempt's state", Provider::Apple, u"press"_s, rewrite("state=[^&]*", "state=web.mac.X"),
-            Phase::SignedOut, {}, {}, {}, {} },
-        { "apple, no state", Provider::Apple, u"press"_s, rewrite("state=[^&]*&", ""), Phase::SignedOut, {}, {}, {},
-            {} },
         { "apple, no token", Provider::Apple, u"press"_s, rewrite("&id_token=[^&]*", ""), Phase::SignedOut, noToken, {},
             {}, {} },
         { "apple, the service refuses", Provider::Apple, u"press"_s,
@@ -181,10 +177,6 @@ TEST_F(SignInRoundTrip, EachProviderSignsInOrEndsAsItShould)
         { "linkedin, denied", Provider::LinkedIn, u"deny"_s, nothing, Phase::SignedOut, {}, {}, {}, {} },
         { "linkedin, items in the fragment", Provider::LinkedIn, u"press"_s, rewrite("\\?", "#"), Phase::SignedOut, {},
             {}, {}, {} },
-        { "linkedin, another attempt's state", Provider::LinkedIn, u"press"_s, rewrite("state=[^&]*", "state=X"),
-            Phase::SignedOut, {}, {}, {}, {} },
-        { "linkedin, no state", Provider::LinkedIn, u"press"_s, rewrite("&state=[^&]*", ""), Phase::SignedOut, {}, {},
-            {}, {} },
         { "linkedin, an empty code", Provider::LinkedIn, u"press"_s, rewrite("code=[^&]*", "code="), Phase::SignedOut,
             {}, {}, {}, {} },
         { "linkedin, no client id", Provider::LinkedIn, u"press"_s,
@@ -323,6 +315,55 @@ TEST_F(SignInRoundTrip, ARoomLinkWhileWaitingGoesToTheRoomAndTheSignInStillEnds)
     EXPECT_EQ(app->phase(), Phase::Home);
     EXPECT_EQ(app->homeRoom(), u"abcdefghjk"_s);
     EXPECT_EQ(card->error(), QString());
+}
+
+// A "kirun:" answer that is not this attempt's (a tab left from an earlier
+// attempt, or a forged link) is dropped; the sign-in keeps waiting and the
+// genuine answer that follows signs in.
+TEST_F(SignInRoundTrip, AStaleOrForgedAnswerIsIgnoredAndTheGenuineOneSignsIn)
+{
+    const struct
+    {
+        const char* name;
+        Provider provider;
+        QString forged;
+        QByteArray path;
+    } cases[] = {
+        { "apple, another attempt's state", Provider::Apple,
+            u"kirun://auth/apple#state=web.mac.00000000-0000-0000-0000-000000000000&id_token=forged"_s, "/auth/apple" },
+        { "apple, no state", Provider::Apple, u"kirun://auth/apple#id_token=forged&code=forged"_s, "/auth/apple" },
+        { "apple, a cancel without state", Provider::Apple, u"kirun://auth/apple#error=user_cancelled_authorize"_s,
+            "/auth/apple" },
+        { "linkedin, another attempt's state", Provider::LinkedIn, u"kirun://auth/linkedin?code=forged&state=X"_s,
+            "/auth/linkedin" },
+        { "linkedin, no state", Provider::LinkedIn, u"kirun://auth/linkedin?code=forged"_s, "/auth/linkedin" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->apply(std::nullopt);
+        server.clearRequests();
+        browser.button = QString(); // the provider's page stays open
+        browser.opened.clear();
+        QCoro::Task<> signIn = card->run(c.provider);
+        ASSERT_TRUE(test::waitUntil([&] { return card->waiting() && browser.idle() && !browser.opened.isEmpty(); }));
+
+        EXPECT_TRUE(router.route(c.forged));
+        test::spin(std::chrono::milliseconds(100));
+        EXPECT_TRUE(card->waiting());
+        EXPECT_TRUE(redirects.waiting());
+        EXPECT_EQ(card->error(), QString());
+        EXPECT_EQ(anySignIns(), 0);
+
+        browser.button = u"press"_s;
+        browser.press(u"press"_s);
+        test::run(std::move(signIn));
+        settle();
+        EXPECT_EQ(app->phase(), Phase::Home);
+        EXPECT_EQ(card->error(), QString());
+        const QList<QJsonObject> bodies = signIns(c.path);
+        ASSERT_EQ(bodies.size(), 1);
+        EXPECT_FALSE(QJsonDocument(bodies[0]).toJson().contains("forged"));
+    }
 }
 
 TEST_F(SignInRoundTrip, ANewSignInEndsTheWaitingOneQuietly)

@@ -22,6 +22,7 @@ void walkLinkedIn(Tour& tour);
 void walkSettings(Tour& tour);
 void walkInterfaceLanguage(Tour& tour);
 
+void walkAccountChoices(Tour& tour); // AccountRoads.cpp: a privacy choice kept, a browser connected by its code
 // Spaces road (SpacesRoads.cpp).
 void walkSpaces(Tour& tour);
 

@@ -24,6 +24,7 @@ std::span<const Road> roads()
         { "Spaces", &walkSpaces },
         { "EverySettingsTab", &walkSettings },
         { "InterfaceLanguage", &walkInterfaceLanguage },
+        { "AccountChoicesKept", &walkAccountChoices },
         { "LinkGone", &walkLinkGone },
         { "GuestJoinsWithAPassword", &walkGuestWithPassword },
         { "GuestWaitingRoom", &walkWaitingRoom },

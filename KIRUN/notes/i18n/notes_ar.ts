@@ -32,6 +32,10 @@
         <translation>ابدأ من جديد</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>هل تريد ربط هذا المتصفح؟</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>هل تريد ربط %1؟</translation>
     </message>

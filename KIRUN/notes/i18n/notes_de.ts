@@ -32,6 +32,10 @@
         <translation>Neu beginnen</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>Diesen Browser verbinden?</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>%1 verbinden?</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Recommencer</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>Connecter ce navigateur ?</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>Connecter %1 ?</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Ricomincia</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>Collegare questo browser?</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>Connettere %1?</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>最初からやり直す</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>このブラウザを接続しますか？</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>%1 を接続しますか？</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Recomeçar</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>Conectar este navegador?</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>Conectar %1?</translation>
     </message>

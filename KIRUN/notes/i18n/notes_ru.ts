@@ -32,6 +32,10 @@
         <translation>Начать заново</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>Подключить этот браузер?</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>Подключить %1?</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>Baştan başla</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>Bu tarayıcı bağlansın mı?</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>%1 bağlansın mı?</translation>
     </message>

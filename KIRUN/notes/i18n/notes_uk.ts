@@ -32,6 +32,10 @@
         <translation>Почати заново</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>Підключити цей браузер?</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>Підключити %1?</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>重新开始</translation>
     </message>
     <message>
+        <source>Connect this browser?</source>
+        <translation>要连接此浏览器吗？</translation>
+    </message>
+    <message>
         <source>Connect %1?</source>
         <translation>要连接 %1 吗？</translation>
     </message>

@@ -83,11 +83,14 @@ KIRUN_STANDIN_FEATURE(SetupAndSettings)
             accounts->newcomerSignedIn = true;
     });
     server.replaceWithHandler("GET", "/me", [accounts](const RecordedRequest&) { return json(accounts->me()); });
-    server.replaceWithHandler("PATCH", "/me", [accounts](const RecordedRequest& r) {
+    // The sign-ins answer with the account as kept here, as the service does.
+    server.setProperty("seededAccount", accounts->current);
+    server.replaceWithHandler("PATCH", "/me", [accounts, &server](const RecordedRequest& r) {
         const QJsonObject changes = r.json().object();
         QJsonObject& me = accounts->me();
         for (auto it = changes.begin(); it != changes.end(); ++it)
             me.insert(it.key(), it.value());
+        server.setProperty("seededAccount", accounts->current);
         // Set up once a name, a spoken language and a voice gender are known.
         if (!me.value(u"name"_s).toString().trimmed().isEmpty() && me.value(u"speaking_lang"_s).isString()
             && me.value(u"gender"_s).isString())
@@ -97,11 +100,12 @@ KIRUN_STANDIN_FEATURE(SetupAndSettings)
     server.replaceWithHandler("GET", "/me/identities", [accounts](const RecordedRequest&) {
         return json(QJsonObject { { u"identities"_s, accounts->identities() } });
     });
-    server.replaceWithHandler("POST", "/me/linkedin", [accounts](const RecordedRequest& r) {
+    server.replaceWithHandler("POST", "/me/linkedin", [accounts, &server](const RecordedRequest& r) {
         const QJsonObject body = r.json().object();
         if (body.value(u"code"_s).toString().isEmpty())
             return Answer::error(422, u"code is missing"_s);
         accounts->me().insert(u"linkedin_linked"_s, true);
+        server.setProperty("seededAccount", accounts->current);
         return json(QJsonObject { { u"user"_s, accounts->me() } });
     });
 }

@@ -37,11 +37,20 @@ QJsonObject newcomer(const QString& name)
     return user;
 }
 
-Answer signedIn(bool isNew, const QString& name = {})
+// The seeded account as the service holds it now: a feature that keeps the
+// account record (settings that stick) publishes it on the server as the
+// property "seededAccount"; without one, as seeded.
+QJsonObject heldSeededUser(const QObject& server)
+{
+    const QVariant held = server.property("seededAccount");
+    return held.canConvert<QJsonObject>() ? held.value<QJsonObject>() : seededUser();
+}
+
+Answer signedIn(const QObject& server, bool isNew, const QString& name = {})
 {
     const QJsonObject tokens { { u"access_token"_s, u"standin-access"_s }, { u"refresh_token"_s, u"standin-refresh"_s },
         { u"expires_in"_s, 3600 } };
-    const QJsonObject body { { u"tokens"_s, tokens }, { u"user"_s, isNew ? newcomer(name) : seededUser() },
+    const QJsonObject body { { u"tokens"_s, tokens }, { u"user"_s, isNew ? newcomer(name) : heldSeededUser(server) },
         { u"created"_s, isNew } };
     return Answer::json(QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
@@ -244,7 +253,7 @@ SignInProviders::SignInProviders(StandIn& server)
             return Answer::error(401, u"The Apple sign-in could not be verified."_s);
         const bool isNew = *proof;
         m_issuedProofs.erase(proof);
-        return signedIn(isNew, body.value(u"full_name").toString());
+        return signedIn(*parent(), isNew, body.value(u"full_name").toString());
     });
     server.setHandler("POST", "/auth/google", [this](const RecordedRequest& r) {
         const auto proof = m_issuedProofs.constFind(r.json().object().value(u"id_token").toString());
@@ -252,7 +261,7 @@ SignInProviders::SignInProviders(StandIn& server)
             return Answer::error(401, u"The Google sign-in could not be verified."_s);
         const bool isNew = *proof;
         m_issuedProofs.erase(proof);
-        return signedIn(isNew);
+        return signedIn(*parent(), isNew);
     });
     server.setHandler("POST", "/auth/linkedin", [this](const RecordedRequest& r) {
         const QJsonObject body = r.json().object();
@@ -261,7 +270,7 @@ SignInProviders::SignInProviders(StandIn& server)
         if (issued == linkedInCodes.cend() || *issued != body.value(u"redirect_uri").toString())
             return Answer::error(401, u"The LinkedIn sign-in could not be verified."_s);
         linkedInCodes.erase(issued);
-        return signedIn(code.endsWith(u"-new"));
+        return signedIn(*parent(), code.endsWith(u"-new"));
     });
 }
 
