@@ -12,8 +12,8 @@ RowLayout {
 
     required property MyPageModel model
     readonly property bool uploading: PagePictures.revision >= 0 && PagePictures.isUploading(model.localID)
-    readonly property url logo: Design.avatarPhotoUrl(model.logoUrl)
-    readonly property bool hasLogo: logo.toString() !== ""
+    readonly property string logo: Design.avatarPhotoUrl(model.logoUrl)
+    readonly property bool hasLogo: logo !== ""
 
     spacing: 14
 

@@ -13,10 +13,11 @@ Rectangle {
     property string foundUrl
     property bool uploading: false
 
-    readonly property url picture: Design.avatarPhotoUrl(imageUrl)
-    readonly property url found: Design.avatarPhotoUrl(foundUrl)
-    readonly property bool hasPicture: picture.toString() !== ""
-    readonly property bool hasFound: !hasPicture && found.toString() !== ""
+    // The addresses the app loads pictures from; "" for any other text.
+    readonly property string picture: Design.avatarPhotoUrl(imageUrl)
+    readonly property string found: Design.avatarPhotoUrl(foundUrl)
+    readonly property bool hasPicture: picture !== ""
+    readonly property bool hasFound: !hasPicture && found !== ""
 
     radius: 14
     color: Theme.fill
