@@ -192,6 +192,12 @@ void CallController::leave()
         m_model->leaveNow();
 }
 
+void CallController::windowClosed()
+{
+    if (m_model && !m_model->phase().isTerminal())
+        m_model->leaveNow();
+}
+
 void CallController::endCall()
 {
     if (m_model)
@@ -224,10 +230,12 @@ void CallController::updateStatus()
     const callscreen::StatusNote note
         = callscreen::statusNote(model.phaseKind(), model.sameLanguage(), model.ready(), model.micDenied());
     const bool same = model.sameLanguage();
+    const QString failure
+        = model.phaseKind() == CallModel::PhaseKind::Failed && !model.micDenied() ? model.phaseText() : QString();
     if (note.text == m_status.text && note.ok == m_status.ok && note.failed == m_status.failed
-        && same == m_status.sameLanguage)
+        && same == m_status.sameLanguage && failure == m_status.failure)
         return;
-    m_status = { note.text, note.ok, note.failed, same };
+    m_status = { note.text, note.ok, note.failed, same, failure };
     Q_EMIT statusChanged();
 }
 

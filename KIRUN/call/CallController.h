@@ -52,6 +52,10 @@ class CallController : public QObject
     Q_PROPERTY(QVariant lastText READ lastText NOTIFY lastTextChanged)
     Q_PROPERTY(kirun::app::SummaryScreen* summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(bool soundSettingsAvailable READ soundSettingsAvailable CONSTANT)
+    // Why a call that failed to start failed, in one plain sentence (a broken
+    // install reads differently from a server out of reach); empty otherwise
+    // and after a refused microphone, which the prompt explains.
+    Q_PROPERTY(QString failure READ failure NOTIFY statusChanged)
 
 public:
     explicit CallController(QObject* parent = nullptr);
@@ -83,6 +87,7 @@ public:
     QVariant lastText() const;
     SummaryScreen* summary() const { return m_summary.get(); }
     bool soundSettingsAvailable() const;
+    QString failure() const { return m_status.failure; }
 
     // Makes the call and starts it; later calls do nothing.
     Q_INVOKABLE void start();
@@ -96,6 +101,10 @@ public:
     Q_INVOKABLE void endCall();
     // Leaves the call; an ended or gone call closes.
     Q_INVOKABLE void leave();
+    // The window that shows the call was closed: a running call is left (the
+    // app may live on behind a closed window, where nobody sees or hears the
+    // call). A call that ended keeps its summary for when the window is back.
+    Q_INVOKABLE void windowClosed();
     // Opens the desktop's sound settings (where the microphone is allowed).
     Q_INVOKABLE void openSoundSettings();
     // Advances the clock (the timer does it every second).
@@ -143,6 +152,7 @@ private:
         bool ok = false;
         bool failed = false;
         bool sameLanguage = false;
+        QString failure;
     } m_status;
     QString m_subtitle;
     struct

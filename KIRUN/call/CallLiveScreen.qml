@@ -32,6 +32,8 @@ Item {
             subtitle: screen.controller.subtitle
             direct: screen.model.sameLanguage
             line: screen.model.stageLine
+            failed: screen.controller.statusFailed
+            failure: screen.controller.failure
             reduceMotion: screen.reduceMotion
         }
         controlsArea: CallControls {

@@ -17,6 +17,10 @@ Column {
     property string subtitle
     property bool direct: false
     property string line
+    // The call did not start: the stage waits for nobody and says why, when
+    // there is more to say than the note at the top.
+    property bool failed: false
+    property string failure
     property bool reduceMotion: Motion.reduced
 
     readonly property var look: CallText.stageLook(turn, direct, name)
@@ -89,11 +93,12 @@ Column {
                 color: Theme.white
                 opacity: 0.55
             }
+            // Stroked inside its bounds: the band from the disc's edge to 6 pt outside it.
             Rectangle {
                 objectName: "ring"
                 anchors.centerIn: parent
-                width: 168 + 6
-                height: 168 + 6
+                width: 168 + 12
+                height: 168 + 12
                 radius: width / 2
                 color: "transparent"
                 border.width: 6
@@ -113,6 +118,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: stage.width - 48
         spacing: 4
+        visible: !stage.failed
 
         ManropeText {
             objectName: "stageName"
@@ -142,10 +148,10 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: stage.width - 48
         topPadding: 6
-        text: stage.look.status
-        size: 22
-        weight: Font.Black
-        color: CallTheme.named(stage.look.statusColor)
+        text: stage.failed ? stage.failure : stage.look.status
+        size: stage.failed ? 17 : 22
+        weight: stage.failed ? Font.DemiBold : Font.Black
+        color: stage.failed ? CallTheme.slate : CallTheme.named(stage.look.statusColor)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         Accessible.role: Accessible.StaticText
@@ -156,6 +162,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: stage.width - 48
         height: Math.max(60, caption.visible ? caption.implicitHeight : 0)
+        visible: !stage.failed
 
         ManropeText {
             id: caption

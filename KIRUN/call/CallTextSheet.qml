@@ -21,6 +21,11 @@ Item {
 
     signal dismissed
 
+    // Escape closes the sheet, as it closes any sheet over a desktop window.
+    focus: true
+    Keys.onEscapePressed: sheet.dismissed()
+    Component.onCompleted: forceActiveFocus()
+
     Rectangle {
         objectName: "sheetScrim"
         anchors.fill: parent

@@ -133,6 +133,17 @@ Rectangle {
         }
     }
 
+    // Closing the window ends a running call. The app may stay behind a
+    // closed window (a later launch brings it back), and a call nobody sees
+    // must not go on hearing and playing.
+    Connections {
+        target: view.Window.window
+        function onVisibleChanged() {
+            if (view.Window.window && !view.Window.window.visible)
+                controller.windowClosed()
+        }
+    }
+
     // Last, so it outlives the screens that show its call when the view goes.
     CallController {
         id: controller

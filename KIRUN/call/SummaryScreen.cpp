@@ -4,6 +4,7 @@
 #include "KirunKit/callscreen/TranscriptFile.h"
 #include "KirunKit/callscreen/TranscriptText.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace kirun::app {
@@ -26,10 +27,30 @@ QUrl SummaryScreen::proposedFile() const
         callscreen::proposedTranscriptPath(callscreen::exportFileName(m_summary.partnerName, m_summary.startedAt)));
 }
 
-bool SummaryScreen::saveTo(const QVariant& file)
+namespace {
+
+QString localPath(const QVariant& file)
 {
     const QUrl url = file.toUrl();
-    const QString path = url.isLocalFile() ? url.toLocalFile() : file.toString();
+    return url.isLocalFile() ? url.toLocalFile() : file.toString();
+}
+
+} // namespace
+
+bool SummaryScreen::exists(const QVariant& file) const
+{
+    const QString path = localPath(file);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString SummaryScreen::fileName(const QVariant& file) const
+{
+    return QFileInfo(localPath(file)).fileName();
+}
+
+bool SummaryScreen::saveTo(const QVariant& file)
+{
+    const QString path = localPath(file);
     const std::optional<QString> error = callscreen::writeTranscript(
         path, callscreen::plainTranscript(m_summary.turns, m_summary.partnerName, m_summary.startedAt));
     const QString errorText = error.value_or(QString());

@@ -40,6 +40,10 @@ public:
     // Writes the plain transcript to the chosen file (a local file URL or a
     // path). True when it was written.
     Q_INVOKABLE bool saveTo(const QVariant& file);
+    // Whether something already has that name (the user is asked first).
+    Q_INVOKABLE bool exists(const QVariant& file) const;
+    // The file's own name, for the question.
+    Q_INVOKABLE QString fileName(const QVariant& file) const;
 
     const CallSummary& summary() const { return m_summary; }
 

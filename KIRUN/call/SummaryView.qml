@@ -147,6 +147,16 @@ Item {
                         }
                     }
                     ManropeText {
+                        objectName: "savedNote"
+                        width: parent.width
+                        visible: summaryView.summary.savedPath.length > 0
+                        text: qsTranslate("Summary", "Saved to %1").arg(summaryView.summary.savedPath)
+                        size: 13
+                        color: Theme.muted
+                        wrapMode: Text.WrapAnywhere
+                        bottomPadding: 6
+                    }
+                    ManropeText {
                         objectName: "saveError"
                         width: parent.width
                         visible: text.length > 0
@@ -222,15 +232,77 @@ Item {
         }
     }
 
+    // The name proposed is the partner's and the day's, so a second call
+    // with the same person on the same day meets the first one's file: the
+    // app asks before replacing it (Qt's own dialog, used where the desktop
+    // offers none, never asks).
     FileDialog {
         id: saveDialog
+        objectName: "saveDialog"
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTranslate("Summary", "Save")
         nameFilters: [qsTranslate("Summary", "Text files (*.txt)")]
-        onAccepted: summaryView.summary.saveTo(selectedFile)
+        onAccepted: summaryView.chosen(selectedFile)
+    }
+
+    Popup {
+        id: replaceBox
+        objectName: "replaceBox"
+        property url file
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, summaryView.width - 48)
+        modal: true
+        focus: true
+        padding: 20
+        closePolicy: Popup.CloseOnEscape
+        background: Rectangle {
+            radius: 18
+            color: Theme.white
+            border.color: Theme.line
+        }
+        contentItem: Column {
+            spacing: 16
+            ManropeText {
+                objectName: "replaceQuestion"
+                width: replaceBox.availableWidth
+                text: qsTranslate("Summary", "“%1” already exists. Replace it?").arg(summaryView.summary.fileName(replaceBox.file))
+                size: 15
+                weight: Font.DemiBold
+                color: Theme.ink
+                wrapMode: Text.Wrap
+            }
+            Row {
+                x: replaceBox.availableWidth - width
+                spacing: 10
+                OutlineButton {
+                    objectName: "replaceCancel"
+                    text: qsTranslate("Summary", "Cancel")
+                    onClicked: replaceBox.close()
+                }
+                PrimaryButton {
+                    objectName: "replaceConfirm"
+                    text: qsTranslate("Summary", "Replace")
+                    onClicked: {
+                        replaceBox.close()
+                        summaryView.summary.saveTo(replaceBox.file)
+                    }
+                }
+            }
+        }
     }
 
     function chooseFile() {
         saveDialog.selectedFile = summary.proposedFile()
         saveDialog.open()
+    }
+
+    function chosen(file: url) {
+        if (summary.exists(file)) {
+            replaceBox.file = file
+            replaceBox.open()
+        } else {
+            summary.saveTo(file)
+        }
     }
 }

@@ -94,15 +94,15 @@ QPointF CallsTools::popupBeside(QQuickItem* anchor, qreal width, qreal height, b
     return anchor->mapFromScene(spot);
 }
 
-QPointF CallsTools::popupUnder(
+QRectF CallsTools::popupUnder(
     QQuickItem* anchor, qreal width, qreal height, bool rightToLeft, bool alignEnd, qreal gap) const
 {
     if (!anchor || !anchor->window())
-        return {};
+        return { 0, 0, width, height };
     const QRectF box = anchor->mapRectToScene(QRectF(0, 0, anchor->width(), anchor->height()));
-    const QPointF spot
+    const QRectF spot
         = PopupPlace::under(box, { width, height }, anchor->window()->size().toSizeF(), rightToLeft, alignEnd, gap);
-    return anchor->mapFromScene(spot);
+    return { anchor->mapFromScene(spot.topLeft()), spot.size() };
 }
 
 void CallsTools::copy(const QString& text) const

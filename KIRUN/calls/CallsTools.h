@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QQuickItem>
+#include <QRectF>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -39,7 +40,8 @@ public:
     // anchor's window where it fits (PopupPlace), as a position in the
     // anchor's own coordinates: beside it, or under (or over) it.
     Q_INVOKABLE QPointF popupBeside(QQuickItem* anchor, qreal width, qreal height, bool rightToLeft, qreal gap) const;
-    Q_INVOKABLE QPointF popupUnder(
+    // (The place and the height it has room for.)
+    Q_INVOKABLE QRectF popupUnder(
         QQuickItem* anchor, qreal width, qreal height, bool rightToLeft, bool alignEnd, qreal gap) const;
 
     // Replaces the clipboard's text.

@@ -17,6 +17,7 @@ Column {
     spacing: 5
 
     ManropeText {
+        width: panel.width
         text: qsTranslate("Mac", "Link to the call")
         size: 12
         weight: Font.Medium

@@ -22,6 +22,7 @@ Column {
     ManropeText {
         objectName: "noCalls"
         visible: upcoming.lines.length === 0
+        width: upcoming.width
         topPadding: 2
         text: qsTranslate("Default", "No calls planned yet.")
         size: 14

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>تعذّر تشغيل الميكروفون.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>رفض خادم الوسائط الخاص بالمكالمة هذه المكالمة.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>Das Mikrofon konnte nicht eingeschaltet werden.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>Der Medienserver des Anrufs hat diesen Anruf abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>No se pudo activar el micrófono.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>El servidor multimedia de la llamada rechazó esta llamada.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>Le micro n’a pas pu être activé.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>Le serveur multimédia de l’appel a refusé cet appel.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>Impossibile attivare il microfono.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>Il server multimediale della chiamata ha rifiutato questa chiamata.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>マイクをオンにできませんでした。</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>通話のメディアサーバーがこの通話を拒否しました。</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

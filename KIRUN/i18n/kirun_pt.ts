@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>Não foi possível ligar o microfone.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>O servidor de mídia da chamada recusou esta chamada.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>Не удалось включить микрофон.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>Медиасервер звонка отклонил этот звонок.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>Mikrofon açılamadı.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>Aramanın medya sunucusu bu aramayı reddetti.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>Не вдалося ввімкнути мікрофон.</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>Медіасервер дзвінка відхилив цей дзвінок.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -94,6 +94,10 @@
         <source>The microphone could not be switched on.</source>
         <translation>无法打开麦克风。</translation>
     </message>
+    <message>
+        <source>The call's media server refused this call.</source>
+        <translation>通话的媒体服务器拒绝了此通话。</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

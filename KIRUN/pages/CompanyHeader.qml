@@ -40,7 +40,7 @@ RowLayout {
                 // A logo address that is no web address shows the
                 // placeholder; a logo that fails to load, the empty circle.
                 RoundPhoto {
-                    objectName: "logoImage"
+                    objectName: "logo"
                     anchors.fill: parent
                     radius: 32
                     visible: header.hasLogo

@@ -51,15 +51,16 @@ Popup {
     }
     // The grid hands its days over as QDates, which Qt 6.4 turns into the
     // day's midnight in UTC: their local getters read the day before west
-    // of UTC, so they are read in UTC.
-    function gridDay(value: date): int {
+    // of UTC, so they are read in UTC. (Dates stay untyped here: Qt 6.4's
+    // linter crashes on a date parameter read through its getters.)
+    function gridDay(value) {
         return dayNumber(value.getUTCFullYear(), value.getUTCMonth(), value.getUTCDate())
     }
     // The form's first and last dates are noon in the device's zone.
-    function formDay(value: date): int {
+    function formDay(value) {
         return dayNumber(value.getFullYear(), value.getMonth(), value.getDate())
     }
-    function isOpen(value: date): bool {
+    function isOpen(value) {
         return value.getUTCMonth() === grid.month && gridDay(value) >= formDay(first) && gridDay(value) <= formDay(last)
     }
 

@@ -47,6 +47,8 @@ Item {
     CompactOrOutline {
         id: propose
         objectName: "proposeCall"
+        // Anchored, so it keeps to the leading side in either direction.
+        anchors.left: parent.left
         visible: proposal.shows === "button"
         symbol: "calendar.badge.plus"
         text: qsTranslate("Planner", "Propose a call")
@@ -67,9 +69,11 @@ Item {
             width: parent.width - 28
             spacing: 10
 
-            // The open proposal.
+            // The open proposal. Each line takes the column's width: a Column
+            // does not mirror its children's places.
             Row {
                 visible: proposal.shows === "panel"
+                width: parent.width
                 spacing: 10
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -77,16 +81,22 @@ Item {
                     size: 15
                 }
                 Column {
+                    id: proposalLines
+                    width: Math.max(proposalTitle.implicitWidth, proposalWhen.implicitWidth)
                     spacing: 2
                     ManropeText {
+                        id: proposalTitle
                         objectName: "proposalTitle"
+                        width: proposalLines.width
                         text: proposal.title
                         size: 14
                         weight: Font.DemiBold
                         color: Theme.ink
                     }
                     ManropeText {
+                        id: proposalWhen
                         objectName: "proposalWhen"
+                        width: proposalLines.width
                         text: proposal.whenLine
                         size: 13
                         color: Theme.muted
@@ -106,10 +116,12 @@ Item {
             }
             ProposalTimePicker {
                 visible: proposal.shows === "form"
+                width: parent.width
                 card: proposal
             }
             Row {
                 visible: proposal.shows === "form"
+                width: parent.width
                 spacing: 6
                 Repeater {
                     model: [30, 45, 60, 90]
@@ -150,6 +162,7 @@ Item {
             // The panel's buttons.
             Row {
                 visible: proposal.shows === "panel"
+                width: parent.width
                 enabled: !proposal.busy
                 spacing: 10
                 ManropeText {
@@ -183,6 +196,7 @@ Item {
             // The form's buttons.
             Row {
                 visible: proposal.shows === "form"
+                width: parent.width
                 spacing: 12
                 CompactOrPrimaryButton {
                     objectName: "sendProposal"

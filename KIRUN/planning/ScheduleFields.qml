@@ -323,7 +323,8 @@ Column {
                     onClicked: timePopup.open()
 
                     // Under the time, or over it where only there is room,
-                    // and inside the window.
+                    // inside the window; shorter where neither side has room
+                    // for all of it (the grid scrolls).
                     Popup {
                         id: timePopup
                         objectName: "timePopup"
@@ -334,12 +335,13 @@ Column {
                         width: 300
                         height: 320
                         onAboutToShow: {
-                            const spot = CallsTools.popupUnder(timeButton, width, height,
+                            const spot = CallsTools.popupUnder(timeButton, 300, 320,
                                 timeButton.LayoutMirroring.enabled, false, 6)
                             x = spot.x
                             y = spot.y
+                            height = spot.height
                         }
-                        onOpened: timeGrid.showChosen()
+                        onOpened: (contentItem as TimeGrid).showChosen()
                         background: Rectangle {
                             radius: 14
                             color: Theme.white
@@ -349,7 +351,6 @@ Column {
                         // The popup lives in the window's overlay, outside
                         // the form's mirroring: the grid takes its direction.
                         contentItem: TimeGrid {
-                            id: timeGrid
                             LayoutMirroring.enabled: timeButton.LayoutMirroring.enabled
                             LayoutMirroring.childrenInherit: true
                             day: plan.day
@@ -360,17 +361,25 @@ Column {
                         }
                     }
                 }
+                // Both lines start on the reading side (a Column does not
+                // mirror its children's places).
                 Column {
+                    id: zoneLines
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(byYourTime.implicitWidth, zoneCaption.implicitWidth)
                     spacing: 3
                     ManropeText {
+                        id: byYourTime
+                        width: zoneLines.width
                         text: qsTranslate("Default", "by your time")
                         size: 14
                         weight: Font.Medium
                         color: Theme.ink
                     }
                     ManropeText {
+                        id: zoneCaption
                         objectName: "zoneCaption"
+                        width: zoneLines.width
                         text: plan.zoneCaption
                         size: 12
                         color: Theme.muted

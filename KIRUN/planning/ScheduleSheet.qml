@@ -33,14 +33,21 @@ Rectangle {
             Item {
                 width: parent.width
                 height: 44
+                // Anchored to the leading side, so a right-to-left sheet puts
+                // the title on the right and the close button on the left.
                 ManropeText {
+                    objectName: "sheetTitle"
+                    anchors.left: parent.left
+                    anchors.right: closeSheet.left
                     anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
                     text: qsTranslate("Default", "Schedule a call")
                     size: 24
                     weight: Font.Bold
                     color: Theme.ink
                 }
                 T.AbstractButton {
+                    id: closeSheet
                     objectName: "closeSheet"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter

@@ -141,6 +141,7 @@ Rectangle {
                         ManropeText {
                             objectName: "textLanguage"
                             visible: text !== ""
+                            width: parent.width
                             text: scheduled.textLanguage
                             size: 12
                             weight: Font.DemiBold

@@ -9,6 +9,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QAudioSource>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMediaDevices>
 #include <QTimer>
@@ -20,10 +21,33 @@
 
 namespace kirun::room {
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
 namespace {
 
 using namespace callAudio;
+
+// Work goes to the audio thread through Qt's queued calls, under a lock that
+// ThreadSanitizer cannot see (Qt is not built with it): the handover is told
+// to it here. Nothing in other builds.
+[[maybe_unused]] char handover;
+void handOver()
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(&handover);
+#endif
+}
+void takeOver()
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(&handover);
+#endif
+}
 constexpr qsizetype maxQueuedSamples = sampleRate / 2; // a late stream never grows without end
+constexpr qint64 maxCatchUpFrames = 20;
 
 QAudioFormat callFormat()
 {
@@ -38,6 +62,8 @@ QAudioFormat callFormat()
 
 class AudioWorker : public QObject
 {
+    Q_OBJECT
+
 public:
     AudioWorker(LiveKitRoom& room, std::shared_ptr<FfiChannel> channel, quint64 source)
         : m_room(room)
@@ -47,12 +73,15 @@ public:
 
     ~AudioWorker() override
     {
+        takeOver();
         if (m_capture)
             m_capture->suspend(); // see stopCapture
     }
 
-    void setUp()
+    // The calls below come from the thread that made the path.
+    Q_INVOKABLE void setUp()
     {
+        takeOver();
         m_processing = std::make_unique<VoiceProcessing>(m_channel);
         m_feed = std::make_unique<MicrophoneFeed>(m_channel, m_source, m_processing.get(),
             [this](const qint16* samples, qsizetype count) { m_room.addMicrophoneFrame(samples, count); });
@@ -60,6 +89,7 @@ public:
         const QAudioDevice output = QMediaDevices::defaultAudioOutput();
         if (!output.isNull()) {
             m_sink = new QAudioSink(output, callFormat(), this);
+            m_sink->setBufferSize(frameBytes * 10); // room for a late tick's frames
             m_speaker = m_sink->start();
         }
         m_mixTimer = new QTimer(this);
@@ -68,8 +98,9 @@ public:
         m_mixTimer->start(10);
     }
 
-    void startCapture()
+    Q_INVOKABLE void startCapture()
     {
+        takeOver();
         if (m_capture) {
             m_capture->resume();
             return;
@@ -88,8 +119,9 @@ public:
 
     // Muting pauses the capture rather than closing it: Qt 6.4's PulseAudio
     // source can crash when it is destroyed in the middle of a call.
-    void stopCapture()
+    Q_INVOKABLE void stopCapture()
     {
+        takeOver();
         if (!m_capture)
             return;
         m_capture->suspend();
@@ -114,9 +146,27 @@ public:
     }
 
 private:
+    // The speaker keeps time with the clock, not with the timer: a late tick
+    // (a busy machine) mixes every frame it owes, so what arrived is played
+    // rather than dropped from a full queue, and the far end keeps pace with
+    // the microphone.
+    void mix()
+    {
+        if (!m_clock.isValid())
+            m_clock.start();
+        const qint64 owed = m_clock.elapsed() / 10 - m_mixed;
+        // After a long stall the frames are dropped, not rushed.
+        if (owed > maxCatchUpFrames)
+            m_mixed += owed - maxCatchUpFrames;
+        while (m_mixed < m_clock.elapsed() / 10) {
+            ++m_mixed;
+            mixFrame();
+        }
+    }
+
     // One 10 ms frame of the speaker: the streams summed, clipped, played,
     // and handed to the echo canceller as what the room can hear back.
-    void mix()
+    void mixFrame()
     {
         std::vector<qint32> sum(size_t(frameSamples), 0);
         bool any = false;
@@ -155,6 +205,8 @@ private:
     QAudioSink* m_sink = nullptr;
     QIODevice* m_speaker = nullptr;
     QTimer* m_mixTimer = nullptr;
+    QElapsedTimer m_clock;
+    qint64 m_mixed = 0; // frames mixed since the clock started
     std::vector<qint16> m_farEnd = std::vector<qint16>(size_t(frameSamples));
     std::mutex m_queueLock;
     QHash<quint64, std::deque<qint16>> m_queues;
@@ -166,26 +218,30 @@ AudioPath::AudioPath(LiveKitRoom& room, std::shared_ptr<FfiChannel> channel, qui
     m_thread.setObjectName(QStringLiteral("kirun-audio"));
     m_worker->moveToThread(&m_thread);
     m_thread.start();
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->setUp(); });
+    handOver();
+    QMetaObject::invokeMethod(m_worker, "setUp", Qt::QueuedConnection);
 }
 
 AudioPath::~AudioPath()
 {
-    // The devices and timers go on the thread that made them.
-    QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    // The devices and timers go on the thread that made them: a thread that
+    // finishes deletes what was left to it first.
+    handOver();
+    m_worker->deleteLater();
     m_thread.quit();
     m_thread.wait();
 }
 
 void AudioPath::startCapture()
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->startCapture(); });
+    handOver();
+    QMetaObject::invokeMethod(m_worker, "startCapture", Qt::QueuedConnection);
 }
 
 void AudioPath::stopCapture()
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->stopCapture(); });
+    handOver();
+    QMetaObject::invokeMethod(m_worker, "stopCapture", Qt::QueuedConnection);
 }
 
 void AudioPath::play(quint64 stream, const qint16* samples, qsizetype count)
@@ -199,3 +255,5 @@ void AudioPath::forgetStream(quint64 stream)
 }
 
 } // namespace kirun::room
+
+#include "AudioPath.moc"

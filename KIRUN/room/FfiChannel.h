@@ -21,7 +21,8 @@ public:
     virtual QByteArray request(const QByteArray& request) = 0;
     // Gives a handle the library handed over back to it. Any thread.
     virtual void dropHandle(quint64 handle) = 0;
-    // Encoded FfiEvents, called on any thread until the channel goes.
+    // Encoded FfiEvents, called on any thread until the channel goes. A
+    // delivery already under way may still reach the handler being replaced.
     virtual void setEventHandler(EventHandler handler) = 0;
 };
 

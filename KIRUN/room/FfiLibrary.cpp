@@ -15,7 +15,9 @@
 #include <mutex>
 #include <vector>
 
-Q_LOGGING_CATEGORY(kirunRoom, "kirun.room")
+// The media library reports every step of its protocol at debug and trace
+// level: those are shown only on request (QT_LOGGING_RULES="kirun.room.debug=true").
+Q_LOGGING_CATEGORY(kirunRoom, "kirun.room", QtInfoMsg)
 
 extern "C" int kirun_napi_stub_present();
 
@@ -36,9 +38,11 @@ struct Entry
     DropHandleFn dropHandle = nullptr;
 };
 
+// The tables hold these texts under the context lupdate gives a tr() call
+// in this namespace.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("Room", text);
+    return QCoreApplication::translate("kirun::room", text);
 }
 
 QString packageVersion(const QString& file)
@@ -134,11 +138,7 @@ public:
         m_handler = std::move(handler);
     }
 
-    void deliver(const QByteArray& event) const
-    {
-        if (m_handler)
-            m_handler(event);
-    }
+    EventHandler handler() const { return m_handler; }
 
 private:
     EventHandler m_handler;
@@ -172,9 +172,19 @@ void onEvent(const uint8_t* data, size_t length)
         logRecords(parsed.logs());
         return;
     }
-    const std::lock_guard guard(library().lock);
-    for (const LibraryChannel* channel : library().channels)
-        channel->deliver(event);
+    // The handlers run outside the lock: one may let go of the last room,
+    // whose channel then takes the lock to leave the list.
+    std::vector<FfiChannel::EventHandler> handlers;
+    {
+        const std::lock_guard guard(library().lock);
+        handlers.reserve(library().channels.size());
+        for (const LibraryChannel* channel : library().channels) {
+            if (FfiChannel::EventHandler handler = channel->handler())
+                handlers.push_back(std::move(handler));
+        }
+    }
+    for (const FfiChannel::EventHandler& handler : handlers)
+        handler(event);
 }
 
 } // namespace

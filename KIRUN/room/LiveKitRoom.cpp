@@ -11,6 +11,8 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QFutureWatcher>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <cmath>
 
@@ -28,9 +30,28 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
+// The tables hold these texts under the context lupdate gives a tr() call
+// inside the class's own functions.
 QString tr(const char* source)
 {
-    return QCoreApplication::translate("Room", source);
+    return QCoreApplication::translate("LiveKitRoom", source);
+}
+
+// The server answered and said no (a bad, expired or grant-less token),
+// rather than being out of reach.
+bool refusal(const QString& error)
+{
+    static const QRegularExpression refused(
+        u"\\b(401|403)\\b|unauthori[sz]ed|forbidden|permission"_s, QRegularExpression::CaseInsensitiveOption);
+    return refused.match(error).hasMatch();
+}
+
+// How long before a failed subscription is asked for again; none after a while.
+std::optional<std::chrono::milliseconds> retryDelay(int failures)
+{
+    if (failures > 6)
+        return std::nullopt;
+    return std::chrono::milliseconds(250 << std::min(failures, 5));
 }
 
 // Waits for a callback of the library, or gives up after a while.
@@ -74,6 +95,7 @@ LiveKitRoom::LiveKitRoom(std::shared_ptr<FfiChannel> channel, Options options)
 
 void LiveKitRoom::start()
 {
+    m_home = std::make_unique<QObject>();
     m_channel->setEventHandler([weak = weak_from_this()](const QByteArray& event) {
         if (const auto room = weak.lock())
             room->onEvent(event);
@@ -83,6 +105,13 @@ void LiveKitRoom::start()
 LiveKitRoom::~LiveKitRoom()
 {
     m_channel->setEventHandler({});
+    // The last owner may let go on one of the library's threads: what
+    // belongs to the room's own thread is handed back to it.
+    if (m_home && m_home->thread() != QThread::currentThread()) {
+        if (m_levelTimer)
+            m_levelTimer.release()->deleteLater();
+        m_home.release()->deleteLater();
+    }
     const std::lock_guard guard(m_lock);
     dropAll();
 }
@@ -146,9 +175,10 @@ QCoro::Task<> LiveKitRoom::connect(QString url, QString token)
 
     const std::optional<proto::FfiEvent> event = co_await answerOf(answer, m_options.answerTimeout);
     if (!event || event->connect().has_error() || !event->connect().has_result()) {
-        qCWarning(kirunRoom).noquote() << "connect failed:"
-                                       << (event ? FfiLibrary::masked(text(event->connect().error())) : u"no answer"_s);
-        throw RoomError(tr("Could not connect to the call's media server."));
+        const QString error = event ? text(event->connect().error()) : u"no answer"_s;
+        qCWarning(kirunRoom).noquote() << "connect failed:" << FfiLibrary::masked(error);
+        throw RoomError(refusal(error) ? tr("The call's media server refused this call.")
+                                       : tr("Could not connect to the call's media server."));
     }
     if (m_options.levelInterval.count() > 0) {
         m_levelTimer = std::make_unique<QTimer>();
@@ -247,8 +277,14 @@ QCoro::Task<> LiveKitRoom::setMicrophone(bool enabled)
         // The publication is not needed: the track alone is muted and unmuted.
         quint64 publication = event->publish_track().publication().handle().id();
         drop(publication);
-        if (m_options.audio && !m_audio)
-            m_audio = std::make_unique<AudioPath>(*this, m_channel, sourceHandle);
+        if (m_options.audio && !m_audio) {
+            auto audio = std::make_unique<AudioPath>(*this, m_channel, sourceHandle);
+            const std::lock_guard guard(m_lock);
+            // A leave that came while publishing has the last word.
+            if (m_leaving)
+                co_return;
+            m_audio = std::move(audio);
+        }
     } else {
         proto::FfiRequest unmute;
         unmute.mutable_local_track_mute()->set_track_handle(track);
@@ -270,7 +306,14 @@ QCoro::Task<> LiveKitRoom::leave()
         m_leaving = true;
     }
     m_levelTimer.reset();
-    m_audio.reset();
+    std::unique_ptr<AudioPath> audio;
+    {
+        // Frames are played through the path under the lock: once it is
+        // taken out, no library thread can reach it any more.
+        const std::lock_guard guard(m_lock);
+        audio = std::move(m_audio);
+    }
+    audio.reset(); // waits for the audio thread, so never under the lock
     quint64 asyncId = 0;
     {
         const std::lock_guard guard(m_lock);
@@ -416,6 +459,10 @@ void LiveKitRoom::onRoomEvent(const proto::RoomEvent& event)
         unsubscribed(
             text(event.track_unsubscribed().participant_identity()), text(event.track_unsubscribed().track_sid()));
         break;
+    case proto::RoomEvent::kTrackSubscriptionFailed:
+        subscriptionFailed(
+            text(event.track_subscription_failed().track_sid()), text(event.track_subscription_failed().error()));
+        break;
     case proto::RoomEvent::kParticipantMetadataChanged: {
         const QString identity = text(event.participant_metadata_changed().participant_identity());
         const QString metadata = text(event.participant_metadata_changed().metadata());
@@ -528,9 +575,10 @@ void LiveKitRoom::route(Participant& participant, Publication& publication)
     const bool wanted = AudioRouting::shouldSubscribe(publication.name, participant.identity, m_local.identity,
         ParticipantMetadata::value(m_local.metadata, "lang"_L1),
         ParticipantMetadata::value(participant.metadata, "lang"_L1));
-    if (wanted == publication.subscribed)
+    // Compared with what the library holds, or was asked and has not answered yet.
+    if (wanted == publication.asked.value_or(publication.subscribed))
         return;
-    publication.subscribed = wanted;
+    publication.asked = wanted;
     proto::FfiRequest request;
     request.mutable_set_subscribed()->set_subscribe(wanted);
     request.mutable_set_subscribed()->set_publication_handle(publication.handle);
@@ -563,6 +611,9 @@ void LiveKitRoom::subscribed(const QString& identity, quint64 track, const QStri
     drop(publication->stream);
     drop(publication->track);
     publication->subscribed = true;
+    publication->failures = 0;
+    if (publication->asked == true)
+        publication->asked.reset();
     publication->track = track;
     proto::FfiRequest request;
     auto* stream = request.mutable_new_audio_stream();
@@ -589,6 +640,46 @@ void LiveKitRoom::unsubscribed(const QString& identity, const QString& sid)
             drop(publication.stream);
             drop(publication.track);
             publication.subscribed = false;
+            if (publication.asked == false)
+                publication.asked.reset();
+        }
+    }
+}
+
+void LiveKitRoom::subscriptionFailed(const QString& sid, const QString& error)
+{
+    // The library may name another participant than the publisher: the
+    // track's id alone decides.
+    for (Participant& participant : m_remote) {
+        for (Publication& publication : participant.publications) {
+            if (publication.sid != sid)
+                continue;
+            qCWarning(kirunRoom).noquote() << "subscribing to a track of" << participant.identity << "failed:" << error;
+            publication.asked.reset();
+            publication.subscribed = false;
+            const std::optional<std::chrono::milliseconds> delay = retryDelay(++publication.failures);
+            if (!delay || !m_home)
+                return;
+            QMetaObject::invokeMethod(m_home.get(), [home = m_home.get(), delay, sid, weak = weak_from_this()] {
+                QTimer::singleShot(*delay, home, [sid, weak] {
+                    if (const auto room = weak.lock())
+                        room->retrySubscription(sid);
+                });
+            });
+            return;
+        }
+    }
+}
+
+void LiveKitRoom::retrySubscription(const QString& sid)
+{
+    const std::lock_guard guard(m_lock);
+    if (m_leaving)
+        return;
+    for (Participant& participant : m_remote) {
+        for (Publication& publication : participant.publications) {
+            if (publication.sid == sid)
+                route(participant, publication);
         }
     }
 }

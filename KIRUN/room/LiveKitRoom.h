@@ -75,7 +75,9 @@ private:
         QString sid;
         QString name;
         bool audio = false;
-        bool subscribed = false; // what we last asked for, or the library reported
+        bool subscribed = false; // as the library last reported
+        std::optional<bool> asked; // what we asked for and the library has not confirmed yet
+        int failures = 0; // subscriptions the library reported failed in a row
         quint64 track = 0; // while subscribed
         quint64 stream = 0; // the audio stream of that track
     };
@@ -115,6 +117,8 @@ private:
     void refreshAll();
     void subscribed(const QString& identity, quint64 track, const QString& sid);
     void unsubscribed(const QString& identity, const QString& sid);
+    void subscriptionFailed(const QString& sid, const QString& error);
+    void retrySubscription(const QString& sid);
     void dropPublication(Publication& publication);
     void dropParticipant(Participant& participant);
     void dropAll();
@@ -147,7 +151,11 @@ private:
     quint64 m_track = 0;
 
     std::unique_ptr<QTimer> m_levelTimer;
+    // Written on the main thread under m_lock; the library's threads play
+    // frames through it under m_lock.
     std::unique_ptr<AudioPath> m_audio;
+    // Lives on the thread that made the room: retries are timed there.
+    std::unique_ptr<QObject> m_home;
 };
 
 } // namespace kirun::room

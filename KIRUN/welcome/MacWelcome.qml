@@ -22,7 +22,8 @@ Item {
     // of its size: the card fits the smallest window the app allows.
     readonly property real netScale: !compact ? 1
         : Math.max(0.3, Math.min(0.65, (column.height - topRow.implicitHeight - topRow.Layout.topMargin
-            - topRow.Layout.bottomMargin - content.implicitHeight - grid.rowSpacing) / 440))
+            - topRow.Layout.bottomMargin - title.contentHeight - content.spacing - card.implicitHeight
+            - grid.rowSpacing) / 440))
 
     Rectangle {
         anchors.fill: parent
@@ -97,6 +98,7 @@ Item {
                 // One text when compact (centred lines), two stacked lines
                 // drawn 8 points closer when wide.
                 Text {
+                    id: title
                     objectName: "welcomeTitle"
                     Layout.fillWidth: true
                     horizontalAlignment: welcome.compact ? Text.AlignHCenter : Text.AlignLeft
@@ -112,6 +114,7 @@ Item {
                           + "</font>" + (welcome.compact ? " " : "<br>") + qsTranslate("Mac", "One conversation.")
                 }
                 MacSignInCard {
+                    id: card
                     objectName: "welcomeCard"
                     Layout.fillWidth: true
                     webBase: welcome.app.webBase

@@ -446,7 +446,17 @@ struct CallModel::Handler
         // closes the microphone and ends its level sampling.
         model.leaveRoomInBackground();
     }
-    void operator()(const call::CallEnded&) const { model.finish(CallSummary::EndReason::hostEnded); }
+    void operator()(const call::CallEnded&) const
+    {
+        if (model.isTerminal())
+            return;
+        model.finish(CallSummary::EndReason::hostEnded);
+        // The call is over for everyone: the microphone and the room are let
+        // go now, not when the summary is closed. Still connecting, the start
+        // leaves once its connection is made.
+        if (model.m_connected)
+            model.leaveRoomInBackground();
+    }
 };
 
 void CallModel::handle(const CallEvent& event)

@@ -31,15 +31,22 @@ QPointF beside(const QRectF& anchor, const QSizeF& popup, const QSizeF& window, 
         inside(anchor.top(), popup.height(), window.height()) };
 }
 
-QPointF under(
+QRectF under(
     const QRectF& anchor, const QSizeF& popup, const QSizeF& window, bool rightToLeft, bool alignEnd, qreal gap)
 {
     const bool alignsRight = rightToLeft != alignEnd;
-    const qreal x = alignsRight ? anchor.right() - popup.width() : anchor.left();
+    const qreal x = inside(alignsRight ? anchor.right() - popup.width() : anchor.left(), popup.width(), window.width());
     const qreal below = anchor.bottom() + gap;
     const qreal above = anchor.top() - gap - popup.height();
-    const bool flips = !fits(below, popup.height(), window.height()) && fits(above, popup.height(), window.height());
-    return { inside(x, popup.width(), window.width()), inside(flips ? above : below, popup.height(), window.height()) };
+    if (fits(below, popup.height(), window.height()))
+        return { x, below, popup.width(), popup.height() };
+    if (fits(above, popup.height(), window.height()))
+        return { x, above, popup.width(), popup.height() };
+    const qreal roomBelow = window.height() - margin - below;
+    const qreal roomAbove = anchor.top() - gap - margin;
+    if (roomBelow >= roomAbove)
+        return { x, below, popup.width(), std::max<qreal>(0, roomBelow) };
+    return { x, margin, popup.width(), std::max<qreal>(0, roomAbove) };
 }
 
 } // namespace kirun::PopupPlace

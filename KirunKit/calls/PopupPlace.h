@@ -23,8 +23,10 @@ QPointF beside(const QRectF& anchor, const QSizeF& popup, const QSizeF& window, 
 
 // Under `anchor`, `gap` away, or over it where only there is room; its
 // leading edge lines up with the anchor's (its trailing edge with
-// `alignEnd`); then moved in to lie inside the window.
-QPointF under(
+// `alignEnd`), moved in to lie inside the window. Where neither side has
+// room, on the roomier side and shortened to it (a popup that scrolls takes
+// that height; one that does not keeps its own and is moved in).
+QRectF under(
     const QRectF& anchor, const QSizeF& popup, const QSizeF& window, bool rightToLeft, bool alignEnd, qreal gap);
 
 } // namespace PopupPlace

@@ -490,8 +490,11 @@ void ScheduleFormModel::submit()
             this, [] {});
         return;
     }
-    // A call now with an account person or nobody is the holder's to start.
-    if (!later() && m_handsOverNow && (!m_form.person || m_form.person->id)) {
+    // A call now with a person who has an account is the holder's to start.
+    // With nobody chosen the button reads "Create link", so a link is made
+    // here (with the typed name) and shown, as for a guest: the holder's
+    // call-now has nobody to call and would do nothing.
+    if (!later() && m_handsOverNow && m_form.person && m_form.person->id) {
         Q_EMIT nowAsked(personVariant(m_form.person));
         return;
     }

@@ -490,21 +490,37 @@ TEST_F(CallModelTest, OnlyTheServiceCanEndTheCallOrSpeakForMe)
     EXPECT_TRUE(model->summary().hostEnded());
 }
 
-TEST_F(CallModelTest, ADroppedCallStillLeavesTheRoomOnce)
+// However the call ends by itself (the connection dropped, the service ended
+// it), the room is left once at once: the microphone and the room do not
+// stay open behind the summary.
+TEST_F(CallModelTest, ACallEndedByItselfLeavesTheRoomOnce)
 {
+    const struct
+    {
+        const char* name;
+        CallEvent end;
+        bool hostEnded;
+    } rows[] = {
+        { "dropped", call::Disconnected {}, false },
+        { "ended by the service", call::CallEnded {}, true },
+    };
     signIn();
-    auto model = startedModel();
-    send(partner());
-    send(call::Disconnected {});
-    EXPECT_EQ(model->phaseKind(), Kind::Ended);
-    EXPECT_FALSE(model->summary().hostEnded());
-    ASSERT_TRUE(waitUntil([&] { return room->count(u"leave"_s) == 1; }));
-    EXPECT_TRUE(room->stream()->isFinished()); // no more levels pile up
-    room->emitEvent(call::Levels { 0.1f, 0, 0 });
-    EXPECT_EQ(room->stream()->buffered(), 0);
-    run(model->leave());
-    EXPECT_EQ(model->phaseKind(), Kind::Closed);
-    EXPECT_EQ(room->count(u"leave"_s), 1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        room = std::make_shared<ScriptedCallRoom>();
+        auto model = startedModel();
+        send(partner());
+        send(row.end);
+        EXPECT_EQ(model->phaseKind(), Kind::Ended);
+        EXPECT_EQ(model->summary().hostEnded(), row.hostEnded);
+        ASSERT_TRUE(waitUntil([&] { return room->count(u"leave"_s) == 1; }));
+        EXPECT_TRUE(room->stream()->isFinished()); // no more levels pile up
+        room->emitEvent(call::Levels { 0.1f, 0, 0 });
+        EXPECT_EQ(room->stream()->buffered(), 0);
+        run(model->leave());
+        EXPECT_EQ(model->phaseKind(), Kind::Closed);
+        EXPECT_EQ(room->count(u"leave"_s), 1);
+    }
 }
 
 TEST_F(CallModelTest, SavingFollowsConsentAndPresence)

@@ -9,6 +9,7 @@
 #include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -88,6 +89,11 @@ public:
     {
         room->script(ScriptedCallRoom::Operation::connect, kirun::test::Outcome::succeed().hold());
     }
+    // The room's connection fails with this sentence, as the media room says it.
+    Q_INVOKABLE void failConnect(const QString& sentence)
+    {
+        room->script(ScriptedCallRoom::Operation::connect, kirun::test::Outcome::fail(RoomError(sentence)));
+    }
 
     Q_INVOKABLE void partnerJoins(const QString& name, const QString& lang, bool keep = true)
     {
@@ -155,6 +161,14 @@ public:
         return files;
     }
     Q_INVOKABLE QString tempFolder() const { return QDir::tempPath(); }
+    Q_INVOKABLE bool writeFile(const QString& path, const QString& text) const
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(text.toUtf8()) == text.toUtf8().size();
+    }
+    Q_INVOKABLE bool removeFile(const QString& path) const { return QFile::remove(path); }
     Q_INVOKABLE bool fileHolds(const QString& path, const QString& text) const
     {
         QFile file(path);

@@ -120,6 +120,10 @@ Item {
             s.line = data.turn === "wait" || data.turn === "mic" ? "" : "Bonjour, je suis dans le train et j'arrive dans dix minutes."
             compare(findChild(s, "waves").count, data.waves ? 2 : 0)
             tryCompare(findChild(s, "ring").border, "color", CallTheme.named(s.look.ring))
+            // The ring's band starts at the disc's edge and reaches 6 pt outside it.
+            const ring = findChild(s, "ring")
+            compare(ring.width - 2 * ring.border.width, 168)
+            compare(ring.border.width, 6)
             if (data.lang === "en" && data.turn === "peer")
                 compare(findChild(s, "stageStatus").text, "anna is speaking — please wait")
             if (data.turn === "wait") {

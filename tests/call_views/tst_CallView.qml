@@ -191,13 +191,34 @@ Item {
             verify(!shown(view, "micPrompt"))
         }
 
-        function test_otherFailuresSayTheyCouldNotConnect() {
-            CallTest.answerJoinError(500, "boom")
+        // A call that did not start waits for nobody: the stage says why in
+        // plain words, a broken install apart from a server out of reach.
+        function test_otherFailuresSayTheyCouldNotConnect_data() {
+            return [
+                { tag: "service", lang: "en", join: 500, room: "", why: "The operation could not be completed." },
+                { tag: "server", lang: "en", join: 0, room: "Could not connect to the call's media server.", why: "Could not connect to the call's media server." },
+                { tag: "install", lang: "en", join: 0, room: "The media room library is missing. Run scripts/setup to install it.", why: "The media room library is missing. Run scripts/setup to install it." },
+                { tag: "install-ar", lang: "ar", join: 0, room: "The media room library is missing. Run scripts/setup to install it.", why: "" }
+            ]
+        }
+        function test_otherFailuresSayTheyCouldNotConnect(data) {
+            CallTest.useLanguage(data.lang)
+            stage.rightToLeft = data.lang === "ar"
+            if (data.join)
+                CallTest.answerJoinError(data.join, "boom")
+            else
+                CallTest.failConnect(data.room)
             const view = open()
             phaseIs(view, CallModel.Failed)
-            compare(noteText(view), "Could not connect. Try again.")
+            if (data.lang === "en") {
+                compare(noteText(view), "Could not connect. Try again.")
+                compare(findChild(view, "stageStatus").text, data.why)
+            }
+            verify(!shown(view, "stageName"))
+            verify(!shown(view, "stageSubtitle"))
+            verify(shown(view, "stageStatus"))
             verify(!shown(view, "micPrompt"))
-            snap(view, "call-failed-en")
+            snap(view, "call-failed-" + data.tag)
             // The end control leaves, and the window closes.
             mouseClick(findChild(findChild(view, "endButton"), "face"))
             tryCompare(stage, "closes", 1)
@@ -342,6 +363,12 @@ Item {
 
             mouseClick(findChild(view, "sheetClose"))
             tryVerify(() => !shown(view, "sheetPanel"))
+
+            // Escape closes it too.
+            mouseClick(findChild(findChild(view, "textButton"), "face"))
+            tryVerify(() => shown(view, "sheetPanel"))
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !shown(view, "sheetPanel"))
         }
 
         // Nothing is written until the user picks a file; the file then holds
@@ -387,6 +414,47 @@ Item {
             compare(findChild(view, "saveError").text, "The text could not be saved.")
             compare(CallTest.entries(inTheWay), [])
             snap(view, "call-summary-save-error-en")
+        }
+
+        // The download's dialog says Save, and a file already there (the
+        // same partner on the same day) is replaced only when the user says so.
+        function test_theSaveDialogAsksBeforeReplacing() {
+            const view = open()
+            phaseIs(view, CallModel.Waiting)
+            CallTest.partnerJoins("Lea", "fr", true)
+            CallTest.translator(true)
+            CallTest.say("me-1", "p", "original", "Hello")
+            CallTest.say("me-1", "p", "translation", "Bonjour")
+            mouseClick(findChild(findChild(view, "endButton"), "face"))
+            phaseIs(view, CallModel.Ended)
+            tryVerify(() => shown(view, "downloadText"))
+            const summary = view.controller.summary
+            const proposed = summary.proposedFile().toString().substring(7)
+            verify(CallTest.writeFile(proposed, "precious notes"))
+
+            const dialog = findChild(view, "saveDialog")
+            compare(dialog.acceptLabel, "Save")
+            mouseClick(findChild(view, "downloadText"))
+            tryCompare(dialog, "visible", true)
+            dialog.accept()
+            const box = findChild(view, "replaceBox")
+            tryCompare(box, "opened", true)
+            compare(findChild(box.contentItem, "replaceQuestion").text, "“kirun-Lea-2026-12-16.txt” already exists. Replace it?")
+            mouseClick(findChild(box.contentItem, "replaceCancel"))
+            tryCompare(box, "visible", false)
+            verify(CallTest.fileHolds(proposed, "precious notes"))
+            verify(!shown(view, "savedNote"))
+
+            mouseClick(findChild(view, "downloadText"))
+            tryCompare(dialog, "visible", true)
+            dialog.accept()
+            tryCompare(box, "opened", true)
+            mouseClick(findChild(box.contentItem, "replaceConfirm"))
+            tryVerify(() => CallTest.fileText(proposed).indexOf("You: Hello") >= 0)
+            tryVerify(() => shown(view, "savedNote"))
+            compare(findChild(view, "savedNote").text, "Saved to " + proposed)
+            snap(view, "call-summary-saved-en")
+            verify(CallTest.removeFile(proposed))
         }
 
         function test_summaryWithoutTurns_data() {

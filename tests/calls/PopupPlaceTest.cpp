@@ -53,22 +53,27 @@ TEST(PopupPlace, UnderAButtonOrOverItWhereOnlyThereIsRoom)
         QRectF button;
         bool rightToLeft;
         bool alignEnd;
-        QPointF expected;
+        QRectF expected;
     };
     const QSizeF popup { 300, 320 };
     const QSizeF window { 900, 640 };
     const Case cases[] = {
-        { "room below", { 100, 100, 120, 34 }, false, false, { 100, 140 } },
-        { "no room below: over it", { 100, 500, 120, 34 }, false, false, { 100, 174 } },
-        { "trailing edges lined up", { 400, 100, 44, 46 }, false, true, { 144, 152 } },
-        { "right to left: the leading edge is the right one", { 400, 100, 120, 34 }, true, false, { 220, 140 } },
-        { "right to left, trailing edges: the left ones", { 400, 100, 44, 46 }, true, true, { 400, 152 } },
-        { "near the right edge: moved in", { 800, 100, 80, 34 }, false, false, { 592, 140 } },
-        { "no room either way: below, moved in", { 100, 300, 120, 34 }, false, false, { 100, 312 } },
+        { "room below", { 100, 100, 120, 34 }, false, false, { 100, 140, 300, 320 } },
+        { "no room below: over it", { 100, 500, 120, 34 }, false, false, { 100, 174, 300, 320 } },
+        { "trailing edges lined up", { 400, 100, 44, 46 }, false, true, { 144, 152, 300, 320 } },
+        { "right to left: the leading edge is the right one", { 400, 100, 120, 34 }, true, false,
+            { 220, 140, 300, 320 } },
+        { "right to left, trailing edges: the left ones", { 400, 100, 44, 46 }, true, true, { 400, 152, 300, 320 } },
+        { "near the right edge: moved in", { 800, 100, 80, 34 }, false, false, { 592, 140, 300, 320 } },
+        { "no room either way, more below: below, shortened to it", { 100, 300, 120, 34 }, false, false,
+            { 100, 340, 300, 292 } },
+        { "no room either way, more above: above, shortened to it", { 100, 320, 120, 34 }, false, false,
+            { 100, 8, 300, 306 } },
     };
     for (const Case& c : cases) {
-        const QPointF at = PopupPlace::under(c.button, popup, window, c.rightToLeft, c.alignEnd, 6);
-        EXPECT_EQ(at, c.expected) << c.name << ": " << at.x() << "," << at.y();
+        const QRectF at = PopupPlace::under(c.button, popup, window, c.rightToLeft, c.alignEnd, 6);
+        EXPECT_EQ(at, c.expected) << c.name << ": " << at.x() << "," << at.y() << " " << at.width() << "x"
+                                  << at.height();
     }
 }
 

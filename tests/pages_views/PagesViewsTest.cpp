@@ -390,7 +390,7 @@ TEST_F(PagesViewsTest, PictureAddressesThatAreNoWebAddressesFallBack)
 
     choose(1);
     ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("logoPlaceholder")); }));
-    EXPECT_FALSE(test::shown(item("logoImage")));
+    EXPECT_FALSE(test::shown(item("logo")));
 }
 
 TEST_F(PagesViewsTest, TheSaveBarSaysWhatASaveWouldDoAndIsOffWhileThePageCannotBeSaved)

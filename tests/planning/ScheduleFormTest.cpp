@@ -189,7 +189,7 @@ TEST_F(ScheduleFormTest, RequestsOfANewPlanCarryTheInviteeAsChosen)
     }
 }
 
-TEST_F(ScheduleFormTest, ACallNowWithAnAccountOrNobodyGoesToTheHolderUnsent)
+TEST_F(ScheduleFormTest, ACallNowWithAnAccountGoesToTheHolderUnsentAndALinkIsMadeForAnyoneElse)
 {
     answerCreate();
     struct Row
@@ -198,12 +198,15 @@ TEST_F(ScheduleFormTest, ACallNowWithAnAccountOrNobodyGoesToTheHolderUnsent)
         QString typed;
         bool handedOver;
         const char* title;
+        QString invitee;
     };
     const Row rows[] = {
-        { withAccount(), {}, true, "Call with translation" },
-        { std::nullopt, u"Mia"_s, true, "Create link" },
+        { withAccount(), {}, true, "Call with translation", {} },
+        // "Create link" makes one, with the typed name: there is nobody for
+        // the holder to call.
+        { std::nullopt, u"Mia"_s, false, "Create link", u"Mia"_s },
         // A guest of the conversations gets a link made here.
-        { guest("Bo"), {}, false, "Create link" },
+        { guest("Bo"), {}, false, "Create link", u"Bo"_s },
     };
     for (const Row& row : rows) {
         server.clearRequests();
@@ -225,7 +228,7 @@ TEST_F(ScheduleFormTest, ACallNowWithAnAccountOrNobodyGoesToTheHolderUnsent)
         } else {
             EXPECT_EQ(now.size(), 0);
             ASSERT_TRUE(waitUntil([&] { return !form->sending(); }));
-            const QList<QJsonObject> sent { { { u"invitee_name"_s, u"Bo"_s } } };
+            const QList<QJsonObject> sent { { { u"invitee_name"_s, row.invitee } } };
             EXPECT_EQ(bodies("POST", "/rooms"), sent);
         }
     }

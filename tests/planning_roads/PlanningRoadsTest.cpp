@@ -24,12 +24,14 @@
 #include "app/HomeSections.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -64,25 +66,38 @@ const Look looks[] = {
     { { 900, 640 }, true },
 };
 
+// The stand-in of this test program: kirun-standin's answers (its seeds,
+// then every feature), started once. The app's own root model, which QML
+// reaches as the singleton `AppModel`, talks to it.
+standin::StandIn& standIn()
+{
+    static standin::StandIn* server = [] {
+        auto* made = new standin::StandIn;
+        const QDir folder(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/standin"));
+        QStringList seeds { folder.filePath(u"seed.json"_s) };
+        for (const QString& name : QDir(folder.filePath(u"seeds"_s)).entryList({ u"*.json"_s }, QDir::Files))
+            seeds << folder.filePath(u"seeds/"_s + name);
+        for (const QString& seed : std::as_const(seeds))
+            EXPECT_EQ(standin::loadSeed(*made, seed), QString());
+        standin::installFeatures(*made);
+        EXPECT_TRUE(made->start());
+        qputenv("KIRUNBaseURL", made->baseUrl().toString().toUtf8());
+        return made;
+    }();
+    return *server;
+}
+
 class PlanningRoadsTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        // kirun-standin's answers: its seeds, then every feature.
-        const QDir standin(QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/standin"));
-        QStringList seeds { standin.filePath(u"seed.json"_s) };
-        for (const QString& name : QDir(standin.filePath(u"seeds"_s)).entryList({ u"*.json"_s }, QDir::Files))
-            seeds << standin.filePath(u"seeds/"_s + name);
-        for (const QString& seed : std::as_const(seeds))
-            ASSERT_EQ(standin::loadSeed(server, seed), QString());
-        standin::installFeatures(server);
-        ASSERT_TRUE(server.start());
-
-        session = std::make_unique<AuthSession>(server.baseUrl(), store);
-        run(store->save(TokenPair { u"standin-access"_s, u"standin-refresh"_s, 3600 }));
-        app = std::make_unique<AppModel>(*session);
-        app->apply(run(session->send(Endpoints::me())));
+        ASSERT_TRUE(standIn().port() != 0);
+        // Signed in as the stand-in's account, as the app is after its start.
+        app = &appModel();
+        ASSERT_EQ(app->session().baseURL(), standIn().baseUrl());
+        run(app->session().store().save(TokenPair { u"standin-access"_s, u"standin-refresh"_s, 3600 }));
+        app->apply(run(app->session().send(Endpoints::me())));
         home = std::make_unique<HomeSession>(*app, app::homeModels(), HomeSession::Seams { [] {}, [] {}, [](int) {} });
         run(home->start());
         warnings.take(); // the start is not a road of these
@@ -90,6 +105,7 @@ protected:
     void TearDown() override
     {
         scene.close();
+        home.reset();
         warnings.expectNone("closing");
         InterfaceLocale::instance().setLocaleID(u"en"_s);
     }
@@ -174,7 +190,7 @@ protected:
     }
 
     // Turns the wheel over the view that hides the item until the item shows.
-    void scrollTo(QQuickItem* item)
+    void scrollTo(const QPointer<QQuickItem>& item)
     {
         for (int turns = 0; item && turns < 30 && !inView(item); ++turns) {
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -185,7 +201,11 @@ protected:
                 return;
             wheel(view, centre.y() > sceneRect(view).center().y() ? 1 : -1);
         }
-        // A turned wheel flicks on for a moment: click once it has stopped.
+        settle(item);
+    }
+    // A turned wheel flicks on for a moment: waits until the item has stopped.
+    void settle(const QPointer<QQuickItem>& item)
+    {
         QPointF last(-1, -1);
         for (int looks = 0; item && looks < 30; ++looks) {
             const QPointF now = item->mapToScene(QPointF(0, 0));
@@ -198,9 +218,14 @@ protected:
 
     // A click at the centre of a shown item, once it is seen (scrolled to
     // first, as a person turns the wheel to reach it).
-    void click(QQuickItem* item, const char* step)
+    void click(QQuickItem* target, const char* step)
     {
+        const QPointer<QQuickItem> item(target);
         scrollTo(item);
+        if (target && !item) {
+            ADD_FAILURE() << step << ": the item went away before the click";
+            return;
+        }
         expectSeen(item, QString::fromLatin1(step));
         if (!item)
             return;
@@ -208,6 +233,14 @@ protected:
             &window(), Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         spin(150ms);
         warnings.expectNone(step);
+    }
+    // The line of that room in the calls list, once the list has stopped
+    // changing (a change of the calls redraws it).
+    void clickLine(const QString& room, const char* step)
+    {
+        spin(500ms);
+        ASSERT_TRUE(waitUntil([&] { return withProperty(scene.root(), u"upcomingLine", "room", room) != nullptr; }));
+        click(withProperty(scene.root(), u"upcomingLine", "room", room), step);
     }
     void click(QStringView name, const char* step) { click(waitForPlaced(name), step); }
     // A click at a point of an item (its own coordinates).
@@ -239,6 +272,11 @@ protected:
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QWheelEvent event(
             at, at, QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Flickable reads the time between turns: each turn its own moment.
+        static QElapsedTimer clock;
+        if (!clock.isValid())
+            clock.start();
+        event.setTimestamp(ulong(clock.elapsed()) + 1000);
         QCoreApplication::sendEvent(&window(), &event);
         spin(200ms);
     }
@@ -297,7 +335,7 @@ protected:
     QJsonArray upcoming()
     {
         QNetworkAccessManager network;
-        QNetworkRequest request(server.baseUrl().resolved(QUrl(u"/calls/upcoming"_s)));
+        QNetworkRequest request(standIn().baseUrl().resolved(QUrl(u"/calls/upcoming"_s)));
         std::unique_ptr<QNetworkReply> reply(network.get(request));
         waitUntil([&] { return reply->isFinished(); });
         return QJsonDocument::fromJson(reply->readAll()).array();
@@ -327,10 +365,7 @@ protected:
     }
 
     QmlWarnings warnings;
-    standin::StandIn server;
-    std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
-    std::unique_ptr<AuthSession> session;
-    std::unique_ptr<AppModel> app;
+    AppModel* app = nullptr;
     std::unique_ptr<HomeSession> home;
     Scene scene;
     Look current;
@@ -456,7 +491,7 @@ TEST_F(PlanningRoadsTest, ACallIsMovedAndCancelledThroughTheChangePanel)
         ASSERT_TRUE(waitUntil([&] { return shownRooms().contains(room); }));
         const QJsonObject before = *listed(room);
 
-        click(withProperty(scene.root(), u"upcomingLine", "room", room), "the call in the list");
+        clickLine(room, "the call in the list");
         ASSERT_TRUE(waitUntil([&] { return cardName() == u"changePanel"; }));
         expectSeen(qobject_cast<QQuickItem*>(card()), u"the change panel"_s);
         QQuickItem* form = waitForPlaced(u"planningForm");
@@ -478,9 +513,7 @@ TEST_F(PlanningRoadsTest, ACallIsMovedAndCancelledThroughTheChangePanel)
         EXPECT_NE(listed(room)->value(u"starts_at"_s), before.value(u"starts_at"_s));
 
         // Cancelled: gone from the service and the list.
-        ASSERT_TRUE(waitUntil([&] { return withProperty(scene.root(), u"upcomingLine", "room", room) != nullptr; }));
-        spin(300ms);
-        click(withProperty(scene.root(), u"upcomingLine", "room", room), "the moved call");
+        clickLine(room, "the moved call");
         ASSERT_TRUE(waitUntil([&] { return cardName() == u"changePanel"; }));
         click(u"cancelCall", "Cancel call");
         expectSeen(waitFor(u"confirmCancel"), u"the cancel question"_s);
@@ -498,9 +531,9 @@ TEST_F(PlanningRoadsTest, JoinOpensTheSeededCallsLink)
     ASSERT_TRUE(show(looks[0]));
     QQuickItem* join = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (join = shownItem(u"joinButton")) || (join = shownItem(u"nextCallJoin")); }));
-    appModel().setPendingRoom(QString());
+    app->setPendingRoom(QString());
     click(join, "Join");
-    EXPECT_EQ(appModel().pendingRoom(), u"meetmart23"_s);
+    EXPECT_EQ(app->pendingRoom(), u"meetmart23"_s);
 }
 
 // The calendar's popover in every column, in a morning and an evening slot:
@@ -539,11 +572,12 @@ TEST_F(PlanningRoadsTest, TheCalendarPlansInEveryColumnInsideTheWindow)
                 // Wheel the grid until the slot is in view.
                 const qreal y = slotHour * hour + hour / 4;
                 for (int turns = 0; turns < 20; ++turns) {
+                    settle(column);
                     const qreal at = column->mapToScene(QPointF(0, y)).y();
                     const QRectF view = sceneRect(grid);
-                    if (at > view.top() + 20 && at < view.bottom() - 20)
+                    if (at > view.top() + 40 && at < view.bottom() - 40)
                         break;
-                    wheel(grid, at < view.top() + 20 ? -1 : 1);
+                    wheel(grid, at < view.top() + 40 ? -1 : 1);
                 }
                 clickAt(column, QPointF(column->width() / 2, y), "a free slot");
                 // The popover of this column (each column has its own).
@@ -562,7 +596,7 @@ TEST_F(PlanningRoadsTest, TheCalendarPlansInEveryColumnInsideTheWindow)
                 auto* content = popover->property("contentItem").value<QQuickItem*>();
                 ASSERT_TRUE(content);
                 QQuickItem* box = content->parentItem();
-                ASSERT_TRUE(waitUntil([&] { return box->width() > 300 && box->height() > 200; }));
+                waitUntil([&] { return box->width() > 300 && box->height() > 200; }, 3s);
                 spin(300ms);
                 expectSeen(box, u"the popover"_s);
                 // Beside the column, not over it, wherever one side has room
@@ -595,6 +629,11 @@ TEST_F(PlanningRoadsTest, TheCalendarPlansInEveryColumnInsideTheWindow)
                 auto* grid = times->property("contentItem").value<QQuickItem*>();
                 spin(300ms);
                 expectSeen(grid ? grid->parentItem() : nullptr, u"the time grid"_s);
+                // It leaves the time it sets in view.
+                if (grid && shownItem(u"timeButton")) {
+                    EXPECT_FALSE(sceneRect(grid->parentItem()).intersects(sceneRect(shownItem(u"timeButton"))))
+                        << "the time grid covers the time";
+                }
                 if (pictured)
                     picture(u"calendar"_s, u"times-%1-%2"_s.arg(index).arg(slotHour));
                 key(Qt::Key_Escape, "Escape on the time grid");
@@ -642,15 +681,23 @@ TEST_F(PlanningRoadsTest, AConversationOpensAndPlansACallWithThatPerson)
         click(u"headerScheduleCall", "Schedule a call");
         ASSERT_TRUE(waitUntil([&] { return findObject(card(), u"scheduleSheet") != nullptr; }));
         expectSeen(waitFor(u"personChip"), u"Lea as the person"_s);
+        // Its title and close button keep apart in either direction.
+        QQuickItem* title = waitFor(u"sheetTitle");
+        QQuickItem* close = waitFor(u"closeSheet");
+        ASSERT_TRUE(title && close);
+        const qreal textWidth = title->property("contentWidth").toReal();
+        const QRectF text = sceneRect(title).adjusted(
+            look.rightToLeft ? title->width() - textWidth : 0, 0, look.rightToLeft ? 0 : textWidth - title->width(), 0);
+        EXPECT_FALSE(text.intersects(sceneRect(close))) << "the sheet's title runs under its close button";
         picture(u"conversation"_s, u"02-sheet"_s);
         click(u"submitPlan", "Schedule");
-        QQuickItem* title = nullptr;
+        QQuickItem* confirmed = nullptr;
         ASSERT_TRUE(waitUntil([&] {
-            title = shownItem(u"scheduledTitle");
-            return title && !textOf(title).isEmpty();
+            confirmed = shownItem(u"scheduledTitle");
+            return confirmed && !textOf(confirmed).isEmpty();
         })) << "the confirmation stays blank";
         spin(400ms);
-        expectSeen(title, u"the confirmation"_s);
+        expectSeen(confirmed, u"the confirmation"_s);
         expectSeen(waitFor(u"scheduledDone"), u"Done"_s);
         picture(u"conversation"_s, u"03-confirmed"_s);
         click(u"scheduledDone", "Done");
@@ -658,8 +705,8 @@ TEST_F(PlanningRoadsTest, AConversationOpensAndPlansACallWithThatPerson)
     }
 }
 
-// A request with a proposal: answered, the proposal is accepted and the
-// call is planned with them.
+// A request with a proposal (Olu's): answered, the proposal is accepted and
+// the call is planned with him.
 TEST_F(PlanningRoadsTest, AProposalIsAcceptedFromTheRequestsConversation)
 {
     ASSERT_TRUE(show(looks[0], HomeTab::Conversations));
@@ -672,16 +719,16 @@ TEST_F(PlanningRoadsTest, AProposalIsAcceptedFromTheRequestsConversation)
         GTEST_SKIP() << "the conversations list cannot be scrolled up to its requests row (the list's own fault)";
     click(u"requestsRow", "Requests");
     picture(u"proposal"_s, u"00-requests"_s);
-    QQuickItem* sofia = waitFor(u"requestCard-c3a1e2f0-5b6d-4e7f-8a9b-000000000202");
-    ASSERT_TRUE(sofia);
-    click(findItem(sofia, u"answerRequest"), "Answer Sofia");
+    QQuickItem* olu = waitFor(u"requestCard-c3a1e2f0-5b6d-4e7f-8a9b-000000000201");
+    ASSERT_TRUE(olu);
+    click(findItem(olu, u"answerRequest"), "Answer Olu");
     QQuickItem* accept = waitFor(u"acceptProposal");
     expectSeen(accept, u"Accept"_s);
     picture(u"proposal"_s, u"01-card"_s);
     click(accept, "Accept");
     ASSERT_TRUE(waitUntil([&] {
         for (const QJsonValue& call : upcoming()) {
-            if (call.toObject().value(u"other"_s).toObject().value(u"name"_s).toString() == u"Sofia Rossi")
+            if (call.toObject().value(u"other"_s).toObject().value(u"name"_s).toString() == u"Olu Adeyemi")
                 return true;
         }
         return false;

@@ -373,6 +373,19 @@ TEST_F(PlanningViewsTest, TheProposalCardInItsStates)
         QObject* state = card->property("model").value<QObject*>();
         ASSERT_TRUE(waitUntil([&] { return state->property("shows").toString() == u"button"_s; }));
         QMetaObject::invokeMethod(state, "openForm");
+        // The form's rows start on the reading side.
+        ASSERT_TRUE(waitUntil([&] { return stage.shown(u"sendProposal"_s); }));
+        spin(200ms);
+        const auto* cardItem = qobject_cast<QQuickItem*>(card);
+        const QRectF box = cardItem->mapRectToScene(QRectF(0, 0, cardItem->width(), cardItem->height()));
+        for (const char16_t* name : { u"sendProposal", u"proposalDate" }) {
+            const QQuickItem& item = stage.need(name);
+            const QRectF at = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+            if (rightToLeft)
+                EXPECT_NEAR(at.right(), box.right() - 14, 1) << QStringView(name).toString().toStdString();
+            else
+                EXPECT_NEAR(at.left(), box.left() + 14, 1) << QStringView(name).toString().toStdString();
+        }
         picture(u"plan-proposal-form"_s, rightToLeft);
 
         server.answerOnce("GET", "/call-proposals",

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <set>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace kirun;
@@ -307,6 +309,100 @@ TEST_F(LiveKitRoomTest, ParticipantsLeaving)
     const auto dropped = channel->dropped();
     for (const quint64 handle : { 20, 21, 22, 30, 31, 32, 33, 34 })
         EXPECT_NE(std::find(dropped.begin(), dropped.end(), handle), dropped.end()) << handle;
+}
+
+// A subscription counts once the library confirms it: a pass while it is
+// asked for asks nothing more, a failed one is asked for again, and a
+// confirmed one is left alone.
+TEST_F(LiveKitRoomTest, AFailedSubscriptionIsAskedForAgain)
+{
+    ASSERT_FALSE(connect());
+    const auto toTranslator = [&] {
+        const auto asked = subscriptions();
+        return std::count(asked.begin(), asked.end(), std::make_pair(true, quint64(30)));
+    };
+    ASSERT_EQ(toTranslator(), 1);
+    channel->feed("local_metadata_de"); // a full pass while the answer is out
+    events();
+    EXPECT_EQ(toTranslator(), 1);
+
+    channel->feed("translator_subscription_failed");
+    ASSERT_TRUE(waitUntil([&] { return toTranslator() == 2; }, 3s)) << "the failed subscription was not asked again";
+    channel->feed("translator_track_subscribed");
+    channel->feed("local_metadata_de");
+    events();
+    spin(600ms);
+    EXPECT_EQ(toTranslator(), 2);
+}
+
+// Hanging up while the translation plays: library threads hand frames to the
+// speaker while the room leaves and its audio path goes (ThreadSanitizer
+// watches this in its own test run).
+TEST(LiveKitRoomAudio, LeavingWhileFramesPlay)
+{
+    const auto channel = std::make_shared<RecordingChannel>();
+    for (int round = 0; round < 3; ++round) {
+        const auto room = room::LiveKitRoom::create(
+            channel, { .levelInterval = 0ms, .connectTimeout = 1000ms, .answerTimeout = 5000ms, .audio = true });
+        bool done = false;
+        std::exception_ptr error;
+        auto connecting = connectRoom(room, &done, &error);
+        ASSERT_TRUE(
+            waitUntil([&] { return channel->requestsOf(Request::kConnect).size() == static_cast<size_t>(round) + 1; }));
+        proto::FfiEvent answer = fixture("connect");
+        answer.mutable_connect()->set_async_id(
+            channel->requestsOf(Request::kConnect).back().connect().request_async_id());
+        channel->feed(answer);
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        done = false;
+        auto switching = switchMicrophone(room, true, &done, &error);
+        ASSERT_TRUE(waitUntil(
+            [&] { return channel->requestsOf(Request::kPublishTrack).size() == static_cast<size_t>(round) + 1; }));
+        proto::FfiEvent published = fixture("publish_done");
+        published.mutable_publish_track()->set_async_id(
+            channel->requestsOf(Request::kPublishTrack).back().publish_track().request_async_id());
+        channel->feed(published);
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        ASSERT_FALSE(error);
+        channel->feed("translator_track_subscribed");
+        const quint64 stream = channel->lastHandle();
+
+        std::atomic<bool> stop = false;
+        std::vector<std::thread> players;
+        for (int player = 0; player < 3; ++player) {
+            players.emplace_back([&] {
+                std::vector<qint16> samples(480, 4000);
+                proto::FfiEvent frame = fixture("audio_frame");
+                frame.mutable_audio_stream_event()->set_stream_handle(stream);
+                frame.mutable_audio_stream_event()
+                    ->mutable_frame_received()
+                    ->mutable_frame()
+                    ->mutable_info()
+                    ->set_data_ptr(quintptr(samples.data()));
+                while (!stop)
+                    channel->feed(frame);
+            });
+        }
+        spin(50ms);
+        bool left = false;
+        auto leaving = leaveRoom(room, &left);
+        if (waitUntil(
+                [&] {
+                    return channel->requestsOf(Request::kDisconnect).size() == static_cast<size_t>(round) + 1 || left;
+                },
+                2s)
+            && !left) {
+            proto::FfiEvent disconnected = fixture("disconnect_done");
+            disconnected.mutable_disconnect()->set_async_id(
+                channel->requestsOf(Request::kDisconnect).back().disconnect().request_async_id());
+            channel->feed(disconnected);
+        }
+        EXPECT_TRUE(waitUntil([&] { return left; }));
+        spin(20ms);
+        stop = true;
+        for (std::thread& player : players)
+            player.join();
+    }
 }
 
 TEST_F(LiveKitRoomTest, LeavesOnceAndGivesBackEveryHandle)

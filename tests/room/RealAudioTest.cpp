@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <numbers>
 #include <random>
@@ -197,6 +200,46 @@ TEST(RealAudio, AStreamOverTheLocalTrackReturnsItsFrames)
     // The tone's level comes back: a quarter of full scale is an RMS of 0.177.
     const size_t tail = size_t(callAudio::sampleRate / 4);
     EXPECT_NEAR(rms(heard.data() + heard.size() - tail, qsizetype(tail)), 0.177, 0.03);
+}
+
+// The last owner of a room may let go of it on one of the library's threads,
+// in the middle of a delivery: the room's channel then leaves the library's
+// list, which must not wait for the delivery that is under way.
+TEST(RealAudio, ARoomLetGoOfWhileTheLibraryDeliversDoesNotFreezeIt)
+{
+    LocalTrack local;
+    // Shared with the handler, which a delivery under way may still run.
+    struct Shared
+    {
+        std::shared_ptr<room::LiveKitRoom> room;
+        std::once_flag once;
+        std::atomic<bool> released = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->room = room::LiveKitRoom::create(room::FfiLibrary::open(), { .levelInterval = 0ms, .audio = false });
+    const std::shared_ptr<room::FfiChannel> watcher = room::FfiLibrary::open();
+    watcher->setEventHandler([shared](const QByteArray&) {
+        std::call_once(shared->once, [&] {
+            shared->room.reset(); // the last owner, on the library's thread
+            shared->released = true;
+        });
+    });
+    std::atomic<bool>& released = shared->released;
+    StreamRecorder recorder(local.track);
+    room::MicrophoneFeed feed(local.channel, local.source, nullptr);
+    std::vector<qint16> silence(static_cast<size_t>(callAudio::frameSamples), 0);
+    for (int frame = 0; frame < 50 && !released; ++frame) {
+        feed.append(reinterpret_cast<const char*>(silence.data()), callAudio::frameBytes);
+        test::spin(10ms);
+    }
+    if (!test::waitUntil([&] { return released.load(); }, 5s)) {
+        // The frozen thread holds the lock every channel needs to go: the
+        // test cannot even clean up.
+        std::fprintf(stderr, "FAILED: the library's thread froze when the room was let go on it\n");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    watcher->setEventHandler({});
 }
 
 // Echo: the far end is the speech, the microphone hears it 60 ms later at

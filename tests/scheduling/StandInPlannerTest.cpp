@@ -20,6 +20,7 @@ namespace kirun::test {
 namespace {
 
 const QString sofia = u"7d1c2a3b-1111-4000-8000-000000000009"_s;
+const QString olu = u"7d1c2a3b-1111-4000-8000-000000000005"_s;
 
 class StandInPlannerTest : public SignedInTest
 {
@@ -112,9 +113,9 @@ TEST_F(StandInPlannerTest, APlannedCallIsListedAtItsTimeAndMovesAndCancellations
     EXPECT_EQ(run(session->send(Endpoints::joinRoom(now.room, u"install"_s, std::nullopt))).role, u"host"_s);
 }
 
-TEST_F(StandInPlannerTest, SofiasProposalIsAcceptedIntoACallAndAnOwnOneWaits)
+TEST_F(StandInPlannerTest, OlusProposalIsAcceptedIntoACallAndAnOwnOneWaits)
 {
-    const std::optional<CallProposal> theirs = run(session->send(Endpoints::callProposal(sofia)));
+    const std::optional<CallProposal> theirs = run(session->send(Endpoints::callProposal(olu)));
     ASSERT_TRUE(theirs);
     EXPECT_FALSE(theirs->mine);
     const RoomLink link = run(session->send(Endpoints::acceptProposal(theirs->id)));
@@ -122,16 +123,16 @@ TEST_F(StandInPlannerTest, SofiasProposalIsAcceptedIntoACallAndAnOwnOneWaits)
     const std::optional<UpcomingCall> call = listed(link.room);
     ASSERT_TRUE(call);
     EXPECT_EQ(call->startsAt, theirs->startsAt);
-    EXPECT_EQ(call->other->name, u"Sofia Rossi"_s);
-    EXPECT_FALSE(run(session->send(Endpoints::callProposal(sofia))));
+    EXPECT_EQ(call->other->name, u"Olu Adeyemi"_s);
+    EXPECT_FALSE(run(session->send(Endpoints::callProposal(olu))));
 
-    const QString olu = u"7d1c2a3b-1111-4000-8000-000000000005"_s;
-    EXPECT_FALSE(run(session->send(Endpoints::callProposal(olu))));
-    const CallProposal mine = run(session->send(Endpoints::proposeCall(olu, tomorrowAt(10), 30)));
+    const QString chen = u"7d1c2a3b-1111-4000-8000-000000000010"_s;
+    EXPECT_FALSE(run(session->send(Endpoints::callProposal(chen))));
+    const CallProposal mine = run(session->send(Endpoints::proposeCall(chen, tomorrowAt(10), 30)));
     EXPECT_TRUE(mine.mine);
-    EXPECT_EQ(run(session->send(Endpoints::callProposal(olu))), mine);
+    EXPECT_EQ(run(session->send(Endpoints::callProposal(chen))), mine);
     run(session->send(Endpoints::declineProposal(mine.id)));
-    EXPECT_FALSE(run(session->send(Endpoints::callProposal(olu))));
+    EXPECT_FALSE(run(session->send(Endpoints::callProposal(chen))));
 }
 
 // `scripts/run --standin` points the app's Google endpoints at the fake

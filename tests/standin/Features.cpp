@@ -1,5 +1,7 @@
 #include "Features.h"
 
+#include "features/RoomJoin.h"
+
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,7 @@ void installFeatures(StandIn& server)
 {
     for (const FeatureInstaller& install : installers())
         install(server);
+    RoomJoin::install(server);
 }
 
 } // namespace kirun::standin

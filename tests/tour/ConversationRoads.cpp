@@ -110,8 +110,10 @@ void walkRequests(Tour& tour)
     person.click({ QStringLiteral("requestsRow") });
     person.see({ QStringLiteral("requestCard-*") });
     look(tour, QStringLiteral("the requests"));
+    // Chen's (Olu's waits for the proposal road): a click on the card
+    // answers it.
     person.step(QStringLiteral("answer a request"));
-    person.click({ QStringLiteral("answerRequest") });
+    person.click(person.see({ QStringLiteral("requestCard-c3a1e2f0-5b6d-4e7f-8a9b-000000000203") }), QPointF(60, 36));
     person.see({ QStringLiteral("composerField") });
     look(tour, QStringLiteral("answering"));
 }

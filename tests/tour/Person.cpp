@@ -4,6 +4,7 @@
 #include "Wait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -66,12 +67,13 @@ bool seeThroughAt(const QQuickItem* item, QPointF local)
 }
 
 // Whether the item, at that point, stops a click or hides what is under it:
-// it draws something there, or takes the mouse.
-bool solidAt(const QQuickItem* item, QPointF local)
+// it takes the mouse (seen or not: opacity does not stop input), or it draws
+// something there that can be seen.
+bool solidAt(const QQuickItem* item, QPointF local, qreal opacity)
 {
     if (item->isEnabled() && item->acceptedMouseButtons() != Qt::NoButton)
         return true;
-    return item->flags().testFlag(QQuickItem::ItemHasContents) && !seeThroughAt(item, local);
+    return opacity > 0.01 && item->flags().testFlag(QQuickItem::ItemHasContents) && !seeThroughAt(item, local);
 }
 
 QList<QQuickItem*> paintOrder(const QQuickItem* item)
@@ -84,10 +86,11 @@ QList<QQuickItem*> paintOrder(const QQuickItem* item)
 // The item drawn on top at the scene point, as the scene graph stacks them:
 // children above their parent, negative z below it, later siblings above
 // earlier ones.
-QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint)
+QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint, qreal opacity = 1)
 {
-    if (!item->isVisible() || item->opacity() <= 0.01)
+    if (!item->isVisible())
         return nullptr;
+    opacity *= item->opacity();
     const QPointF local = item->mapFromScene(scenePoint);
     if (item->clip() && !QRectF(0, 0, item->width(), item->height()).contains(local))
         return nullptr;
@@ -95,15 +98,15 @@ QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint)
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if ((*child)->z() < 0)
             continue;
-        if (QQuickItem* found = topmostAt(*child, scenePoint))
+        if (QQuickItem* found = topmostAt(*child, scenePoint, opacity))
             return found;
     }
-    if (item->contains(local) && solidAt(item, local))
+    if (item->contains(local) && solidAt(item, local, opacity))
         return item;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if ((*child)->z() >= 0)
             continue;
-        if (QQuickItem* found = topmostAt(*child, scenePoint))
+        if (QQuickItem* found = topmostAt(*child, scenePoint, opacity))
             return found;
     }
     return nullptr;
@@ -152,6 +155,43 @@ QString lookText(const Look& look)
     return u'"' + look.name + u"\" with \"" + look.text + u'"';
 }
 
+// The part of the window that shows the item: the window cut down by every
+// clipping ancestor; `cutter` is set to the last ancestor that cut it.
+QRectF areaShowing(const QQuickItem* item, const QQuickItem** cutter)
+{
+    QRectF shown(QPointF(0, 0), item->window()->size());
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip()) {
+            const QRectF clipped = shown.intersected(sceneRect(up));
+            if (clipped != shown && cutter)
+                *cutter = up;
+            shown = clipped;
+        }
+    }
+    return shown;
+}
+
+// The time input events are stamped with.
+const QElapsedTimer& eventClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
+
+// The nearest scrolling view around the item, if any.
+QQuickItem* flickableAround(const QQuickItem* item)
+{
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable"))
+            return up;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Person::Person(QQuickWindow& window)
@@ -198,16 +238,8 @@ std::optional<QString> Person::hiddenBecause(QQuickItem* item)
     // What shows it: the window, cut down by every clipping ancestor. An
     // item larger than that (a long page in its scroll view) is seen in
     // part; anything else must show whole.
-    QRectF shownArea = windowRect;
     const QQuickItem* cutter = nullptr;
-    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->clip()) {
-            const QRectF clipped = shownArea.intersected(sceneRect(up));
-            if (clipped != shownArea)
-                cutter = up;
-            shownArea = clipped;
-        }
-    }
+    const QRectF shownArea = areaShowing(item, &cutter);
     const bool larger = rect.width() > shownArea.width() + tolerance || rect.height() > shownArea.height() + tolerance;
     if (larger ? !rect.intersects(shownArea) : !within(rect, shownArea)) {
         if (!within(rect, windowRect) && (larger ? !rect.intersects(windowRect) : true))
@@ -215,7 +247,11 @@ std::optional<QString> Person::hiddenBecause(QQuickItem* item)
         return QStringLiteral("is cut off by %1 %2 at %3")
             .arg(cutter ? describe(cutter) : QStringLiteral("the window"), show(shownArea), show(rect));
     }
-    const QPointF middle = rect.intersected(shownArea).center();
+    // A large item (a calendar's column) is partly under its own cards;
+    // where it is clicked is checked at the click.
+    if (larger)
+        return std::nullopt;
+    const QPointF middle = rect.center();
     QQuickItem* top = topmostAt(window->contentItem(), middle);
     if (top && !related(top, item)) {
         QString chain;
@@ -230,6 +266,8 @@ QQuickItem* Person::find(const Look& look) const
 {
     QList<QQuickItem*> found;
     collect(m_window.contentItem(), look, found);
+    if (look.nth >= 0)
+        return found.value(look.nth);
     // The one a person sees, else the one nearest to being seen (shown and
     // not see-through), whose reason then explains the failure.
     QQuickItem* nearest = nullptr;
@@ -263,9 +301,45 @@ bool Person::sees(const Look& look, std::chrono::milliseconds timeout)
     return seen() || (timeout.count() > 0 && test::waitUntil(seen, timeout));
 }
 
+bool Person::scrollIntoView(QQuickItem* item, std::optional<QPointF> at)
+{
+    QQuickItem* view = item ? flickableAround(item) : nullptr;
+    if (!view)
+        return false;
+    // The part that must show: the whole item, or the point to click.
+    const auto target = [&] {
+        return at ? QRectF(item->mapToScene(*at) - QPointF(2, 2), QSizeF(4, 4)) : sceneRect(item);
+    };
+    const auto hidden = [&] { return at ? !within(target(), areaShowing(item, nullptr)) : bool(hiddenBecause(item)); };
+    for (int turn = 0; turn < 40 && hidden(); ++turn) {
+        const QRectF shown = areaShowing(item, nullptr);
+        const QRectF rect = target();
+        const int direction = rect.top() < shown.top() ? 1 : rect.bottom() > shown.bottom() ? -1 : 0;
+        if (direction == 0)
+            return false;
+        const QRectF area = sceneRect(view).intersected(shown);
+        // A turn of the wheel, stamped with the time it happens: Qt Quick
+        // works a flick's speed out from the time between turns.
+        QWheelEvent wheel(area.center(), m_window.mapToGlobal(area.center()), QPoint(), QPoint(0, 120 * direction),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(ulong(eventClock().elapsed()));
+        QGuiApplication::sendEvent(&m_window, &wheel);
+        wait(150ms);
+    }
+    return !hidden();
+}
+
 QQuickItem* Person::see(const Look& look, std::chrono::milliseconds timeout)
 {
-    if (sees(look, timeout))
+    // There but scrolled out of view: the person scrolls to it.
+    const auto seen = [&] {
+        QQuickItem* item = find(look);
+        const std::optional<QString> why = hiddenBecause(item);
+        if (why && item && (why->startsWith(u"is cut off") || why->startsWith(u"lies outside")))
+            return scrollIntoView(item);
+        return item && !why;
+    };
+    if (seen() || test::waitUntil(seen, timeout))
         return find(look);
     QQuickItem* item = find(look);
     blocked(lookText(look).toStdString() + ' '
@@ -318,9 +392,18 @@ void Person::rightClick(const Look& look)
 
 void Person::click(QQuickItem* item, std::optional<QPointF> at, Qt::MouseButton button)
 {
+    if (item && at && !within(QRectF(item->mapToScene(*at), QSizeF(1, 1)), areaShowing(item, nullptr))
+        && !scrollIntoView(item, at))
+        blocked("cannot scroll to the point to click in " + describe(item).toStdString());
     if (const auto why = hiddenBecause(item))
         blocked("cannot click " + (item ? describe(item).toStdString() : std::string()) + ", it " + why->toStdString());
     const QPoint point = item->mapToScene(at.value_or(QPointF(item->width() / 2, item->height() / 2))).toPoint();
+    if (at) {
+        QQuickItem* top = topmostAt(m_window.contentItem(), point);
+        if (top && !related(top, item))
+            blocked("cannot click " + describe(item).toStdString() + " there, " + describe(top).toStdString()
+                + " lies over it");
+    }
     QTest::mouseMove(&m_window, point);
     QTest::mousePress(&m_window, button, {}, point);
     QTest::mouseRelease(&m_window, button, {}, point, 40);
@@ -334,6 +417,7 @@ void Person::scrollTo(const Look& within, const Look& look, int maxTurns)
         const QPointF point = sceneRect(list).center();
         QWheelEvent wheel(point, m_window.mapToGlobal(point), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
             Qt::NoScrollPhase, false);
+        wheel.setTimestamp(ulong(eventClock().elapsed()));
         QGuiApplication::sendEvent(&m_window, &wheel);
         wait(120ms);
     }

@@ -27,6 +27,9 @@ struct Look
 {
     QString name;
     QString text = {};
+    // The nth of every such item in the scene's order (a cell of a grid),
+    // seen or not yet; -1: whichever one shows.
+    int nth = -1;
 };
 
 // What the person could not see or do: the road cannot go on. The failure
@@ -49,7 +52,8 @@ public:
     void step(const QString& step);
     QString where() const;
 
-    // Waits for the item to be there and visible to a person; fails the test
+    // Waits for the item to be there and visible to a person (scrolling its
+    // view to it when it lies beyond what shows); fails the test
     // (naming why: missing, hidden, empty, outside the window, covered) and
     // blocks the road when it does not come in time.
     QQuickItem* see(const Look& look, std::chrono::milliseconds timeout = 10s);
@@ -95,6 +99,9 @@ public:
 
 private:
     QQuickItem* find(const Look& look) const;
+    // Wheels the scrolling view around the item until it shows whole (or,
+    // given, the point of it to click).
+    bool scrollIntoView(QQuickItem* item, std::optional<QPointF> at = std::nullopt);
     [[noreturn]] void blocked(const std::string& why) const;
 
     QQuickWindow& m_window;

@@ -30,13 +30,25 @@ void walkGuestWithPassword(Tour& tour);
 void walkWaitingRoom(Tour& tour);
 void walkLinkGone(Tour& tour);
 
+// Planning and calls roads (PlanningRoads.cpp).
+void walkScheduleFromList(Tour& tour);
+void walkChangeAndCancel(Tour& tour);
+void walkPlanFromCalendar(Tour& tour);
+void walkCreateLink(Tour& tour);
+void walkAnswerProposal(Tour& tour);
+void walkPlanFromConversation(Tour& tour);
+
 // Shared steps.
 // Signs in through the welcome card with that provider ("Apple", "Google",
 // "LinkedIn") as the seeded person ("press") or someone new ("newcomer").
 void signIn(Tour& tour, const QString& provider, const QString& who);
 // Signs out through the account menu, back to the welcome screen.
 void signOut(Tour& tour);
-// Signs in as the seeded person unless someone is.
+// Chooses the interface language by its own name in the account menu.
+void chooseInterfaceLanguage(Tour& tour, const QString& language);
+// Signs in as the seeded person unless someone is; in the Arabic pass the
+// account then speaks Arabic to them (the account's own choice outranks the
+// system's).
 void ensureSignedIn(Tour& tour);
 // Opens a section of the signed-in window by its rail entry ("calls",
 // "conversations", "page", "profile").

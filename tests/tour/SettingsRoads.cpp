@@ -43,23 +43,29 @@ void walkSettings(Tour& tour)
     }
 }
 
-void walkInterfaceLanguage(Tour& tour)
+void chooseInterfaceLanguage(Tour& tour, const QString& language)
 {
     Person& person = tour.person();
+    person.step(u"choose " + language);
+    person.click({ QStringLiteral("railAvatar") });
+    person.click({ QStringLiteral("languagePicker") });
+    person.click({ QStringLiteral("*"), language });
+    person.waitFor(
+        [&] { return person.see({ QStringLiteral("languagePicker") })->property("displayText").toString() == language; },
+        QStringLiteral("the menu showed the new language"));
+    person.press(Qt::Key_Escape);
+    person.seeGone({ QStringLiteral("accountPopover") });
+}
+
+void walkInterfaceLanguage(Tour& tour)
+{
     ensureSignedIn(tour);
-    const bool arabicPass = tour.pass().language == u"ar";
     // Into the other language and back, through the account menu.
-    const QStringList order = arabicPass ? QStringList { QStringLiteral("English"), QStringLiteral("العربية") }
-                                         : QStringList { QStringLiteral("العربية"), QStringLiteral("English") };
+    const QStringList order = tour.pass().language == u"ar"
+        ? QStringList { QStringLiteral("English"), QStringLiteral("العربية") }
+        : QStringList { QStringLiteral("العربية"), QStringLiteral("English") };
     for (const QString& language : order) {
-        person.step(u"choose " + language);
-        person.click({ QStringLiteral("railAvatar") });
-        person.click({ QStringLiteral("languagePicker") });
-        person.click({ QStringLiteral("*"), language });
-        person.waitFor(
-            [&] { return person.see({ QStringLiteral("languagePicker") })->property("displayText").toString() == language; },
-            QStringLiteral("the menu showed the new language"));
-        person.press(Qt::Key_Escape);
+        chooseInterfaceLanguage(tour, language);
         look(tour, u"in " + language);
     }
 }

@@ -43,10 +43,15 @@ void signOut(Tour& tour)
 void ensureSignedIn(Tour& tour)
 {
     Person& person = tour.person();
-    if (person.sees({ QStringLiteral("railItem_calls") }, 2s))
-        return;
-    signIn(tour, QStringLiteral("Apple"), QStringLiteral("press"));
-    person.see({ QStringLiteral("railItem_calls") }, 20s);
+    if (!person.sees({ QStringLiteral("railItem_calls") }, 2s)) {
+        signIn(tour, QStringLiteral("Apple"), QStringLiteral("press"));
+        person.see({ QStringLiteral("railItem_calls") }, 20s);
+    }
+    // Right to left, the rail stands on the window's right.
+    QQuickItem* rail = person.see({ QStringLiteral("railItem_calls") });
+    const bool rightToLeft = rail->mapToScene(QPointF(0, 0)).x() > person.window().width() / 2;
+    if (tour.pass().language == u"ar" && !rightToLeft)
+        chooseInterfaceLanguage(tour, QStringLiteral("العربية"));
 }
 
 void openSection(Tour& tour, const QString& section)

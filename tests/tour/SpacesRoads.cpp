@@ -70,8 +70,7 @@ void walkSpaces(Tour& tour)
     person.step(QStringLiteral("a large photo as the logo"));
     tour.portal().fileChooser().answer = bigPhoto(tour);
     person.click({ QStringLiteral("logoButton") });
-    person.waitFor([&] { return !person.see({ QStringLiteral("logoButton") })->property("busy").toBool(); },
-        QStringLiteral("the logo finished uploading"), 30s);
+    person.see({ QStringLiteral("logo") }, 30s);
     look(tour, QStringLiteral("the new logo"));
 }
 

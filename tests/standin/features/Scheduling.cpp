@@ -101,7 +101,7 @@ QJsonObject knownPerson(const QString& id)
 const QString leaId = u"7d1c2a3b-1111-4000-8000-000000000001"_s;
 const QString kenjiId = u"7d1c2a3b-1111-4000-8000-000000000002"_s;
 const QString amiraId = u"7d1c2a3b-1111-4000-8000-000000000003"_s;
-const QString sofiaId = u"7d1c2a3b-1111-4000-8000-000000000009"_s;
+const QString oluId = u"7d1c2a3b-1111-4000-8000-000000000005"_s;
 
 // The planner of the run: the planned calls by room and the open proposals
 // by the other person.
@@ -119,9 +119,9 @@ public:
         // A call Amira planned with the user: the user is the guest there.
         add(u"meethadd23"_s, onDay(now, 2, 14), 45, knownPerson(amiraId)).insert(u"role"_s, u"guest"_s);
         add(u"meetnext23"_s, onDay(now, 5, 11), 30, {});
-        // Sofia's request asks for a call: her proposal waits for an answer.
-        m_proposals.insert(sofiaId,
-            { { u"id"_s, u"prop-sofia-1"_s }, { u"mine"_s, false }, { u"starts_at"_s, stamp(onDay(now, 4, 8)) },
+        // Olu's request would love to talk: his proposal waits for an answer.
+        m_proposals.insert(oluId,
+            { { u"id"_s, u"prop-olu-1"_s }, { u"mine"_s, false }, { u"starts_at"_s, stamp(onDay(now, 4, 8)) },
                 { u"minutes"_s, 30 } });
     }
 
