@@ -12,6 +12,8 @@ RowLayout {
 
     required property MyPageModel model
     readonly property bool uploading: PagePictures.revision >= 0 && PagePictures.isUploading(model.localID)
+    readonly property string logo: Design.avatarPhotoUrl(model.logoUrl)
+    readonly property bool hasLogo: logo !== ""
 
     spacing: 14
 
@@ -35,17 +37,19 @@ RowLayout {
                 radius: 32
                 color: Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, 0.06)
                 clip: true
-                Avatar {
+                // A logo address that is no web address shows the
+                // placeholder; a logo that fails to load, the empty circle.
+                RoundPhoto {
                     objectName: "logo"
                     anchors.fill: parent
-                    visible: header.model.logoUrl !== ""
-                    size: 64
-                    name: header.model.name
-                    photoUrl: header.model.logoUrl
+                    radius: 32
+                    visible: header.hasLogo
+                    source: header.logo
                 }
                 SymbolIcon {
+                    objectName: "logoPlaceholder"
                     anchors.centerIn: parent
-                    visible: header.model.logoUrl === ""
+                    visible: !header.hasLogo
                     name: "building.2"
                     size: 22
                     color: Theme.muted

@@ -42,9 +42,12 @@ Item {
         contentMargin: 10
         spacing: 18
 
+        // Room for the tabs floating above: one row takes 60, and when
+        // long page names wrap them onto a second row the editor moves
+        // down with them instead of lying under them.
         Item {
             width: parent.width
-            height: 60 - 18
+            height: Math.max(60, pills.y + pills.height + 12) - 18
         }
         Loader {
             objectName: "pageEditorLoader"
@@ -97,6 +100,7 @@ Item {
     }
 
     MacPagePills {
+        id: pills
         objectName: "pagePills"
         x: 14
         y: 14

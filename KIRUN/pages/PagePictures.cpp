@@ -4,11 +4,22 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace kirun::app {
 
-QString PagePictures::unreadable()
+QString PagePictures::problemText(platform::PictureProblem problem)
 {
+    switch (problem) {
+    case platform::PictureProblem::unknownKind:
+        return QCoreApplication::translate(
+            "Default", "Pictures of this kind cannot be read. Choose a JPEG or PNG picture.");
+    case platform::PictureProblem::tooLarge:
+        return QCoreApplication::translate(
+            "Default", "This picture is too large to be read. Save it as a JPEG and choose it again.");
+    case platform::PictureProblem::unreadable:
+        break;
+    }
     return QCoreApplication::translate("Default", "This picture could not be read.");
 }
 
@@ -40,25 +51,33 @@ QCoro::Task<> PagePictures::upload(
 {
     if (!page)
         co_return;
+    // The page stays while its picture is prepared and sent, even when the
+    // section showing it goes.
+    const pages::MyPageModel::Hold running = page->hold();
     QByteArray data;
-    if (QFile file(path); file.open(QIODevice::ReadOnly))
+    // Only a plain file: a pipe or a device would be read without end.
+    if (QFile file(path); QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
         data = file.readAll();
-    std::optional<QByteArray> jpeg;
+    platform::PreparedPicture picture;
     if (!data.isEmpty())
-        jpeg = co_await platform::pictureJPEG(data);
+        picture = co_await platform::pictureJPEG(data);
     if (!page)
         co_return;
-    if (!jpeg) {
-        Q_EMIT page->failed(unreadable());
+    if (!picture.jpeg) {
+        Q_EMIT page->failed(problemText(picture.problem));
         co_return;
     }
     if (self)
         self->setUploading(key, true);
     try {
-        if (target == Target::work)
-            co_await page->uploadWorkImage(*jpeg, key);
-        else
-            co_await page->uploadLogo(*jpeg);
+        if (target == Target::work) {
+            // A new picture of a work clears the line; a logo's leaves it
+            // until the upload has ended.
+            Q_EMIT page->cleared();
+            co_await page->uploadWorkImage(*picture.jpeg, key);
+        } else {
+            co_await page->uploadLogo(*picture.jpeg);
+        }
         if (page)
             Q_EMIT page->succeeded();
     } catch (const APIError& error) {

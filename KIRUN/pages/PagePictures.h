@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KirunKit/pages/MyPageModel.h"
+#include "platform/Platform.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -13,9 +14,9 @@ namespace kirun::app {
 // A picked picture on its way to a page: read from the chosen file, made a
 // JPEG of at most 1600 pixels and 2,000,000 bytes off the main thread, then
 // uploaded as a work's picture or the company's logo. A file that cannot be
-// read or is no picture Qt can decode (HEIC among them) says "This picture
-// could not be read." in the section's error line and sends nothing. The
-// work goes on when the view that started it goes.
+// used says why in the section's error line (damaged, a kind no reader here
+// knows such as HEIC, too large to decode) and sends nothing. The work goes
+// on when the view that started it goes, and holds the page until it ends.
 class PagePictures : public QObject
 {
     Q_OBJECT
@@ -37,7 +38,7 @@ public:
     Q_INVOKABLE void uploadLogo(kirun::pages::MyPageModel* page, const QString& path);
 
     // The text shown for a picture that cannot be used.
-    static QString unreadable();
+    static QString problemText(platform::PictureProblem problem);
 
 Q_SIGNALS:
     void uploadsChanged();

@@ -85,7 +85,15 @@ Flow {
             border.width: field.activeFocus ? 2 : 1
             border.color: field.activeFocus ? Theme.ink : Theme.border
         }
-        onTextEdited: draft.typed(text)
+        onTextEdited: {
+            // A tag holds 30 characters (TagsDraft cuts the same). The
+            // field shows no more: cut the way typing edits, not by
+            // assigning, which would end its binding to the draft.
+            const kept = Design.trimToLimit(text, 30)
+            if (kept !== text)
+                field.remove(kept.length, field.text.length)
+            draft.typed(kept)
+        }
         onAccepted: draft.finish()
         onActiveFocusChanged: {
             if (!activeFocus)

@@ -9,20 +9,22 @@ namespace kirun::platform {
 
 namespace {
 
-std::optional<QByteArray> smallEnough(const QByteArray& data, const JpegEncoder& encoder)
+PreparedPicture smallEnough(const QByteArray& data, const JpegEncoder& encoder)
 {
+    if (const std::optional<PictureProblem> problem = pictureProblem(data))
+        return { std::nullopt, *problem };
     // Each step decodes and scales anew; at most four encodings are made.
     for (const double quality : std::array { 0.85, 0.7, 0.5, 0.35 }) {
         std::optional<QByteArray> jpeg = encoder(data, pictureMaxSide, quality);
         if (jpeg && jpeg->size() <= pictureMaxBytes)
-            return jpeg;
+            return { std::move(jpeg) };
     }
-    return std::nullopt;
+    return {};
 }
 
 // Started outside the coroutine: g++ 12 destroys a coroutine's parameters
 // twice when a lambda inside it takes them over.
-QFuture<std::optional<QByteArray>> inBackground(QByteArray data, JpegEncoder encoder)
+QFuture<PreparedPicture> inBackground(QByteArray data, JpegEncoder encoder)
 {
     return QtConcurrent::run(
         [data = std::move(data), encoder = std::move(encoder)] { return smallEnough(data, encoder); });
@@ -30,7 +32,7 @@ QFuture<std::optional<QByteArray>> inBackground(QByteArray data, JpegEncoder enc
 
 } // namespace
 
-QCoro::Task<std::optional<QByteArray>> pictureJPEG(QByteArray data, JpegEncoder encoder)
+QCoro::Task<PreparedPicture> pictureJPEG(QByteArray data, JpegEncoder encoder)
 {
     co_return co_await inBackground(data, encoder);
 }

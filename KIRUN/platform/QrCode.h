@@ -19,11 +19,17 @@ QImage qrModules(const QString& text);
 // The code of `text` as the app shows it, filling `square`: the modules
 // enlarged ten times and drawn without smoothing, so they keep hard edges
 // at any size, and the app's mark on a small white plate in the centre.
-// A text that cannot be encoded leaves the mark alone on white.
+// The plate never covers the patterns a reader finds the code by: it is
+// smaller where they come near the centre, and left out where they sit in
+// it. A text that cannot be encoded leaves the mark alone on white.
 void paintQrWithMark(QPainter& painter, const QRectF& square, const QString& text);
 
-// The PNG file of the code: 1152 × 1152 pixels, the 1024-pixel code square
-// inside a white border of 64 pixels.
+// The side of the mark's plate over the code of `text`, as a part of the
+// code's side: 0.23 at most, 0 when the mark is left out.
+double qrPlateSide(const QString& text);
+
+// The PNG file of the code: 1152 × 1152 pixels in 8-bit grey, the 1024-pixel
+// code square inside a white border of 64 pixels.
 QByteArray qrPng(const QString& text);
 inline constexpr int qrPngSide = 1152;
 inline constexpr int qrPngBorder = 64;

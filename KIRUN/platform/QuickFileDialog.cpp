@@ -1,7 +1,9 @@
 #include "platform/FileChoosers.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -56,6 +58,20 @@ QStringList nameFilters(const QList<FileFilter>& filters)
     return names;
 }
 
+// Where the dialog starts: a new file goes to Documents, a file to open is
+// looked for from home. Qt's dialog would otherwise start in the process's
+// working folder, and it shows a folder that does not exist as if it did
+// while it lists another, so a missing Documents folder gives way to home.
+QString startFolder(Request::Mode mode)
+{
+    if (mode == Request::Mode::save) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!documents.isEmpty() && QFileInfo(documents).isDir())
+            return documents;
+    }
+    return QDir::homePath();
+}
+
 } // namespace
 
 QCoro::Task<std::optional<QString>> askQuickDialog(Request request, QPointer<QObject> context)
@@ -89,10 +105,12 @@ QCoro::Task<std::optional<QString>> askQuickDialog(Request request, QPointer<QOb
     dialog->setProperty("title", request.title);
     dialog->setProperty("fileMode", opening ? openFileMode : saveFileMode);
     dialog->setProperty("nameFilters", nameFilters(request.filters));
+    const QString folder = startFolder(request.mode);
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
     if (!opening) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
         dialog->setProperty("selectedFile", QUrl::fromLocalFile(QDir(folder).filePath(request.proposedName)));
+        // Its accept button reads "Open" in every mode unless told.
+        dialog->setProperty("acceptLabel", QCoreApplication::translate("Default", "Save"));
     }
     if (window)
         dialog->setProperty("parentWindow", QVariant::fromValue(window));

@@ -8,6 +8,7 @@
 #include "KirunKit/linkedin/LinkedInCsv.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace kirun {
 
@@ -185,7 +186,9 @@ void LinkedInContactsModel::startLoad()
 void LinkedInContactsModel::importFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a plain file: a pipe or a device ("All files" offers them) would
+    // be read without end.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.isEmpty())

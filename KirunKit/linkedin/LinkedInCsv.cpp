@@ -6,21 +6,32 @@ namespace kirun {
 
 namespace {
 
+// Characters a spreadsheet may drop before it reads a cell: white space
+// (no-break space too), format characters (zero-width space, joiners,
+// byte-order mark) and other controls.
+bool droppedBeforeACell(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Other_Control;
+}
+
 bool startsAFormula(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    switch (text.front().unicode()) {
-    case u'=':
-    case u'+':
-    case u'-':
-    case u'@':
-    case u'\t':
-    case u'\r':
+    // A tab or a carriage return first moves a cell or starts a formula in
+    // some spreadsheets.
+    if (text.front() == u'\t' || text.front() == u'\r')
         return true;
-    default:
-        return false;
+    // The first character a spreadsheet that trims the cell would see, in
+    // its compatibility form: full-width and small "＝＋－＠" fold into "=+-@".
+    for (const char32_t c : text.toUcs4()) {
+        if (droppedBeforeACell(c))
+            continue;
+        const QString folded = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KC);
+        return !folded.isEmpty() && QStringView(u"=+-@").contains(folded.front());
     }
+    return false;
 }
 
 bool needsQuotes(const QString& text)

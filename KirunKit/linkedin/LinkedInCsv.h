@@ -18,8 +18,10 @@ QString csvText(const QList<LinkedInContact>& contacts);
 QString csvRow(const LinkedInContact& contact);
 
 // One field. The fields are other people's texts from an export, opened in
-// spreadsheets: a field beginning with "=", "+", "-", "@", a tab or a
-// carriage return gets a leading "'", so it is never run as a formula. A
+// spreadsheets: a field beginning with a tab or a carriage return, or whose
+// first character after white space and invisible format characters is
+// "=", "+", "-" or "@" (or a full-width or small form of them, which some
+// spreadsheets fold), gets a leading "'", so it is never run as a formula. A
 // field holding a comma, a double quote, a line feed or a carriage return
 // is put between double quotes with its quotes doubled, so a reader never
 // splits the row inside it; anything else stays as it is, edge spaces too.

@@ -41,6 +41,19 @@ QCoro::Task<> reportOutcome(QPointer<MyPageModel> model, QCoro::Task<> action)
 
 } // namespace
 
+MyPageModel::Hold::Hold(MyPageModel* page)
+    : m_page(page)
+{
+    if (page)
+        ++page->m_holds;
+}
+
+MyPageModel::Hold::~Hold()
+{
+    if (m_page && --m_page->m_holds == 0)
+        Q_EMIT m_page->released();
+}
+
 MyPage MyPageModel::defaultPersonalPage(const QString& line)
 {
     MyPage page;
@@ -342,6 +355,10 @@ QCoro::Task<> MyPageModel::save()
 {
     if (!canSave())
         co_return;
+    const Hold running = hold();
+    // The account the page belongs to: another may be signed in by the time
+    // the answer comes.
+    const std::optional<QUuid> account = m_app.user() ? std::optional(m_app.user()->id) : std::nullopt;
     const MyPage tidy = tidyPage(m_page);
     setSaving(true);
     auto request = m_legacy ? Endpoints::saveMyPage(tidy)
@@ -368,7 +385,7 @@ QCoro::Task<> MyPageModel::save()
     setError(std::nullopt);
     if (m_legacy || !answer->isCompany()) {
         // The account's nickname follows its personal page.
-        if (auto user = m_app.user(); user && user->nick != answer->nick) {
+        if (auto user = m_app.user(); user && user->id == account && user->nick != answer->nick) {
             user->nick = answer->nick;
             m_app.apply(user);
         }
@@ -488,6 +505,7 @@ void MyPageModel::applyPicture(const QString& workId, const std::optional<QStrin
 
 QCoro::Task<> MyPageModel::uploadWorkImage(QByteArray jpeg, QString localID)
 {
+    const Hold running = hold();
     const auto at = std::find_if(
         m_page.works.cbegin(), m_page.works.cend(), [&](const PageWork& w) { return w.localID == localID; });
     if (at == m_page.works.cend())
@@ -507,6 +525,7 @@ QCoro::Task<> MyPageModel::uploadWorkImage(QByteArray jpeg, QString localID)
 
 QCoro::Task<> MyPageModel::removeWorkImage(QString localID)
 {
+    const Hold running = hold();
     const auto at = std::find_if(
         m_page.works.cbegin(), m_page.works.cend(), [&](const PageWork& w) { return w.localID == localID; });
     if (at == m_page.works.cend() || !at->id)
@@ -519,6 +538,7 @@ QCoro::Task<> MyPageModel::removeWorkImage(QString localID)
 
 QCoro::Task<> MyPageModel::uploadLogo(QByteArray jpeg)
 {
+    const Hold running = hold();
     if (!m_page.isCompany())
         co_return;
     if (!pageID())
@@ -537,6 +557,7 @@ QCoro::Task<> MyPageModel::uploadLogo(QByteArray jpeg)
 
 QCoro::Task<> MyPageModel::removeLogo()
 {
+    const Hold running = hold();
     const auto id = pageID();
     if (!id)
         co_return;

@@ -8,9 +8,11 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 
 #include <optional>
+#include <utility>
 
 namespace kirun {
 class AppModel;
@@ -196,6 +198,29 @@ public:
     QCoro::Task<> uploadLogo(QByteArray jpeg);
     QCoro::Task<> removeLogo();
 
+    // A save, picture or logo action the person started finishes even when
+    // the section showing the page goes: each holds the model while it runs,
+    // and whoever owns the model keeps it until released() (see
+    // PagesModel). Move-only; releases once.
+    class Hold
+    {
+    public:
+        explicit Hold(MyPageModel* page);
+        Hold(Hold&& other) noexcept
+            : m_page(std::exchange(other.m_page, nullptr))
+        { }
+        Hold& operator=(Hold&&) = delete;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+
+    private:
+        QPointer<MyPageModel> m_page;
+    };
+    [[nodiscard]] Hold hold() { return Hold(this); }
+    // Whether an action holds the model.
+    bool held() const { return m_holds > 0; }
+
     // For views: run the action without waiting; its outcome comes back as
     // succeeded() or failed(text) (an APIError's userMessage; other errors
     // and cancellations say nothing).
@@ -216,6 +241,10 @@ Q_SIGNALS:
     void linkReadyChanged();
     void succeeded();
     void failed(const QString& message);
+    // A work's picture started up: the section's error line is cleared.
+    void cleared();
+    // The last action holding the model ended.
+    void released();
 
 private:
     void setSaved(const std::optional<MyPage>& saved);
@@ -237,6 +266,7 @@ private:
     void report(QCoro::Task<> task);
 
     AppModel& m_app;
+    int m_holds = 0;
     MyPage m_page;
     std::optional<MyPage> m_saved;
     std::optional<APIError> m_error;

@@ -38,6 +38,16 @@ QCoro::Task<> removeAndReport(QPointer<PagesModel> pages, QPointer<MyPageModel> 
         pages->setProblem({});
 }
 
+// The account's nickname went with its personal page; nothing when another
+// account is signed in by now.
+void forgetNick(AppModel& app, const std::optional<QUuid>& account)
+{
+    if (auto user = app.user(); user && user->id == account && user->nick) {
+        user->nick.reset();
+        app.apply(user);
+    }
+}
+
 } // namespace
 
 void PageModelsList::show(const QList<MyPageModel*>& pages)
@@ -74,6 +84,24 @@ PagesModel::PagesModel(AppModel& app, QObject* parent)
     , m_app(app)
 { }
 
+PagesModel::~PagesModel()
+{
+    for (MyPageModel* page : findChildren<MyPageModel*>(Qt::FindDirectChildrenOnly))
+        letGo(page);
+}
+
+void PagesModel::letGo(MyPageModel* page)
+{
+    if (!page->held()) {
+        page->deleteLater();
+        return;
+    }
+    // The section's error line goes with this model; the page reports to it
+    // only while both live.
+    page->setParent(&m_app);
+    connect(page, &MyPageModel::released, page, &QObject::deleteLater);
+}
+
 QString PagesModel::jobTitle() const
 {
     const auto& user = m_app.user();
@@ -85,6 +113,7 @@ MyPageModel* PagesModel::adopt(MyPageModel* page)
     page->setParent(this);
     // Card saves and picture actions report into the section's error line.
     connect(page, &MyPageModel::succeeded, this, [this] { setProblem({}); });
+    connect(page, &MyPageModel::cleared, this, [this] { setProblem({}); });
     connect(page, &MyPageModel::failed, this, &PagesModel::setProblem);
     return page;
 }
@@ -105,7 +134,7 @@ void PagesModel::setPages(QList<MyPageModel*> next)
     m_list.show(next);
     for (MyPageModel* old : before) {
         if (!next.contains(old))
-            old->deleteLater();
+            letGo(old);
     }
     if (before != next)
         Q_EMIT pagesChanged();
@@ -295,21 +324,26 @@ QCoro::Task<> PagesModel::remove(QPointer<MyPageModel> page)
     // is gone would leave it public while the link is said to stop at once.
     if (page->legacy() && page->stored())
         co_return;
-    if (const auto id = page->pageID()) {
-        co_await m_app.session().send(Endpoints::deletePage(*id), this);
-        if (!page)
-            co_return;
-    }
     const QString localID = page->localID();
     const bool personal = !page->isCompany();
+    AppModel* const app = &m_app;
+    const std::optional<QUuid> account = app->user() ? std::optional(app->user()->id) : std::nullopt;
+    if (const auto id = page->pageID()) {
+        // Tied to the app, not to this model: a delete the service is doing
+        // is not given up when the section goes.
+        const QPointer<PagesModel> self(this);
+        co_await app->session().send(Endpoints::deletePage(*id), app);
+        if (!self || !page) {
+            if (personal)
+                forgetNick(*app, account);
+            co_return;
+        }
+    }
     QList<MyPageModel*> next = pages();
     next.removeIf([&](const MyPageModel* m) { return m->localID() == localID; });
     if (personal) {
         next.prepend(makeLocal(MyPageModel::defaultPersonalPage(jobTitle())));
-        if (auto user = m_app.user()) {
-            user->nick.reset();
-            m_app.apply(user);
-        }
+        forgetNick(m_app, account);
     }
     setPages(next);
     setSelected(next.isEmpty() ? std::nullopt : std::optional(next.first()->localID()));

@@ -62,6 +62,9 @@ public:
     static constexpr int pageLimit = 5;
 
     explicit PagesModel(AppModel& app, QObject* parent = nullptr);
+    // Pages whose save, picture or logo action still runs are handed to the
+    // app model until it ends, so its answer reaches the page and the account.
+    ~PagesModel() override;
 
     const QList<MyPageModel*>& pages() const { return m_list.pages(); }
     PageModelsList* pagesList() { return &m_list; }
@@ -88,7 +91,9 @@ public:
     Q_INVOKABLE void create(const QString& name);
     // Deletes a page: a stored page through the service (throws its error
     // and changes nothing), a page never stored at once. A legacy page the
-    // service holds is not deleted here: nothing happens.
+    // service holds is not deleted here: nothing happens. The request ends
+    // even when this model goes first; the account then still loses the
+    // nickname of a deleted personal page.
     QCoro::Task<> remove(QPointer<MyPageModel> page);
     // Whether the page may be offered for deletion: a legacy page the
     // service holds cannot be deleted from here.
@@ -112,6 +117,7 @@ private:
     MyPageModel* adopt(MyPageModel* page);
     MyPageModel* makeStored(const MyPage& page);
     MyPageModel* makeLocal(const MyPage& page);
+    void letGo(MyPageModel* page);
     void setPages(QList<MyPageModel*> pages);
     void normaliseSelection();
     void setLoaded();

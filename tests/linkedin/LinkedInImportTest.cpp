@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace kirun;
 using namespace kirun::test;
@@ -104,8 +106,12 @@ TEST_F(LinkedInImportTest, FilesATextReaderWouldChangeArriveByteForByte)
 TEST_F(LinkedInImportTest, AnEmptyOrUnreadableFileSendsNothing)
 {
     const QString empty = write("empty.csv", QByteArray());
+    // A pipe ("All files" offers one) would be waited on and read without
+    // end: it is no export, and neither is a device.
+    const QString pipe = dir.filePath(u"Connections.csv"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     // A file that is gone, and a folder, cannot be read.
-    for (const QString& path : { empty, dir.filePath(u"missing.zip"_s), dir.path() }) {
+    for (const QString& path : { empty, dir.filePath(u"missing.zip"_s), dir.path(), pipe, u"/dev/zero"_s }) {
         SCOPED_TRACE(path.toStdString());
         server.clearRequests();
         model->importFile(path);

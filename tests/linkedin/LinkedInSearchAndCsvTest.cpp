@@ -123,7 +123,7 @@ TEST(LinkedInCsv, AHostileTableIsWrittenExactly)
                              "\"Line\nBreak\",\"Cr\r\nLf\",,,\"Lone\rCR\",  spaced  ,\n"
                              "'=SUM(A1),'+1,'-2,'@cmd,'\tTab,\"'\rStart\",2024\n"
                              "Zoë 😀,حداد,,,شركة,,\n"
-                             "Mid=dle,'-,, @lead,\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",a-b,Mar 3\n"_s;
+                             "Mid=dle,'-,,' @lead,\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",a-b,Mar 3\n"_s;
     EXPECT_EQ(csvText(hostileTable()), expected);
     EXPECT_EQ(csvText({}), u"First Name,Last Name,URL,Email Address,Company,Position,Connected On\n"_s);
     EXPECT_EQ(csvField(QString()), QString());
@@ -143,8 +143,9 @@ TEST(LinkedInCsv, PythonsCsvModuleReadsBackEveryFieldWithTheMarkOnlyBeforeFormul
     const QJsonArray rows = QJsonDocument::fromJson(python("read_csv.py", { path })).array();
     ASSERT_EQ(rows.size(), table.size() + 1);
     EXPECT_EQ(rows[0].toArray().size(), 7);
-    const auto isFormula
-        = [](const QString& text) { return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()); };
+    const QStringList formulas = { u"=SUM(A1)"_s, u"+1"_s, u"\tTab"_s, u"\rStart"_s, u"@cmd"_s, u"-2"_s, u"-"_s,
+        u"=HYPERLINK(\"x\",\"y\")"_s, u" @lead"_s };
+    const auto isFormula = [&](const QString& text) { return formulas.contains(text); };
     for (qsizetype i = 0; i < table.size(); ++i) {
         const LinkedInContact& c = table[i];
         SCOPED_TRACE(c.id.toStdString());
@@ -155,6 +156,37 @@ TEST(LinkedInCsv, PythonsCsvModuleReadsBackEveryFieldWithTheMarkOnlyBeforeFormul
         for (int f = 0; f < 7; ++f)
             EXPECT_EQ(row[f].toString(), isFormula(fields[f]) ? u'\'' + fields[f] : fields[f]) << "field " << f;
     }
+}
+
+// A spreadsheet that trims a cell, drops invisible characters or folds
+// full-width signs would still run these: the mark goes before them too.
+TEST(LinkedInCsv, AFormulaBehindSpacesOrInFullWidthFormsIsMarkedToo)
+{
+    const struct
+    {
+        const char* name;
+        QString field;
+        QString written;
+    } cases[] = {
+        { "spaces", u"  =1+1"_s, u"'  =1+1"_s },
+        { "no-break space", u"\u00a0=1+1"_s, u"'\u00a0=1+1"_s },
+        { "ideographic space", u"\u3000+1"_s, u"'\u3000+1"_s },
+        { "zero-width space", u"\u200b=1+1"_s, u"'\u200b=1+1"_s },
+        { "byte-order mark", u"\ufeff-1"_s, u"'\ufeff-1"_s },
+        { "joiners and spaces", u" \u200d\u200c @cmd"_s, u"' \u200d\u200c @cmd"_s },
+        { "a line feed", u"\n=1"_s, u"\"'\n=1\""_s },
+        { "full-width equals", u"＝1+1"_s, u"'＝1+1"_s },
+        { "full-width plus", u"＋1"_s, u"'＋1"_s },
+        { "full-width minus", u"－1"_s, u"'－1"_s },
+        { "full-width at", u"＠cmd"_s, u"'＠cmd"_s },
+        { "small equals", u"﹦1"_s, u"'﹦1"_s },
+        { "a word after spaces", u"  Anna"_s, u"  Anna"_s },
+        { "only invisible", u"\u200b \u00a0"_s, u"\u200b \u00a0"_s },
+        { "a full-width letter", u"Ｍ＝1"_s, u"Ｍ＝1"_s },
+        { "a sign inside", u"a =1"_s, u"a =1"_s },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvField(c.field), c.written) << c.name;
 }
 
 } // namespace

@@ -251,3 +251,113 @@ TEST_F(PagesModelTest, ViewActionsReportIntoTheErrorLine)
 }
 
 } // namespace
+
+namespace {
+
+QJsonObject withWork(QJsonObject page)
+{
+    page.insert(u"works"_s, QJsonArray { QJsonObject { { u"id"_s, u"W1"_s }, { u"title"_s, u"One"_s } } });
+    return page;
+}
+
+// Leaving Spaces drops the list and its pages while a save, a picture or a
+// delete the person started is at the service: each still ends, and its
+// answer reaches the page (kept until then) and the account, which then
+// agrees with the service. The kept page goes once its work has ended.
+TEST_F(PagesModelTest, ActionsAtTheServiceFinishAfterTheListGoes)
+{
+    const User other = [] {
+        User user = pageUser();
+        user.id = QUuid(u"0b5d4f8e-9c2a-4e1f-a7b3-6d8e9f0a1b2c"_s);
+        user.nick = u"someone_else"_s;
+        return user;
+    }();
+    const struct
+    {
+        const char* name;
+        QJsonArray list;
+        QByteArray method;
+        QByteArray path;
+        QByteArray answer;
+        // Starts the action on the list's pages.
+        std::function<void(PagesModel&)> start;
+        // Signs another account in while the answer is held.
+        bool switchAccount;
+        std::optional<QString> nickAfter;
+        // What the kept page holds once the answer came ("" for none).
+        std::function<QString(const MyPageModel&)> kept;
+        QString keptAfter;
+    } cases[] = {
+        { "a save of the personal page", { personal("P1") }, "PUT", "/me/pages/P1", bytesOf(personal("P1", "ann_new")),
+            [](PagesModel& pages) {
+                pages.pages().at(0)->setNick(u"ann_new"_s);
+                pages.pages().at(0)->requestSave();
+            },
+            false, u"ann_new"_s, [](const MyPageModel& page) { return page.savedNick(); }, u"ann_new"_s },
+        { "a save answered after another account signed in", { personal("P1") }, "PUT", "/me/pages/P1",
+            bytesOf(personal("P1", "ann_new")),
+            [](PagesModel& pages) {
+                pages.pages().at(0)->setNick(u"ann_new"_s);
+                pages.pages().at(0)->requestSave();
+            },
+            true, u"someone_else"_s, [](const MyPageModel& page) { return page.savedNick(); }, u"ann_new"_s },
+        { "a work's picture", { withWork(personal("P1")) }, "POST", "/me/pages/P1/works/W1/image",
+            R"({"image_url":"https://pic/w1.jpg"})",
+            [](PagesModel& pages) {
+                MyPageModel* page = pages.pages().at(0);
+                QCoro::connect(page->uploadWorkImage("jpeg", page->page().works[0].localID), page, [] {});
+            },
+            false, u"ann_old"_s,
+            [](const MyPageModel& page) { return page.saved()->works[0].imageUrl.value_or(QString()); },
+            u"https://pic/w1.jpg"_s },
+        { "a company's logo", { personal("P1"), company("C1", "acme_co") }, "POST", "/me/pages/C1/logo",
+            R"({"logo_url":"https://pic/logo.jpg"})",
+            [](PagesModel& pages) {
+                MyPageModel* page = pages.pages().at(1);
+                QCoro::connect(page->uploadLogo("jpeg"), page, [] {});
+            },
+            false, u"ann_old"_s, [](const MyPageModel& page) { return page.saved()->logoUrl.value_or(QString()); },
+            u"https://pic/logo.jpg"_s },
+        { "a delete of the personal page", { personal("P1") }, "DELETE", "/me/pages/P1", {},
+            [](PagesModel& pages) { pages.requestRemove(pages.pages().at(0)); }, false, std::nullopt, {}, {} },
+        { "a delete answered after another account signed in", { personal("P1") }, "DELETE", "/me/pages/P1", {},
+            [](PagesModel& pages) { pages.requestRemove(pages.pages().at(0)); }, true, u"someone_else"_s, {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->apply(pageUser());
+        model = std::make_unique<PagesModel>(*app);
+        load(c.list);
+        const Answer held = c.answer.isEmpty() ? Answer::noContent().hold() : Answer::json(c.answer).hold();
+        server.answerOnce(c.method, c.path, held);
+        const QList<QPointer<MyPageModel>> pages(model->pages().cbegin(), model->pages().cend());
+        c.start(*model);
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+
+        // The section goes: the list with it.
+        model.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPointer<MyPageModel> kept;
+        for (const QPointer<MyPageModel>& page : pages) {
+            if (page)
+                kept = page;
+        }
+        EXPECT_EQ(kept.isNull(), !c.kept) << "only a page with work at the service is kept";
+        QString keptAfter;
+        if (kept)
+            QObject::connect(kept, &MyPageModel::savedChanged, kept, [&] { keptAfter = c.kept(*kept); });
+        if (c.switchAccount)
+            app->apply(other);
+
+        server.releaseAll();
+        EXPECT_TRUE(waitUntil([&] { return app->user()->nick == c.nickAfter; }));
+        if (c.kept) {
+            EXPECT_TRUE(waitUntil([&] { return kept.isNull(); })) << "the kept page goes after its work";
+            EXPECT_EQ(keptAfter, c.keptAfter);
+        }
+        test::spin(std::chrono::milliseconds(50));
+        EXPECT_EQ(app->user()->nick, c.nickAfter);
+    }
+}
+
+} // namespace

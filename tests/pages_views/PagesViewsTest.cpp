@@ -2,6 +2,7 @@
 // showing, the tabs, the save bar, the error line, the switches, the link
 // actions and language links, deleting, pictures and the QR sheet, with
 // review pictures in English and Arabic under build/*/screens/ (pages-*.png).
+#include "../platform/LargePhotos.h"
 #include "FakePortal.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
@@ -15,6 +16,7 @@
 #include "StandIn.h"
 #include "Wait.h"
 
+#include <QBuffer>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -304,6 +307,92 @@ TEST_F(PagesViewsTest, AFieldCutAtItsLimitStillFollowsThePage)
     }
 }
 
+// The tag being typed stops at 30 characters in the field itself, not only
+// in the page; Return makes it a chip of those 30.
+TEST_F(PagesViewsTest, TheTagFieldKeepsThirtyCharactersWhileTyping)
+{
+    answerList({ personalPage() });
+    ASSERT_TRUE(show());
+    QQuickItem* field = item("tagField");
+    ASSERT_TRUE(test::clickWhenPlaced(*scene.window(), field));
+    const QString typed = QString(30, u'a') + u"bcdefghij"_s;
+    typeKeys(scene.window(), typed);
+    EXPECT_EQ(test::textOf(field), typed.left(30));
+    EXPECT_EQ(current()->page().tags.last(), typed.left(30));
+    QTest::keyClick(scene.window(), Qt::Key_Return);
+    EXPECT_EQ(test::textOf(field), QString());
+    EXPECT_EQ(current()->page().tags.last(), typed.left(30));
+}
+
+// Five pages with long names wrap the tabs onto a second row: the editor
+// starts below them, in either direction.
+TEST_F(PagesViewsTest, LongPageNamesWrapTheTabsAboveTheEditor)
+{
+    QJsonArray list { personalPage() };
+    for (int i = 1; i <= 4; ++i)
+        list.append(companyPage(u"c-%1"_s.arg(i), u"Northern Harbour Interpreting and Translation Company %1"_s.arg(i),
+            u"harbour_company_%1"_s.arg(i)));
+    answerList(list);
+    for (const bool rightToLeft : { false, true }) {
+        SCOPED_TRACE(rightToLeft ? "ar" : "en");
+        ASSERT_TRUE(show(rightToLeft));
+        EXPECT_EQ(test::findAllItems(root(), u"pageTab").size(), 5);
+        QQuickItem* pills = item("pagePills");
+        ASSERT_TRUE(test::waitUntil([&] { return pills->height() > 34 + 8; })) << "the tabs take two rows";
+        const double tabsEnd = pills->mapToScene(QPointF(0, pills->height())).y();
+        EXPECT_GE(item("pageEditor")->mapToScene(QPointF()).y(), tabsEnd);
+        picture(rightToLeft ? u"pages-long-tabs-ar"_s : u"pages-long-tabs-en"_s);
+    }
+}
+
+// An address that is no web address counts as none: a work's picture falls
+// back to the found picture, then to the placeholder; a logo to its
+// placeholder.
+TEST_F(PagesViewsTest, PictureAddressesThatAreNoWebAddressesFallBack)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    Answer picture;
+    picture.body = png;
+    picture.headers = { { "Content-Type", "image/png" } };
+    server.answer("GET", "/found.png", picture);
+    server.answer("GET", "/uploaded.png", picture);
+    const QString base = server.baseUrl().toString();
+
+    QJsonObject page = personalPage();
+    const auto work = [](const char* id, const QString& image, const QString& found) {
+        return QJsonObject { { u"id"_s, QString::fromLatin1(id) }, { u"title"_s, QString::fromLatin1(id) },
+            { u"url"_s, u"https://annlee.example"_s }, { u"image_url"_s, image }, { u"found_url"_s, found } };
+    };
+    page.insert(u"works"_s,
+        QJsonArray { work("w-1", u"not an address"_s, base + u"/found.png"_s),
+            work("w-2", u"ftp://annlee.example/a.png"_s, u"javascript:alert(1)"_s),
+            work("w-3", base + u"/uploaded.png"_s, base + u"/found.png"_s) });
+    QJsonObject company = companyPage(u"c-1"_s, u"Lee Interpreting"_s, u"lee_interpreting"_s);
+    company.insert(u"logo_url"_s, u"logo.png"_s);
+    answerList({ page, company });
+    ASSERT_TRUE(show());
+    const QList<QQuickItem*> cards = test::findAllItems(root(), u"workCard");
+    ASSERT_EQ(cards.size(), 3);
+    const auto shows = [&](int card, const char* name) {
+        return test::shown(test::findItem(cards[card], QString::fromLatin1(name)));
+    };
+    EXPECT_TRUE(shows(0, "workFoundImage"));
+    EXPECT_FALSE(shows(0, "workImage"));
+    EXPECT_TRUE(shows(1, "workPlaceholder"));
+    EXPECT_FALSE(shows(1, "workFoundImage"));
+    EXPECT_TRUE(shows(2, "workImage"));
+    EXPECT_FALSE(shows(2, "workFoundImage"));
+
+    choose(1);
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("logoPlaceholder")); }));
+    EXPECT_FALSE(test::shown(item("logo")));
+}
+
 TEST_F(PagesViewsTest, TheSaveBarSaysWhatASaveWouldDoAndIsOffWhileThePageCannotBeSaved)
 {
     answerList({});
@@ -355,6 +444,26 @@ TEST_F(PagesViewsTest, NoConnectionShowsUnderTheEditorUntilALaterSaveSucceeds)
     server.answer("PUT", "/me/pages/p-ann", Answer::json(bytes(personalPage())));
     test::sendClicked(item("saveButton"));
     EXPECT_TRUE(test::waitUntil([&] { return !test::shown(item("pageProblem")); }));
+}
+
+// Update, then straight to another section: the save the service holds
+// still ends, and the account takes the page's new nickname.
+TEST_F(PagesViewsTest, ASaveStillEndsWhenTheSectionGoes)
+{
+    answerList({ personalPage() });
+    ASSERT_TRUE(show());
+    current()->setNick(u"ann_new"_s);
+    ASSERT_TRUE(test::waitUntil([&] { return current()->nickState() == MyPageModel::NickState::Free; }));
+    QJsonObject saved = personalPage();
+    saved.insert(u"nick"_s, u"ann_new"_s);
+    server.answerOnce("PUT", "/me/pages/p-ann", Answer::json(bytes(saved)).hold());
+    test::sendClicked(item("saveButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return server.heldCount() == 1; }));
+
+    answerList({ saved });
+    QMetaObject::invokeMethod(root(), "revisit");
+    server.releaseAll();
+    EXPECT_TRUE(test::waitUntil([&] { return app->user()->nick == u"ann_new"_s; }));
 }
 
 TEST_F(PagesViewsTest, EachSwitchFlipSavesOnce)
@@ -447,26 +556,91 @@ TEST_F(PagesPortalTest, APictureIsChosenInTheFileChooserAndAnUnreadableOneSendsN
     choose(unreadable);
     test::sendClicked(item("workPicture"));
     ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageProblem")); }));
-    EXPECT_EQ(text("pageProblem"), u"This picture could not be read."_s);
+    EXPECT_EQ(text("pageProblem"), u"Pictures of this kind cannot be read. Choose a JPEG or PNG picture."_s);
     EXPECT_EQ(pictureUploads(), 0);
     ASSERT_EQ(chooserCalls(), 1);
     EXPECT_EQ(portal->fileChooser().asked[0].method, u"OpenFile"_s);
 
-    // A real picture goes up as a JPEG to the work's id and shows.
+    // An empty file, and a pipe that would be read without end.
+    const QString empty = folder.filePath(u"empty.jpg"_s);
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+    const QString pipe = folder.filePath(u"photo.jpg"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : { empty, pipe }) {
+        pages()->setProblem({});
+        choose(path);
+        test::sendClicked(item("workPicture"));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageProblem")); }));
+        EXPECT_EQ(text("pageProblem"), u"This picture could not be read."_s);
+    }
+    EXPECT_EQ(pictureUploads(), 0);
+
+    // A real picture goes up as a JPEG to the work's id and shows; the
+    // error line goes as the upload starts.
     const QString photo = folder.filePath(u"photo.png"_s);
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(photo));
-    server.answerOnce(
-        "POST", "/me/pages/p-ann/works/w-1/image", Answer::json(R"({"image_url":"https://127.0.0.1:1/w-1.jpg"})"));
+    server.answerOnce("POST", "/me/pages/p-ann/works/w-1/image",
+        Answer::json(R"({"image_url":"https://127.0.0.1:1/w-1.jpg"})").hold());
     choose(photo);
     test::sendClicked(item("workPicture"));
     ASSERT_TRUE(test::waitUntil([&] { return pictureUploads() == 1; }));
+    EXPECT_TRUE(test::waitUntil([&] { return !test::shown(item("pageProblem")); }));
+    server.releaseAll();
     EXPECT_TRUE(server.requests().back().header("Content-Type").startsWith("multipart/form-data; boundary=kirun-"));
     EXPECT_TRUE(server.requests().back().body.contains("\xff\xd8"));
     ASSERT_TRUE(test::waitUntil([&] { return current()->page().works[0].imageUrl.has_value(); }));
     EXPECT_FALSE(test::shown(item("pageProblem"))); // a successful upload clears the line
     EXPECT_FALSE(current()->hasChanges());
+}
+
+// The JPEG inside a multipart upload.
+QByteArray uploadedJpeg(const QByteArray& body)
+{
+    const qsizetype start = body.indexOf("\xff\xd8");
+    const qsizetype end = body.lastIndexOf("\xff\xd9");
+    return start < 0 || end < start ? QByteArray() : body.mid(start, end + 2 - start);
+}
+
+// Photos as phones and cameras take them, chosen in the file chooser: each
+// goes up as a JPEG of 1600 pixels at most, upright, without its metadata.
+TEST_F(PagesPortalTest, PhotosOfManyMegapixelsGoUpUprightAndSmall)
+{
+    answerList({ personalPage() });
+    ASSERT_TRUE(show());
+    const struct
+    {
+        const char* name;
+        QSize stored;
+        quint16 orientation;
+        QSize sent;
+    } photos[] = {
+        { "48 MP", { 8000, 6000 }, 1, { 1600, 1200 } },
+        { "50 MP", { 8160, 6120 }, 1, { 1600, 1200 } },
+        { "panorama", { 16384, 4096 }, 1, { 1600, 400 } },
+        { "48 MP held upright", { 8000, 6000 }, 6, { 1200, 1600 } },
+    };
+    const QByteArray path = "/me/pages/p-ann/works/w-1/image";
+    server.answer("POST", path, Answer::json(R"({"image_url":"https://127.0.0.1:1/w-1.jpg"})"));
+    for (const auto& photo : photos) {
+        SCOPED_TRACE(photo.name);
+        const QString file = folder.filePath(QString::fromLatin1(photo.name) + u".jpg"_s);
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(test::photoJpeg(photo.stored, photo.orientation));
+        }
+        const qsizetype before = server.count("POST", path);
+        choose(file);
+        ASSERT_TRUE(test::waitUntil([&] { return item("workPicture")->isEnabled(); }));
+        test::sendClicked(item("workPicture"));
+        ASSERT_TRUE(test::waitUntil([&] { return server.count("POST", path) == before + 1; }, 60s));
+        const QByteArray jpeg = uploadedJpeg(server.requests().back().body);
+        EXPECT_EQ(test::jpegSizeByFile(jpeg), photo.sent);
+        EXPECT_FALSE(test::carriesMetadata(jpeg));
+        EXPECT_FALSE(test::shown(item("pageProblem")));
+    }
 }
 
 TEST_F(PagesPortalTest, TheQrSheetSavesTheCodeWholeAndSaysWhenItCannot)

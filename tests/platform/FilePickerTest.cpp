@@ -10,12 +10,15 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -229,6 +232,68 @@ TEST_F(FilePickerElementTest, WithoutAPortalQtQuicksDialogAsks)
     ASSERT_TRUE(test::waitUntil([&] { return chosen.size() == 1; }));
     EXPECT_EQ(chosen.first().first().toString(), existing);
     EXPECT_EQ(portal.fileChooser().asked.size(), 0);
+}
+
+// Qt's own dialog started in the process's working folder, offered to save
+// into a Documents folder that did not exist, and said "Open" on its button.
+// Now a new file starts in Documents when there is one, else at home, and
+// the button says "Save".
+TEST_F(FilePickerElementTest, WithoutAPortalTheSaveDialogStartsInAFolderThatExistsAndSaysSave)
+{
+    platform::setDesktopPortalService(u"org.kirun.test.noportal.q%1"_s.arg(QCoreApplication::applicationPid()));
+    QTemporaryDir home;
+    const struct Saved
+    {
+        const char* name;
+        QByteArray value;
+        bool set;
+    } saved[] = { { "HOME", qgetenv("HOME"), qEnvironmentVariableIsSet("HOME") },
+        { "XDG_CONFIG_HOME", qgetenv("XDG_CONFIG_HOME"), qEnvironmentVariableIsSet("XDG_CONFIG_HOME") } };
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
+    const auto restore = qScopeGuard([&] {
+        for (const Saved& variable : saved) {
+            if (variable.set)
+                qputenv(variable.name, variable.value);
+            else
+                qunsetenv(variable.name);
+        }
+    });
+    QSignalSpy cancelled(picker, &platform::FilePicker::cancelled);
+    QList<QPointer<QObject>> earlierFaces;
+    for (const bool documents : { false, true }) {
+        SCOPED_TRACE(documents ? "with Documents" : "without Documents");
+        if (documents) {
+            ASSERT_TRUE(QDir(home.path()).mkdir(u"Documents"_s));
+        }
+        const QString expected = documents ? home.filePath(u"Documents"_s) : home.path();
+        picker->save(u"KIRUN-anna.png"_s);
+        QObject* dialog = nullptr;
+        ASSERT_TRUE(
+            test::waitUntil([&] { return (dialog = picker->findChild<QObject*>(u"kirunFileDialog"_s)) != nullptr; }));
+        EXPECT_EQ(dialog->property("currentFolder").toUrl().toLocalFile(), expected);
+        EXPECT_EQ(dialog->property("selectedFile").toUrl().toLocalFile(), expected + u"/KIRUN-anna.png"_s);
+        // The face in the window: the buttons a person sees.
+        QObject* face = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            for (QObject* child : window->findChildren<QObject*>()) {
+                if (child->inherits("QQuickFileDialogImpl") && !earlierFaces.contains(child))
+                    face = child;
+            }
+            return face != nullptr;
+        }));
+        earlierFaces << face;
+        QStringList labels;
+        for (QObject* child : face->findChildren<QObject*>()) {
+            if (child->inherits("QQuickAbstractButton"))
+                labels << child->property("text").toString();
+        }
+        EXPECT_TRUE(labels.contains(u"Save"_s)) << labels.join(u", ").toStdString();
+        EXPECT_FALSE(labels.contains(u"Open"_s)) << labels.join(u", ").toStdString();
+        const qsizetype before = cancelled.size();
+        QMetaObject::invokeMethod(dialog, "reject");
+        ASSERT_TRUE(test::waitUntil([&] { return cancelled.size() == before + 1; }));
+    }
 }
 
 } // namespace

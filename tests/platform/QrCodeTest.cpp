@@ -9,6 +9,7 @@
 #include "Wait.h"
 #include "platform/FilePicker.h"
 
+#include <QBuffer>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -19,11 +20,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -91,6 +95,114 @@ TEST(QrCode, TheReaderGetsExactlyTheLinksBytesBackWithTheMarkOn)
         ASSERT_TRUE(read.has_value()) << link.name;
         EXPECT_EQ(*read, link.text.toUtf8()) << link.name;
     }
+}
+
+// A page link of exactly `length` bytes (a link's start, then a query).
+QString linkOfLength(int length)
+{
+    QString link = u"https://kirun.app/@ann_lee?ref="_s;
+    for (int i = 0; link.size() < length; ++i)
+        link += QChar(u"abcdefghijklmnopqrstuvwxyz0123456789-_"[i % 38]);
+    return link.left(length);
+}
+
+// The code as the sheet draws it: 260 points on white with the sheet's 16
+// points around it, at `devicePixels` pixels a point.
+QImage sheetDrawing(const QString& text, int devicePixels)
+{
+    QImage drawing(292 * devicePixels, 292 * devicePixels, QImage::Format_RGB32);
+    drawing.setDevicePixelRatio(devicePixels);
+    drawing.fill(Qt::white);
+    QPainter painter(&drawing);
+    platform::paintQrWithMark(painter, QRectF(16, 16, 260, 260), text);
+    return drawing;
+}
+
+// Every text zbarimg reads from the pictures (image files of any format
+// it knows), one a line: a few readers run at once, each on its share.
+QSet<QByteArray> zbarReadAll(const QList<QByteArray>& pictures, const char* format, const QStringList& options)
+{
+    const QString zbarimg = QStandardPaths::findExecutable(u"zbarimg"_s);
+    QTemporaryDir dir;
+    constexpr int readers = 4;
+    std::array<QStringList, readers> shares;
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        QFile file(dir.filePath(u"%1.%2"_s.arg(i).arg(QLatin1StringView(format))));
+        if (!file.open(QIODevice::WriteOnly) || file.write(pictures[i]) != pictures[i].size())
+            return {};
+        shares[i % readers] << file.fileName();
+    }
+    std::array<QProcess, readers> running;
+    for (int r = 0; r < readers; ++r)
+        running[r].start(zbarimg, QStringList { u"--nodbus"_s, u"--raw"_s, u"-q"_s } + options + shares[r]);
+    QSet<QByteArray> read;
+    for (QProcess& process : running) {
+        process.waitForFinished(600'000);
+        for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+            read.insert(line);
+    }
+    return read;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// Every length a code at level H holds, as `picture` makes it (stored as
+// `format` for the reader): the lengths zbarimg does not read back exactly.
+QStringList unreadLengths(
+    const std::function<QByteArray(const QString&)>& picture, const char* format, const QStringList& options = {})
+{
+    constexpr int longest = 1273; // version 40
+    if (platform::qrModules(linkOfLength(longest)).isNull() || !platform::qrModules(linkOfLength(longest + 1)).isNull())
+        return { u"the longest code is not 1273 bytes"_s };
+    QList<QByteArray> pictures;
+    for (int length = 1; length <= longest; ++length)
+        pictures << picture(linkOfLength(length));
+    const QSet<QByteArray> read = zbarReadAll(pictures, format, options);
+    QStringList unread;
+    for (int length = 1; length <= longest; ++length) {
+        if (!read.contains(linkOfLength(length).toUtf8()))
+            unread << QString::number(length);
+    }
+    return unread;
+}
+
+// The central alignment pattern of versions 7 to 13, 21 to 27 and 35 to 40
+// lay under the plate, elsewhere the plate reached the patterns near the
+// middle, and modules of an uneven number of pixels lost the grid on
+// screen: those codes did not read. Every length reads back now, from the
+// drawing on screen at one and at two pixels a point, and from the saved
+// picture. (The drawings go to the reader as plain grey maps, quick to write
+// and to read.)
+TEST(QrCodeSweep, EveryLengthReadsFromTheSheetOnScreen)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty()) << "install zbar-tools (scripts/setup)";
+    const QStringList unread
+        = unreadLengths([](const QString& text) { return encoded(sheetDrawing(text, 1), "PGM"); }, "pgm");
+    EXPECT_TRUE(unread.isEmpty()) << unread.join(u' ').toStdString();
+}
+
+TEST(QrCodeSweep, EveryLengthReadsFromTheSheetOnAScreenOfTwoPixelsAPoint)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty()) << "install zbar-tools (scripts/setup)";
+    const QStringList unread
+        = unreadLengths([](const QString& text) { return encoded(sheetDrawing(text, 2), "PGM"); }, "pgm");
+    EXPECT_TRUE(unread.isEmpty()) << unread.join(u' ').toStdString();
+}
+
+TEST(QrCodeSweep, EveryLengthReadsFromTheSavedPicture)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty()) << "install zbar-tools (scripts/setup)";
+    // Modules of five pixels and more: the reader scans every second line.
+    const QStringList unread = unreadLengths(
+        [](const QString& text) { return platform::qrPng(text); }, "png", { u"-Sx-density=2"_s, u"-Sy-density=2"_s });
+    EXPECT_TRUE(unread.isEmpty()) << unread.join(u' ').toStdString();
 }
 
 TEST(QrCode, ThePngIs1152SquareWithA64PixelWhiteBorderAndTheMarkInTheMiddle)

@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>تعذّرت قراءة هذه الصورة.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>لا يمكن قراءة الصور من هذا النوع. اختر صورة JPEG أو PNG.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>هذه الصورة أكبر من أن تُقرأ. احفظها بصيغة JPEG ثم اخترها مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>Dieses Bild konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>Bilder dieser Art können nicht gelesen werden. Wähle ein JPEG- oder PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>Dieses Bild ist zu groß zum Lesen. Speichere es als JPEG und wähle es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

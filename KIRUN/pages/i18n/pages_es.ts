@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>No se pudo leer esta imagen.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>No se pueden leer imágenes de este tipo. Elige una imagen JPEG o PNG.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>Esta imagen es demasiado grande para leerla. Guárdala como JPEG y vuelve a elegirla.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

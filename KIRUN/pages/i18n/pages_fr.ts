@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>Impossible de lire cette image.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>Les images de ce type ne peuvent pas être lues. Choisissez une image JPEG ou PNG.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>Cette image est trop grande pour être lue. Enregistrez-la au format JPEG et choisissez-la à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>Impossibile leggere questa immagine.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>Le immagini di questo tipo non possono essere lette. Scegli un’immagine JPEG o PNG.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>Questa immagine è troppo grande per essere letta. Salvala come JPEG e sceglila di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>この画像を読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>この種類の画像は読み込めません。JPEG または PNG の画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>この画像は大きすぎて読み込めません。JPEG として保存してから、もう一度選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

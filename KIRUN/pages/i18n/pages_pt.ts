@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>Não foi possível ler esta imagem.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>Não é possível ler imagens deste tipo. Escolha uma imagem JPEG ou PNG.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>Esta imagem é grande demais para ser lida. Salve-a como JPEG e escolha-a novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

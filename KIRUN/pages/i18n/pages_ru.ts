@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>Не удалось прочитать это изображение.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>Изображения такого типа не читаются. Выберите изображение JPEG или PNG.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>Это изображение слишком большое, чтобы его прочитать. Сохраните его в формате JPEG и выберите снова.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>Bu görsel okunamadı.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>Bu türdeki görseller okunamıyor. JPEG veya PNG bir görsel seç.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>Bu görsel okunamayacak kadar büyük. JPEG olarak kaydet ve yeniden seç.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>Не вдалося прочитати це зображення.</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>Зображення такого типу не читаються. Виберіть зображення JPEG або PNG.</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>Це зображення завелике, щоб його прочитати. Збережіть його у форматі JPEG і виберіть знову.</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

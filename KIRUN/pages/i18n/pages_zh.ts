@@ -39,6 +39,14 @@
         <source>This picture could not be read.</source>
         <translation>无法读取此图片。</translation>
     </message>
+    <message>
+        <source>Pictures of this kind cannot be read. Choose a JPEG or PNG picture.</source>
+        <translation>无法读取此类图片。请选择 JPEG 或 PNG 图片。</translation>
+    </message>
+    <message>
+        <source>This picture is too large to be read. Save it as a JPEG and choose it again.</source>
+        <translation>此图片太大，无法读取。请将其另存为 JPEG 后重新选择。</translation>
+    </message>
 </context>
 <context>
     <name>Mac</name>

@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>تعذّر إنشاء الصورة.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>Das Bild konnte nicht erstellt werden.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 </TS>

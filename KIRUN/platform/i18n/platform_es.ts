@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>No se pudo crear la imagen.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>Impossible de créer l’image.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>Impossibile creare l’immagine.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
 </context>
 </TS>

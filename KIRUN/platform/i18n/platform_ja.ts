@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>画像を作成できませんでした。</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 </TS>

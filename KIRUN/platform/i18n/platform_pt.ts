@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>Não foi possível criar a imagem.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
 </context>
 </TS>

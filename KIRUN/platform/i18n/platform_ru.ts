@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>Не удалось создать изображение.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>Görsel oluşturulamadı.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
 </context>
 </TS>

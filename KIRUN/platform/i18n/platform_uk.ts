@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>Не вдалося створити зображення.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
 </context>
 </TS>

@@ -19,5 +19,9 @@
         <source>The picture could not be made.</source>
         <translation>无法生成图片。</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 </TS>
