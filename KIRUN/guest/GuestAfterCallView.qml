@@ -53,7 +53,8 @@ Item {
 
         ColumnLayout {
             id: column
-            x: 16
+            // Centred in a wide window, as the call window's stage is.
+            x: Math.max(16, (scroll.width - width) / 2)
             y: 8
             width: Math.min(scroll.width - 32, 560)
             spacing: 20

@@ -46,8 +46,10 @@ void walkGuestWithPassword(Tour& tour)
     person.see({ QStringLiteral("guestCall") }, 20s);
     look(tour, QStringLiteral("in the call"));
     person.click({ QStringLiteral("endButton") });
-    person.seeGone({ QStringLiteral("guestCall") }, 20s);
+    person.see({ QStringLiteral("guestAfterCall") }, 20s);
     look(tour, QStringLiteral("after the call"));
+    person.click({ QStringLiteral("afterCallClose") });
+    person.seeGone({ QStringLiteral("guestAfterCall") });
 }
 
 void walkWaitingRoom(Tour& tour)
