@@ -246,7 +246,7 @@ QCoro::Task<> ProfileModel::deleteAccount()
     const QString accountText = account->toString(QUuid::WithoutBraces).toLower();
     try {
         co_await NotesSync::eraseAccount(
-            accountText, std::make_shared<KeychainAccountKeyStore>(), LocalHistory::forAccount(*account));
+            accountText, std::make_shared<KeychainAccountKeyStore>(), LocalHistory::forAccount(account));
     } catch (const KeychainError&) {
         // A locked keyring keeps a key that now opens nothing on the service.
     }

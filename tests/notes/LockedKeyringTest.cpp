@@ -48,7 +48,8 @@ inline const QDBusArgument& operator>>(const QDBusArgument& argument, PlainSecre
     argument.beginStructure();
     argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
     argument.endStructure();
-    return argument;
+    // Qt D-Bus's streaming signature: the argument outlives the expression.
+    return argument; // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 } // namespace kirun::test

@@ -72,10 +72,11 @@ inline QByteArray photoJpeg(QSize stored, quint16 orientation = 1)
             uchar* line = photo.scanLine(y);
             const uchar shade = uchar(60 + 140 * y / stored.height());
             std::memset(line, shade, size_t(stored.width()) * 3);
-            for (int x = 0; y < corner && x < corner; ++x) {
-                line[3 * x] = 230;
-                line[3 * x + 1] = 20;
-                line[3 * x + 2] = 20;
+            for (qsizetype x = 0; y < corner && x < corner; ++x) {
+                uchar* pixel = line + 3 * x;
+                pixel[0] = 230;
+                pixel[1] = 20;
+                pixel[2] = 20;
             }
         }
         QBuffer buffer(&jpeg);

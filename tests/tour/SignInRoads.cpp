@@ -49,7 +49,7 @@ void ensureSignedIn(Tour& tour)
     }
     // Right to left, the rail stands on the window's right.
     QQuickItem* rail = person.see({ QStringLiteral("railItem_calls") });
-    const bool rightToLeft = rail->mapToScene(QPointF(0, 0)).x() > person.window().width() / 2;
+    const bool rightToLeft = rail->mapToScene(QPointF(0, 0)).x() > person.window().width() / 2.0;
     if (tour.pass().language == u"ar" && !rightToLeft)
         chooseInterfaceLanguage(tour, QStringLiteral("العربية"));
 }
