@@ -60,9 +60,8 @@ bool seeThroughAt(const QQuickItem* item, QPointF local)
     if (item->property("color").value<QColor>().alpha() != 0)
         return false;
     const QObject* border = item->property("border").value<QObject*>();
-    const qreal width = border && border->property("color").value<QColor>().alpha() != 0
-        ? border->property("width").toReal()
-        : 0;
+    const qreal width
+        = border && border->property("color").value<QColor>().alpha() != 0 ? border->property("width").toReal() : 0;
     return QRectF(0, 0, item->width(), item->height()).adjusted(width, width, -width, -width).contains(local);
 }
 
@@ -307,9 +306,8 @@ bool Person::scrollIntoView(QQuickItem* item, std::optional<QPointF> at)
     if (!view)
         return false;
     // The part that must show: the whole item, or the point to click.
-    const auto target = [&] {
-        return at ? QRectF(item->mapToScene(*at) - QPointF(2, 2), QSizeF(4, 4)) : sceneRect(item);
-    };
+    const auto target
+        = [&] { return at ? QRectF(item->mapToScene(*at) - QPointF(2, 2), QSizeF(4, 4)) : sceneRect(item); };
     const auto hidden = [&] { return at ? !within(target(), areaShowing(item, nullptr)) : bool(hiddenBecause(item)); };
     for (int turn = 0; turn < 40 && hidden(); ++turn) {
         const QRectF shown = areaShowing(item, nullptr);
@@ -397,6 +395,10 @@ void Person::click(QQuickItem* item, std::optional<QPointF> at, Qt::MouseButton 
         blocked("cannot scroll to the point to click in " + describe(item).toStdString());
     if (const auto why = hiddenBecause(item))
         blocked("cannot click " + (item ? describe(item).toStdString() : std::string()) + ", it " + why->toStdString());
+    // A disabled control takes the click and does nothing: a person sees
+    // nothing happen.
+    if (!item->isEnabled())
+        blocked("cannot click " + describe(item).toStdString() + ", it is disabled");
     const QPoint point = item->mapToScene(at.value_or(QPointF(item->width() / 2, item->height() / 2))).toPoint();
     if (at) {
         QQuickItem* top = topmostAt(m_window.contentItem(), point);

@@ -1,3 +1,4 @@
+#include "KIRUN/design/RoundPhoto.h"
 #include "RoadSteps.h"
 
 #include <QImage>
@@ -67,10 +68,22 @@ void walkSpaces(Tour& tour)
     addCompanyPage(tour, QStringLiteral("Rivera Murals"));
     look(tour, QStringLiteral("two new pages"));
 
+    // A page is saved, and takes a logo, once it has its address.
+    person.step(QStringLiteral("the new page's address"));
+    person.fill({ QStringLiteral("nickField") }, QStringLiteral("riveramurals"));
+    look(tour, QStringLiteral("the address"));
+
     person.step(QStringLiteral("a large photo as the logo"));
     tour.portal().fileChooser().answer = bigPhoto(tour);
     person.click({ QStringLiteral("logoButton") });
-    person.see({ QStringLiteral("logo") }, 30s);
+    QQuickItem* logo = person.see({ QStringLiteral("logo") }, 30s);
+    // The picture comes back from the service as a person's browser would
+    // fetch it, and is drawn.
+    person.waitFor(
+        [logo] {
+            return logo->property("status").value<design::RoundPhoto::Status>() == design::RoundPhoto::Status::Ready;
+        },
+        QStringLiteral("the logo was drawn"), 20s);
     look(tour, QStringLiteral("the new logo"));
 }
 

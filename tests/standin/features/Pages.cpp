@@ -170,6 +170,21 @@ std::pair<QString, QString> splitPath(const QByteArray& path)
     return slash < 0 ? std::pair { rest, QString() } : std::pair { rest.left(slash), rest.mid(slash) };
 }
 
+// The picture part of a multipart upload: the bytes between the part's
+// headers and the boundary that closes it; empty when there is none.
+QByteArray uploadedPicture(const RecordedRequest& request)
+{
+    const QByteArray type = request.header("Content-Type");
+    const qsizetype at = type.indexOf("boundary=");
+    if (at < 0)
+        return {};
+    const QByteArray boundary = "--" + type.mid(at + 9).replace('"', "");
+    const qsizetype part = request.body.indexOf("Content-Type: image/");
+    const qsizetype start = part < 0 ? -1 : request.body.indexOf("\r\n\r\n", part);
+    const qsizetype end = start < 0 ? -1 : request.body.indexOf(QByteArray("\r\n" + boundary), start + 4);
+    return end < 0 ? QByteArray() : request.body.mid(start + 4, end - start - 4);
+}
+
 } // namespace
 
 KIRUN_STANDIN_FEATURE(Pages)
@@ -211,14 +226,31 @@ KIRUN_STANDIN_FEATURE(Pages)
         }
         return Answer::noContent();
     });
-    server.replaceWithHandler("POST", "/me/pages/*", [pages](const RecordedRequest& request) {
+    auto pictures = std::make_shared<QHash<QString, QByteArray>>();
+    server.replaceWithHandler("GET", "/pictures/*", [pictures](const RecordedRequest& request) {
+        const QByteArray bytes = pictures->value(QString::fromUtf8(request.path).section(u'/', -1));
+        if (bytes.isEmpty())
+            return Answer::error(404, u"Not Found"_s);
+        Answer answer;
+        answer.body = bytes;
+        answer.headers.append({ QByteArrayLiteral("Content-Type"), QByteArrayLiteral("image/jpeg") });
+        return answer;
+    });
+    server.replaceWithHandler("POST", "/me/pages/*", [pages, pictures, &server](const RecordedRequest& request) {
         const auto [id, rest] = splitPath(request.path);
         const qsizetype at = pages->indexOf(id);
         if (at < 0)
             return Answer::error(404, u"Not Found"_s);
         if (!request.header("Content-Type").startsWith("multipart/form-data"))
             return Answer::error(422, u"expected a picture"_s);
-        const QString picture = u"https://kirun.app/pictures/"_s + shortId("i-") + u".jpg"_s;
+        // The picture is kept and served here, so the app shows it without
+        // reaching beyond this machine.
+        const QByteArray bytes = uploadedPicture(request);
+        if (bytes.isEmpty())
+            return Answer::error(422, u"expected a picture"_s);
+        const QString name = shortId("i-") + u".jpg"_s;
+        pictures->insert(name, bytes);
+        const QString picture = server.baseUrl().toString() + u"/pictures/"_s + name;
         if (rest == u"/logo") {
             QJsonObject page = pages->list[at].toObject();
             page.insert(u"logo_url"_s, picture);
