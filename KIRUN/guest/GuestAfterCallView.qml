@@ -123,6 +123,7 @@ Item {
                         objectName: "afterCallName"
                         Layout.fillWidth: true
                         text: view.displayName
+                        horizontalAlignment: Text.AlignLeft
                         size: 22
                         weight: Font.ExtraBold
                         color: "white"
@@ -145,10 +146,13 @@ Item {
                 radius: 20
                 color: Qt.rgba(14 / 255, 24 / 255, 46 / 255, 0.5)
                 border.color: Qt.rgba(1, 1, 1, 0.24)
-                Column {
+                // A layout, anchored: both mirror in a right-to-left language.
+                ColumnLayout {
                     id: tile
-                    x: 16
-                    y: 14
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.top: parent.top
+                    anchors.topMargin: 14
                     spacing: 2
                     ManropeText {
                         objectName: "afterCallDuration"

@@ -32,7 +32,10 @@ Window {
         }
     }
 
+    // The stage lies beside the root view, not in it: it mirrors with it.
     MacStageView {
         anchors.fill: parent
+        LayoutMirroring.enabled: rootView.rightToLeft
+        LayoutMirroring.childrenInherit: true
     }
 }

@@ -5,9 +5,11 @@
 // <screens>/tour/; any QML warning fails the road it came in.
 #include "IsolatedFolders.h"
 #include "Roads.h"
+#include "Screens.h"
 #include "Tour.h"
 #include "app/ProcessEnd.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickStyle>
 
@@ -83,6 +85,14 @@ int main(int argc, char* argv[])
         for (const Road& road : kirun::tour::roads()) {
             testing::RegisterTest("Tour", road.name, nullptr, nullptr, __FILE__, __LINE__,
                 [road]() -> testing::Test* { return new RoadTest(road); });
+        }
+        // A whole pass starts from no pictures of its language, so none of an
+        // earlier pass (numbered otherwise) is taken for one of this one.
+        if (GTEST_FLAG_GET(filter) == "*") {
+            QDir folder(kirun::test::screensDir() + QStringLiteral("/tour"));
+            for (const QString& old :
+                folder.entryList({ QStringLiteral("*-") + pass.language + QStringLiteral(".png") }, QDir::Files))
+                folder.remove(old);
         }
         status = RUN_ALL_TESTS();
     }
