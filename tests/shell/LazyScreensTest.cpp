@@ -49,7 +49,8 @@ TEST(LazyScreens, TheWelcomeScreenStartsWithoutTheScreensItDoesNotShow)
         // Signed out (nobody is stored in the test session's keyring): the
         // welcome screen, first loading, then signing in.
         ASSERT_TRUE(kirun::test::waitUntil(
-            [] { return kirun::appModel().phase() == kirun::AppModel::Phase::SignedOut; }, std::chrono::seconds(30)));
+            [] { return kirun::appModel().phase() == kirun::AppModel::Phase::SignedOut; }, std::chrono::seconds(30)))
+            << "the phase is " << int(kirun::appModel().phase());
         QTest::qWait(100);
 
         EXPECT_TRUE(documents.loaded(QStringLiteral("/Kirun/qml/Main.qml")));

@@ -175,8 +175,6 @@ TEST_F(SignInRoundTrip, EachProviderSignsInOrEndsAsItShould)
         { "linkedin, a newcomer", Provider::LinkedIn, u"newcomer"_s, nothing, Phase::Setup, {}, "/auth/linkedin",
             { u"code"_s, u"redirect_uri"_s }, {} },
         { "linkedin, denied", Provider::LinkedIn, u"deny"_s, nothing, Phase::SignedOut, {}, {}, {}, {} },
-        { "linkedin, items in the fragment", Provider::LinkedIn, u"press"_s, rewrite("\\?", "#"), Phase::SignedOut, {},
-            {}, {}, {} },
         { "linkedin, an empty code", Provider::LinkedIn, u"press"_s, rewrite("code=[^&]*", "code="), Phase::SignedOut,
             {}, {}, {}, {} },
         { "linkedin, no client id", Provider::LinkedIn, u"press"_s,
@@ -337,6 +335,10 @@ TEST_F(SignInRoundTrip, AStaleOrForgedAnswerIsIgnoredAndTheGenuineOneSignsIn)
         { "linkedin, another attempt's state", Provider::LinkedIn, u"kirun://auth/linkedin?code=forged&state=X"_s,
             "/auth/linkedin" },
         { "linkedin, no state", Provider::LinkedIn, u"kirun://auth/linkedin?code=forged"_s, "/auth/linkedin" },
+        // The service's answer puts its items in the query; in the fragment
+        // they are not its answer.
+        { "linkedin, items in the fragment", Provider::LinkedIn, u"kirun://auth/linkedin#code=forged&state=X"_s,
+            "/auth/linkedin" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
