@@ -247,6 +247,15 @@ TEST_F(PlanningViewsTest, TheSearchPanelWithBothSectionsAndTheChip)
         mouseClick(&stage.need(u"foundRow"_s));
         EXPECT_EQ(state->property("guestName").toString(), u"Léa Moreau"_s);
         EXPECT_FALSE(stage.shown(u"searchPanel"_s));
+
+        // Typing past the 80 characters a name keeps shows no more than them.
+        state->setProperty("guestName", QString(80, u'x'));
+        input->forceActiveFocus();
+        QTest::keyClick(input->window(), Qt::Key_End);
+        QTest::keyClick(input->window(), 'y');
+        QTest::keyClick(input->window(), 'z');
+        EXPECT_EQ(input->property("text").toString().toStdString(), std::string(80, 'x'));
+        EXPECT_EQ(state->property("guestName").toString().toStdString(), std::string(80, 'x'));
     }
 }
 
