@@ -72,7 +72,8 @@ Timing timing(const UpcomingCall& call, const QDateTime& now, const QTimeZone& z
     const qint64 minutes = now.secsTo(call.startsAt) / 60; // towards zero
     if (minutes >= 0 && minutes <= 59)
         return { Timing::Kind::soon,
-            interfaceText(StringTable::mac, QT_TRANSLATE_NOOP("Mac", "in %1 min")).arg(std::max<qint64>(minutes, 1)) };
+            interfaceText(StringTable::mac, QT_TRANSLATE_NOOP("Mac", "in %1 min"))
+                .arg(interfaceNumber(std::max<qint64>(minutes, 1))) };
     if (now >= call.startsAt)
         return { Timing::Kind::started, macText(QT_TRANSLATE_NOOP("Mac", "already started")) };
     QStringList parts;
