@@ -112,9 +112,11 @@ void BusyStripLayout::rebuild()
             const double fraction = strip.fraction(at);
             if (hour > strip.fromHour && hour < strip.toHour)
                 m_lines.append(QVariantMap { { u"fraction"_s, fraction } });
-            // The hour alone, as the locale writes it ("9", "9 AM", "21").
+            // The hour alone, as the locale writes it, with the narrow day
+            // period ("9", "9 a", "21").
             const QDateTime local = at.toTimeZone(*zone);
-            const QString label = DateWords::bySkeleton(local.date(), QTime(local.time().hour(), 0), m_localeId, u"j");
+            const QString label
+                = DateWords::bySkeleton(local.date(), QTime(local.time().hour(), 0), m_localeId, u"jjjjj");
             m_labels.append(QVariantMap { { u"fraction"_s, fraction }, { u"text"_s, label } });
         }
         const auto spans = [&](const QList<BusyBlock>& list, const char* prefix, QVariantList& out) {
