@@ -153,11 +153,13 @@ Column layout(const QDateTime& day, const ColumnInput& input, const QDateTime& n
         if ((!zoneDay.contains(call.startsAt) && !goesOn) || (input.hiding && call.room == *input.hiding))
             continue;
         const QDateTime from = goesOn ? zoneDay.start : call.startsAt;
-        const double h = clock.extent(from, call.endsAt(), hour);
         Card card;
         card.room = call.room;
         card.index = i;
         card.y = clock.y(from, hour) + 1;
+        // A call that runs past midnight is cut at the column's bottom: its
+        // time and name share the line that shows.
+        const double h = std::min(clock.extent(from, call.endsAt(), hour), 24 * hour - card.y + 1);
         card.height = std::max(h - 2, minimumCard);
         card.stacked = h >= stackedFrom;
         card.half = draft && call.startsAt < draft->end() && call.endsAt() > draft->start;

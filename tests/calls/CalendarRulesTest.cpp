@@ -297,6 +297,9 @@ TEST(FourDays, ACallOverMidnightGoesOnInTheNextDaysColumn)
     const FourDays::Column evening = FourDays::column(at(2026, 6, 4), input, now, berlin, u"de"_s);
     ASSERT_EQ(evening.cards.size(), 1);
     EXPECT_DOUBLE_EQ(evening.cards[0].y, 23.5 * 48 + 1);
+    // Cut at the bottom: the name beside the time, where it shows.
+    EXPECT_FALSE(evening.cards[0].stacked);
+    EXPECT_LE(evening.cards[0].y + evening.cards[0].height, 24 * 48 + FourDays::minimumCard);
     const FourDays::Column next = FourDays::column(at(2026, 6, 5), input, now, berlin, u"de"_s);
     ASSERT_EQ(next.cards.size(), 1);
     EXPECT_DOUBLE_EQ(next.cards[0].y, 1);
