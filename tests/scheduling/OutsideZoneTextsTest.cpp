@@ -232,7 +232,7 @@ TEST_F(OutsideZoneTexts, OnlyTheSystemsZoneIdsAreMadeIntoZones)
 
         // The busy calendar: an unknown zone is no day at all and asks the
         // service nothing.
-        const qsizetype asked = server.requests().size();
+        const std::size_t asked = server.requests().size();
         EXPECT_EQ(busy.dayStateFor(at, zone.id).isValid(), zone.known);
         busy.requestDay(at, zone.id);
         if (!zone.known) {
