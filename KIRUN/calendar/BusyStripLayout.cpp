@@ -1,5 +1,6 @@
 #include "BusyStripLayout.h"
 
+#include "KirunKit/core/ZoneID.h"
 #include "KirunKit/design/DateWords.h"
 #include "KirunKit/scheduling/CallTimeText.h"
 
@@ -92,11 +93,10 @@ void BusyStripLayout::rebuild()
     m_labels.clear();
     m_blocks.clear();
     m_gaps.clear();
-    const QTimeZone zone(m_zoneId.toUtf8());
+    const std::optional<QTimeZone> zone = zoneNamed(m_zoneId);
     if (m_dayState.typeId() == QMetaType::QString) {
         m_status = u"failed"_s;
-    } else if (!m_dayState.isValid() || m_dayState.isNull() || !m_day.isValid() || m_zoneId.isEmpty()
-        || !zone.isValid()) {
+    } else if (!m_dayState.isValid() || m_dayState.isNull() || !m_day.isValid() || !zone) {
         m_status = u"loading"_s;
     } else {
         m_status = u"ready"_s;
@@ -106,15 +106,17 @@ void BusyStripLayout::rebuild()
             busy.append({ block.value(u"start"_s).toDateTime(), block.value(u"end"_s).toDateTime() });
         }
         const std::optional<QDateTime> chosen = m_chosen.isValid() ? std::optional(m_chosen) : std::nullopt;
-        const BusyStrip strip = BusyStrip::make(m_day, busy, chosen, zone, m_length);
+        const BusyStrip strip = BusyStrip::make(m_day, busy, chosen, *zone, m_length);
         for (int hour : strip.ticks) {
             const QDateTime at = strip.hourMoment(hour);
             const double fraction = strip.fraction(at);
             if (hour > strip.fromHour && hour < strip.toHour)
                 m_lines.append(QVariantMap { { u"fraction"_s, fraction } });
-            // The hour alone, as the locale writes it ("9", "9 AM", "21").
-            const QDateTime local = at.toTimeZone(zone);
-            const QString label = DateWords::bySkeleton(local.date(), QTime(local.time().hour(), 0), m_localeId, u"j");
+            // The hour alone, as the locale writes it, with the narrow day
+            // period ("9", "9 a", "21").
+            const QDateTime local = at.toTimeZone(*zone);
+            const QString label
+                = DateWords::bySkeleton(local.date(), QTime(local.time().hour(), 0), m_localeId, u"jjjjj");
             m_labels.append(QVariantMap { { u"fraction"_s, fraction }, { u"text"_s, label } });
         }
         const auto spans = [&](const QList<BusyBlock>& list, const char* prefix, QVariantList& out) {

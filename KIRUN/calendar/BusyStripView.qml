@@ -151,6 +151,7 @@ ColumnLayout {
     // Hour labels, always laid out left to right.
     Item {
         id: labelRow
+        objectName: "stripHourLabels"
         visible: layout.status === "ready"
         Layout.fillWidth: true
         Layout.preferredHeight: 14
@@ -163,7 +164,9 @@ ColumnLayout {
                 // The row by its id: a label on its way out has no parent.
                 readonly property real c: view.mirrored ? labelRow.width - modelData.fraction * labelRow.width
                                                         : modelData.fraction * labelRow.width
-                x: Math.min(labelRow.width - 6, Math.max(6, c)) - width / 2
+                // Centred on its hour, but never past the strip's ends
+                // (the end labels of a whole day sit at its edges).
+                x: Math.max(0, Math.min(labelRow.width - width, Math.min(labelRow.width - 6, Math.max(6, c)) - width / 2))
                 y: 7 - height / 2
                 text: modelData.text
                 size: 11

@@ -31,7 +31,7 @@ ColumnLayout {
     Component.onCompleted: calendarLink.load()
 
     ManropeText {
-        text: qsTranslate("Mac", "Google Calendar").toUpperCase()
+        text: Interface.upper(qsTranslate("Mac", "Google Calendar"))
         size: 11
         weight: Font.Medium
         tracking: 0.6

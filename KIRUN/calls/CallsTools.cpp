@@ -4,6 +4,7 @@
 #include "KirunKit/calls/ScheduledTexts.h"
 #include "KirunKit/calls/TimeGridCells.h"
 #include "KirunKit/core/Clock.h"
+#include "KirunKit/core/ZoneID.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "platform/ShareActions.h"
 
@@ -68,8 +69,7 @@ QVariantList CallsTools::timeCellsIn(
     const QDateTime& day, const QString& zoneID, const QVariant& hour, const QVariant& minute) const
 {
     const Clock& clock = Clock::current();
-    const QTimeZone given(zoneID.toUtf8());
-    const QTimeZone zone = !zoneID.isEmpty() && given.isValid() ? given : clock.zone();
+    const QTimeZone zone = zoneNamed(zoneID).value_or(clock.zone());
     QVariantList cells;
     for (const TimeCell& cell :
         timeGridCells(day, optionalNumber(hour), optionalNumber(minute), clock.now(), zone, interfaceLocaleID())) {

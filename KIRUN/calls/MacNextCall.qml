@@ -57,7 +57,7 @@ Rectangle {
             // the x of its children.
             ManropeText {
                 width: parent.width
-                text: qsTranslate("Mac", "Next call").toUpperCase()
+                text: Interface.upper(qsTranslate("Mac", "Next call"))
                 size: 11
                 weight: Font.Medium
                 tracking: 0.6

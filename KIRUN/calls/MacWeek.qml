@@ -47,7 +47,9 @@ Item {
     WeekWheel {
         item: week
         enabled: week.visible
-        onShift: days => week.screen.shiftDays(days)
+        // Right to left the later days lie on the left: a swipe that
+        // brings in the left side moves forward.
+        onShift: days => week.screen.shiftDays(week.LayoutMirroring.enabled ? -days : days)
     }
 
     Column {

@@ -134,7 +134,7 @@ Item {
         Behavior on y { SpringAnimation { spring: 4.5; damping: 0.32; epsilon: 0.25 } }
         Behavior on height { SpringAnimation { spring: 4.5; damping: 0.32; epsilon: 0.25 } }
         ManropeText {
-            x: 8
+            x: dayColumn.mirrored ? parent.width - 8 - width : 8
             y: 5
             text: draft.visible ? draft.shape.text : ""
             size: 12

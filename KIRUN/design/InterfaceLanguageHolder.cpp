@@ -44,6 +44,11 @@ QString InterfaceLanguageHolder::text(const QString& table, const QString& key, 
     return interfaceText(table.toUtf8().constData(), key.toUtf8().constData(), n);
 }
 
+QString InterfaceLanguageHolder::upper(const QString& text) const
+{
+    return InterfaceLocale::instance().locale().toUpper(text);
+}
+
 QString InterfaceLanguageHolder::dayTitle(const QDateTime& day, bool isToday, bool isTomorrow) const
 {
     if (isToday)

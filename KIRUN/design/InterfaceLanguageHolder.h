@@ -32,6 +32,10 @@ public:
     // The interface lookup from QML: `key` in string table `table`, the key
     // itself when the table has no entry.
     Q_INVOKABLE QString text(const QString& table, const QString& key, int n = -1) const;
+    // The text in capitals by the interface language's rules (Turkish
+    // "Sonraki" is "SONRAKİ"), where JavaScript and font capitals follow
+    // none.
+    Q_INVOKABLE QString upper(const QString& text) const;
     // The title of a day list entry: "Today", "Tomorrow" or the date.
     Q_INVOKABLE QString dayTitle(const QDateTime& day, bool isToday = false, bool isTomorrow = false) const;
 

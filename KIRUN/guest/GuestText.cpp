@@ -5,6 +5,7 @@
 #include "KirunKit/app/Catalog.h"
 #include "KirunKit/call/CallModel.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/core/ZoneID.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/guest/GuestAfterCallModel.h"
 #include "KirunKit/guest/GuestTexts.h"
@@ -25,8 +26,7 @@ std::optional<QString> present(const QString& text)
 
 QTimeZone deviceTimeZone()
 {
-    const QTimeZone zone(GuestText::deviceZone().toUtf8());
-    return zone.isValid() ? zone : QTimeZone::systemTimeZone();
+    return zoneNamed(GuestText::deviceZone()).value_or(QTimeZone::systemTimeZone());
 }
 
 } // namespace

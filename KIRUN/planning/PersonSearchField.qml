@@ -131,7 +131,7 @@ Column {
             PlanSectionTitle {
                 visible: field.search.matches.length > 0
                 width: results.width
-                text: qsTranslate("Planner", "In your conversations")
+                title: qsTranslate("Planner", "In your conversations")
             }
             Repeater {
                 model: field.search.matches.length
@@ -150,7 +150,7 @@ Column {
             PlanSectionTitle {
                 visible: field.search.showsFound
                 width: results.width
-                text: qsTranslate("Planner", "In KIRUN")
+                title: qsTranslate("Planner", "In KIRUN")
             }
             PlanResultRow {
                 objectName: "foundRow"

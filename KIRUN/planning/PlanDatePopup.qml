@@ -146,7 +146,7 @@ Popup {
             onClicked: chosen => {
                 if (!popup.isOpen(chosen))
                     return
-                popup.form.chooseDate(chosen)
+                popup.form.chooseCalendarDate(chosen.getUTCFullYear(), chosen.getUTCMonth() + 1, chosen.getUTCDate())
                 popup.close()
             }
         }

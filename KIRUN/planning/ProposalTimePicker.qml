@@ -106,7 +106,7 @@ Row {
                         const day = chosen.getUTCFullYear() * 400 + chosen.getUTCMonth() * 32 + chosen.getUTCDate()
                         if (day < today.getFullYear() * 400 + today.getMonth() * 32 + today.getDate())
                             return
-                        picker.card.chooseDate(chosen)
+                        picker.card.chooseCalendarDate(chosen.getUTCFullYear(), chosen.getUTCMonth() + 1, chosen.getUTCDate())
                         datePopup.close()
                     }
                 }

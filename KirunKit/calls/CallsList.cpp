@@ -1,6 +1,7 @@
 #include "KirunKit/calls/CallsList.h"
 
 #include "KirunKit/core/WallTime.h"
+#include "KirunKit/core/ZoneID.h"
 #include "KirunKit/design/DayTitle.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/scheduling/CallTimeText.h"
@@ -71,14 +72,15 @@ Timing timing(const UpcomingCall& call, const QDateTime& now, const QTimeZone& z
     const qint64 minutes = now.secsTo(call.startsAt) / 60; // towards zero
     if (minutes >= 0 && minutes <= 59)
         return { Timing::Kind::soon,
-            interfaceText(StringTable::mac, QT_TRANSLATE_NOOP("Mac", "in %1 min")).arg(std::max<qint64>(minutes, 1)) };
+            interfaceText(StringTable::mac, QT_TRANSLATE_NOOP("Mac", "in %1 min"))
+                .arg(interfaceNumber(std::max<qint64>(minutes, 1))) };
     if (now >= call.startsAt)
         return { Timing::Kind::started, macText(QT_TRANSLATE_NOOP("Mac", "already started")) };
     QStringList parts;
     if (call.other) {
         const QString theirID = call.other->tz.value_or(QString());
-        const QTimeZone theirs(theirID.toUtf8());
-        if (!theirID.isEmpty() && theirs.isValid() && theirs.offsetFromUtc(now) != zone.offsetFromUtc(now)) {
+        const std::optional<QTimeZone> theirs = zoneNamed(theirID);
+        if (theirs && theirs->offsetFromUtc(now) != zone.offsetFromUtc(now)) {
             if (const std::optional<QString> time = ClockText::time(call.startsAt, theirID, localeID))
                 parts << macText(QT_TRANSLATE_NOOP("Mac", "for them %1")).arg(*time);
         }

@@ -48,6 +48,16 @@ public:
         return hoursInto(m_day.date, wall) * hour;
     }
 
+    // How far a span reaches down the column: to the row of its end's wall
+    // time, so its bottom meets the hour labels on a day the clocks change
+    // (an hour shorter or longer than its length). A span whose wall end
+    // lies before its start, inside a repeated hour, keeps its length.
+    double extent(const QDateTime& start, const QDateTime& end, double hour) const
+    {
+        const double wall = y(end, hour) - y(start, hour);
+        return wall > 0 ? wall : double(start.secsTo(end)) / 3600.0 * hour;
+    }
+
 private:
     ZoneDay m_day;
     QTimeZone m_zone;
@@ -116,7 +126,6 @@ Column layout(const QDateTime& day, const ColumnInput& input, const QDateTime& n
     const DayClock clock(zoneDay, zone);
     const QDate date = zoneDay.date;
     const double hour = input.hour;
-    const auto span = [hour](qint64 seconds) { return double(seconds) / 3600.0 * hour; };
 
     Column result;
     result.day = zoneDay.start;
@@ -128,7 +137,8 @@ Column layout(const QDateTime& day, const ColumnInput& input, const QDateTime& n
 
     result.busy.reserve(input.busy.size());
     for (const BusyBlock& block : input.busy)
-        result.busy << Busy { clock.y(block.start, hour), std::max(span(block.start.secsTo(block.end)), minimumBusy) };
+        result.busy << Busy { clock.y(block.start, hour),
+            std::max(clock.extent(block.start, block.end, hour), minimumBusy) };
 
     std::optional<MacDraft> draft;
     if (input.draft && zoneDay.contains(input.draft->start))
@@ -137,13 +147,19 @@ Column layout(const QDateTime& day, const ColumnInput& input, const QDateTime& n
     bool clash = false;
     for (qsizetype i = 0; i < input.calls.size(); ++i) {
         const UpcomingCall& call = input.calls[i];
-        if (!zoneDay.contains(call.startsAt) || (input.hiding && call.room == *input.hiding))
+        // A call from the evening before that runs past midnight goes on
+        // at the top of this day: its time is taken here too.
+        const bool goesOn = call.startsAt < zoneDay.start && call.endsAt() > zoneDay.start;
+        if ((!zoneDay.contains(call.startsAt) && !goesOn) || (input.hiding && call.room == *input.hiding))
             continue;
-        const double h = span(call.length() * 60);
+        const QDateTime from = goesOn ? zoneDay.start : call.startsAt;
         Card card;
         card.room = call.room;
         card.index = i;
-        card.y = clock.y(call.startsAt, hour) + 1;
+        card.y = clock.y(from, hour) + 1;
+        // A call that runs past midnight is cut at the column's bottom: its
+        // time and name share the line that shows.
+        const double h = std::min(clock.extent(from, call.endsAt(), hour), 24 * hour - card.y + 1);
         card.height = std::max(h - 2, minimumCard);
         card.stacked = h >= stackedFrom;
         card.half = draft && call.startsAt < draft->end() && call.endsAt() > draft->start;
@@ -153,7 +169,7 @@ Column layout(const QDateTime& day, const ColumnInput& input, const QDateTime& n
 
     if (draft) {
         result.draft = Draft { clock.y(draft->start, hour) + 1,
-            std::max(span(qint64(draft->minutes) * 60) - 2, minimumDraft), clash, QString() };
+            std::max(clock.extent(draft->start, draft->end(), hour) - 2, minimumDraft), clash, QString() };
     }
     return result;
 }

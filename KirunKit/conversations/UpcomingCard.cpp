@@ -58,8 +58,8 @@ UpcomingCard UpcomingCard::of(
     const QString joined = parts.join(u" · "_s);
     if (card.minutes) {
         card.detailAccent = true;
-        card.detailLine
-            = interfaceText(StringTable::defaultTable, QT_TRANSLATE_NOOP("Default", "in %1 min")).arg(*card.minutes)
+        card.detailLine = interfaceText(StringTable::defaultTable, QT_TRANSLATE_NOOP("Default", "in %1 min"))
+                              .arg(interfaceNumber(*card.minutes))
             + (joined.isEmpty() ? QString() : u" · "_s + joined);
     } else {
         card.detailLine = joined;

@@ -1,5 +1,6 @@
 #include "KirunKit/design/DateWords.h"
 
+#include "KirunKit/core/ZoneID.h"
 #include "KirunKit/design/IcuText.h"
 
 #include <QDateTime>
@@ -97,7 +98,7 @@ QString longDateShortTime(QDate date, QTime time, const QString& localeID)
 std::optional<QString> exemplarCity(const QString& zoneID, const QString& localeID)
 {
     const std::optional<icu::Locale> locale = IcuText::locale(localeID);
-    if (!locale || zoneID.isEmpty() || !QTimeZone(zoneID.toUtf8()).isValid())
+    if (!locale || !zoneNamed(zoneID))
         return std::nullopt;
     thread_local QHash<QString, std::shared_ptr<icu::TimeZoneNames>> cache;
     std::shared_ptr<icu::TimeZoneNames>& names = cache[localeID];

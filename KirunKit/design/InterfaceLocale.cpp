@@ -160,4 +160,11 @@ QString interfaceText(const char* table, const char* key, int n)
     return QCoreApplication::translate(table, key, nullptr, n);
 }
 
+QString interfaceNumber(qint64 number)
+{
+    QLocale locale = InterfaceLocale::instance().locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number);
+}
+
 } // namespace kirun

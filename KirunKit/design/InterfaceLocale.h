@@ -80,5 +80,8 @@ QString interfaceLocaleID();
 // no entry. With n >= 0 the plural form for n is chosen and "%n" replaced.
 // Further values are substituted by the caller with QString::arg ("%1" ...).
 QString interfaceText(const char* table, const char* key, int n = -1);
+// A count inside an interface text, in the interface language's digits
+// (Arabic-Indic in Arabic), as the dates beside it are written.
+QString interfaceNumber(qint64 number);
 
 } // namespace kirun

@@ -68,7 +68,8 @@ QString ProposalCardModel::failureText(const QString& name, const APIError& erro
 
 QString ProposalCardModel::minutesLabel(int minutes)
 {
-    return interfaceText(StringTable::defaultTable, QT_TRANSLATE_NOOP("Default", "%1 min")).arg(minutes);
+    return interfaceText(StringTable::defaultTable, QT_TRANSLATE_NOOP("Default", "%1 min"))
+        .arg(interfaceNumber(minutes));
 }
 
 QObject* ProposalCardModel::appObject() const

@@ -68,7 +68,10 @@ public:
     int minute() const;
     QDateTime today() const;
     // The picker's date and clock time; the other part stays.
-    Q_INVOKABLE void chooseDate(const QDate& date);
+    void chooseDate(const QDate& date);
+    // The date as its numbers (month 1–12), as QML hands it over: never as
+    // an instant, which reads as the day before west of UTC.
+    Q_INVOKABLE void chooseCalendarDate(int year, int month, int day) { chooseDate(QDate(year, month, day)); }
     Q_INVOKABLE void chooseClock(int hour, int minute);
     bool choosing() const { return m_choosing; }
     bool busy() const { return m_busy; }

@@ -256,8 +256,13 @@ void ScheduleFormModel::setGuestName(const QString& name)
     const QString kept = design::graphemeCount(name) > ScheduleForm::maxGuestNameLength
         ? design::trimToLimit(name, ScheduleForm::maxGuestNameLength)
         : name;
-    if (kept == m_form.guestName)
+    if (kept == m_form.guestName) {
+        // A field bound to the name shows what was typed past the limit:
+        // the change brings it back to what is kept.
+        if (kept != name)
+            Q_EMIT guestNameChanged();
         return;
+    }
     m_form.guestName = kept;
     Q_EMIT guestNameChanged();
     changed();

@@ -175,7 +175,11 @@ public:
     // The fields.
     Q_INVOKABLE void chooseDay(const QDateTime& day);
     // A date of the other-day popup: the start of that date in the form's zone.
-    Q_INVOKABLE void chooseDate(const QDate& date);
+    void chooseDate(const QDate& date);
+    // The same from QML, as the date's numbers (month 1–12): a QDate reaches
+    // JavaScript as an instant, its midnight in UTC, which is the day before
+    // west of UTC.
+    Q_INVOKABLE void chooseCalendarDate(int year, int month, int day) { chooseDate(QDate(year, month, day)); }
     Q_INVOKABLE void chooseTime(int hour, int minute);
     // A pick on the busy strip: its clock time in the form's zone; the day stays.
     Q_INVOKABLE void pickTime(const QDateTime& at);

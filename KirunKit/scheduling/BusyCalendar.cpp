@@ -3,6 +3,7 @@
 #include "KirunKit/api/SchedulingEndpoints.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/core/WallTime.h"
+#include "KirunKit/core/ZoneID.h"
 
 #include <QPointer>
 #include <QVariantList>
@@ -147,10 +148,10 @@ namespace kirun {
 
 QVariant BusyCalendar::dayStateFor(const QDateTime& day, const QString& zoneID) const
 {
-    const QTimeZone zone(zoneID.toUtf8());
-    if (zoneID.isEmpty() || !zone.isValid())
+    const std::optional<QTimeZone> zone = zoneNamed(zoneID);
+    if (!zone)
         return {};
-    const std::optional<DayState> state = dayState(day, zone);
+    const std::optional<DayState> state = dayState(day, *zone);
     if (!state)
         return QVariant::fromValue(nullptr);
     if (state->kind == DayState::Kind::failed)
@@ -163,9 +164,8 @@ QVariant BusyCalendar::dayStateFor(const QDateTime& day, const QString& zoneID) 
 
 void BusyCalendar::requestDay(const QDateTime& day, const QString& zoneID)
 {
-    const QTimeZone zone(zoneID.toUtf8());
-    if (!zoneID.isEmpty() && zone.isValid())
-        loadDay(day, zone);
+    if (const std::optional<QTimeZone> zone = zoneNamed(zoneID))
+        loadDay(day, *zone);
 }
 
 } // namespace kirun

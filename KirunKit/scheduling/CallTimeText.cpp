@@ -2,6 +2,7 @@
 
 #include "KirunKit/api/RoomEndpoints.h"
 #include "KirunKit/client/ServerDate.h"
+#include "KirunKit/core/ZoneID.h"
 #include "KirunKit/design/DateWords.h"
 
 using namespace Qt::StringLiterals;
@@ -12,14 +13,7 @@ namespace {
 
 std::optional<QTimeZone> knownZone(const QString& zoneID)
 {
-    // Qt reads an empty id as the system zone; an empty id is no zone here.
-    const QByteArray id = zoneID.toUtf8();
-    if (id.isEmpty())
-        return std::nullopt;
-    QTimeZone zone(id);
-    if (!zone.isValid())
-        return std::nullopt;
-    return zone;
+    return zoneNamed(zoneID);
 }
 
 } // namespace

@@ -25,14 +25,17 @@ PlannerProblem plannerProblem(const APIError& error)
     }
 }
 
-PlannerProblem plannerProblem(std::exception_ptr error)
+PlannerProblem plannerProblem(std::exception_ptr error) noexcept
 {
+    // Whatever was thrown (a library's own type, a plain value) is a problem
+    // to word, never a second failure in the handler of the first.
     try {
         if (error)
             std::rethrow_exception(error);
     } catch (const APIError& apiError) {
         return plannerProblem(apiError);
-    } catch (const std::exception&) { }
+    } catch (...) { // NOLINT(bugprone-empty-catch): any other kind is "other"
+    }
     return PlannerProblem::other;
 }
 

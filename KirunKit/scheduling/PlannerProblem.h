@@ -12,6 +12,7 @@ enum class PlannerProblem { started, cancelled, outOfRange, gone, notHost, offli
 
 // The kind of a raised error; the service's codes are compared exactly.
 PlannerProblem plannerProblem(const APIError& error);
-PlannerProblem plannerProblem(std::exception_ptr error);
+// Never throws, whatever the error holds.
+PlannerProblem plannerProblem(std::exception_ptr error) noexcept;
 
 } // namespace kirun

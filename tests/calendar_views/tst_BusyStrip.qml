@@ -76,6 +76,23 @@ Item {
             photo("busy-strip-taps-ar")
         }
 
+        // A whole day's window: the end labels stay on the strip and the
+        // day period is the narrow one.
+        function test_hourLabelsKeepInsideTheStrip() {
+            const view = make({ day: berlin(12, 0), chosen: berlin(10, 0), lengthSeconds: 2700,
+                                dayState: [{ start: new Date(Date.UTC(2025, 5, 3, 20)), end: new Date(Date.UTC(2025, 5, 4, 23)) }] })
+            const row = findChild(view, "stripHourLabels")
+            tryVerify(() => row.children.length > 2)
+            for (let i = 0; i < row.children.length; ++i) {
+                const label = row.children[i]
+                if (!label.text)
+                    continue
+                verify(label.x >= 0, label.text + " starts before the strip")
+                verify(label.x + label.width <= row.width + 0.5, label.text + " ends after the strip")
+                verify(label.text.indexOf("AM") < 0 && label.text.indexOf("PM") < 0, label.text)
+            }
+        }
+
         function test_states_data() {
             return [
                 { tag: "loading", state: null },

@@ -250,9 +250,66 @@ TEST(FourDays, ClockChangeDaysKeepCardsOnTheirWallHourRows)
     const FourDays::Column autumn = FourDays::column(at(2025, 10, 26), input, now, berlin, u"de_DE"_s);
     ASSERT_EQ(autumn.cards.size(), 1);
     EXPECT_DOUBLE_EQ(autumn.cards[0].y, 23 * 48 + 1);
+
+    // Bottoms sit on the row of the end's wall time: busy 01:00–04:00 is
+    // two hours long in spring and four in autumn, and reaches the 4:00 row
+    // on both days; a 01:30 call of an hour ends on the 3:30 row in spring.
+    // A draft in the repeated hour, whose wall end comes before its start,
+    // keeps its length.
+    struct Change
+    {
+        int month;
+        int day;
+        double busyBottom;
+        double callBottom;
+    };
+    for (const Change& change : { Change { 3, 30, 4 * 48, 3.5 * 48 - 1 }, Change { 10, 26, 4 * 48, 2.5 * 48 - 1 } }) {
+        SCOPED_TRACE(change.month);
+        FourDays::ColumnInput changing;
+        changing.busy = { { at(2025, change.month, change.day, 1), at(2025, change.month, change.day, 4) } };
+        changing.calls = { call(u"early"_s, at(2025, change.month, change.day, 1, 30), 60) };
+        const FourDays::Column column = FourDays::layout(at(2025, change.month, change.day), changing, now, berlin);
+        ASSERT_EQ(column.busy.size(), 1);
+        ASSERT_EQ(column.cards.size(), 1);
+        EXPECT_DOUBLE_EQ(column.busy[0].y + column.busy[0].height, change.busyBottom);
+        EXPECT_DOUBLE_EQ(column.cards[0].y + column.cards[0].height, change.callBottom);
+    }
+    FourDays::ColumnInput repeated;
+    const QDateTime firstHalfPastTwo = at(2025, 10, 26, 2, 30); // the first 02:30, summer time
+    repeated.draft = MacDraft { firstHalfPastTwo, 45 };
+    const FourDays::Column inRepeat = FourDays::layout(at(2025, 10, 26), repeated, now, berlin);
+    ASSERT_TRUE(inRepeat.draft);
+    EXPECT_DOUBLE_EQ(inRepeat.draft->height, 45 * 48 / 60.0 - 2);
+
     // The days themselves start at each day's midnight.
     const QList<QDateTime> days = FourDays::days(at(2025, 10, 25, 17), berlin);
     EXPECT_EQ(days, (QList<QDateTime> { at(2025, 10, 25), at(2025, 10, 26), at(2025, 10, 27), at(2025, 10, 28) }));
+}
+
+// A call over midnight is cut at the bottom of its day and goes on at the
+// top of the next, where a draft over it clashes.
+TEST(FourDays, ACallOverMidnightGoesOnInTheNextDaysColumn)
+{
+    FourDays::ColumnInput input;
+    input.calls = { call(u"late"_s, at(2026, 6, 4, 23, 30), 90) };
+    input.draft = MacDraft { at(2026, 6, 5, 0, 30), 30 };
+    const QDateTime now = at(2026, 6, 1, 9);
+    const FourDays::Column evening = FourDays::column(at(2026, 6, 4), input, now, berlin, u"de"_s);
+    ASSERT_EQ(evening.cards.size(), 1);
+    EXPECT_DOUBLE_EQ(evening.cards[0].y, 23.5 * 48 + 1);
+    // Cut at the bottom: the name beside the time, where it shows.
+    EXPECT_FALSE(evening.cards[0].stacked);
+    EXPECT_LE(evening.cards[0].y + evening.cards[0].height, 24 * 48 + FourDays::minimumCard);
+    const FourDays::Column next = FourDays::column(at(2026, 6, 5), input, now, berlin, u"de"_s);
+    ASSERT_EQ(next.cards.size(), 1);
+    EXPECT_DOUBLE_EQ(next.cards[0].y, 1);
+    EXPECT_DOUBLE_EQ(next.cards[0].height, 48 - 2);
+    EXPECT_FALSE(next.cards[0].name.isEmpty());
+    EXPECT_TRUE(next.cards[0].half);
+    ASSERT_TRUE(next.draft);
+    EXPECT_TRUE(next.draft->clash);
+    // Nothing of it reaches the day after.
+    EXPECT_TRUE(FourDays::column(at(2026, 6, 6), input, now, berlin, u"de"_s).cards.isEmpty());
 }
 
 TEST(TimeGrid, CellsOfTodayAGapDayAndTheChosenTime)

@@ -2,6 +2,7 @@
 #include "KirunKit/calls/MinuteTicker.h"
 #include "KirunKit/calls/ScheduledTexts.h"
 #include "KirunKit/core/WallTime.h"
+#include "KirunKit/design/InterfaceLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,12 @@ TEST(UpcomingLines, TimingCountsWholeMinutesTowardsZero)
         const CallsList::Timing timing = CallsList::timing(planned, start.addSecs(-c.secondsBefore), berlin, u"en"_s);
         EXPECT_EQ(timing, (CallsList::Timing { c.kind, QString::fromUtf8(c.text) })) << c.secondsBefore;
     }
+    // The count is written in the interface language's digits.
+    InterfaceLocale::instance().setLocaleID(u"ar"_s);
+    const QString arabic = CallsList::timing(planned, start.addSecs(-3599), berlin, u"ar"_s).text;
+    InterfaceLocale::instance().setLocaleID(u"en"_s);
+    EXPECT_TRUE(arabic.contains(u"٥٩"_s)) << arabic.toStdString();
+    EXPECT_FALSE(arabic.contains(u"59"_s)) << arabic.toStdString();
 }
 
 TEST(UpcomingLines, TheirTimeShowsOnlyWhenTheOffsetsDifferNow)

@@ -369,14 +369,20 @@ TEST_F(CallsViewsTest, WheelEventsPageOnlyWhenMostlyHorizontal)
     feed({}, { 120, 0 });
     EXPECT_EQ(shifts, (QList<int> { -1, 1, -1 }));
 
-    // In the calendar, a swipe over the main window moves the first day.
-    ASSERT_TRUE(show());
-    section()->setProperty("mode", u"calendar"_s);
-    ASSERT_TRUE(test::waitUntil([&] { return test::findObject(root(), u"macWeek") != nullptr; }));
-    QWheelEvent swipe(QPointF(600, 400), QPointF(600, 400), QPoint(-80, 0), QPoint(), Qt::NoButton, Qt::NoModifier,
-        Qt::ScrollUpdate, false);
-    QCoreApplication::sendEvent(scene.window(), &swipe);
-    EXPECT_EQ(screen()->property("day").toDateTime(), at(2026, 12, 17, 0));
+    // In the calendar, a swipe over the main window moves the first day;
+    // right to left the later days lie on the left, so the same swipe, which
+    // brings in what lies on the right, goes back.
+    for (const bool rightToLeft : { false, true }) {
+        SCOPED_TRACE(rightToLeft ? "ar" : "en");
+        ASSERT_TRUE(show(rightToLeft));
+        section()->setProperty("mode", u"calendar"_s);
+        ASSERT_TRUE(test::waitUntil([&] { return test::findObject(root(), u"macWeek") != nullptr; }));
+        const QDateTime before = screen()->property("day").toDateTime();
+        QWheelEvent swipe(QPointF(600, 400), QPointF(600, 400), QPoint(-80, 0), QPoint(), Qt::NoButton, Qt::NoModifier,
+            Qt::ScrollUpdate, false);
+        QCoreApplication::sendEvent(scene.window(), &swipe);
+        EXPECT_EQ(screen()->property("day").toDateTime(), before.addDays(rightToLeft ? -1 : 1));
+    }
 }
 
 TEST_F(CallsViewsTest, FourDayPicturesBusyCardsDraftAndClockChange)

@@ -102,6 +102,45 @@ TEST_F(InterfaceLocaleTest, QmlTextsFollowASwitch)
     EXPECT_EQ(item->property("holder").toString(), QStringLiteral("fr"));
 }
 
+// Capitals and counts follow the interface language, not JavaScript's or
+// the font's language-blind rules.
+TEST_F(InterfaceLocaleTest, CapitalsAndCountsFollowTheInterfaceLanguage)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Kirun.Design\nItem {\n"
+                      " function upper(text) { return Interface.upper(text) }\n}\n",
+        QUrl(QStringLiteral("inline.qml")));
+    std::unique_ptr<QObject> item(component.create());
+    ASSERT_TRUE(item) << component.errorString().toStdString();
+    const auto upper = [&](const QString& text) {
+        QVariant result;
+        QMetaObject::invokeMethod(item.get(), "upper", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, text));
+        return result.toString();
+    };
+    struct Case
+    {
+        const char* language;
+        const char16_t* text;
+        const char16_t* capitals;
+        const char16_t* count; // 45
+    };
+    const Case cases[] = {
+        { "tr", u"Sonraki arama", u"SONRAKİ ARAMA", u"45" },
+        { "en", u"Next call", u"NEXT CALL", u"45" },
+        { "de", u"Straße", u"STRASSE", u"45" },
+        { "ar", u"المكالمة التالية", u"المكالمة التالية", u"٤٥" },
+    };
+    for (const Case& c : cases) {
+        use(c.language);
+        EXPECT_EQ(upper(QString::fromUtf16(c.text)), QString::fromUtf16(c.capitals)) << c.language;
+        EXPECT_EQ(kirun::interfaceNumber(45), QString::fromUtf16(c.count)) << c.language;
+    }
+    use("ar");
+    EXPECT_EQ(kirun::interfaceNumber(1200), QStringLiteral("١٢٠٠")) << "no group separator inside a text";
+}
+
 TEST_F(InterfaceLocaleTest, DayTitlesSayTodayTomorrowOrTheDate)
 {
     use("ru");

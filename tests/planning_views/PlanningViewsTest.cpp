@@ -247,6 +247,15 @@ TEST_F(PlanningViewsTest, TheSearchPanelWithBothSectionsAndTheChip)
         mouseClick(&stage.need(u"foundRow"_s));
         EXPECT_EQ(state->property("guestName").toString(), u"Léa Moreau"_s);
         EXPECT_FALSE(stage.shown(u"searchPanel"_s));
+
+        // Typing past the 80 characters a name keeps shows no more than them.
+        state->setProperty("guestName", QString(80, u'x'));
+        input->forceActiveFocus();
+        QTest::keyClick(input->window(), Qt::Key_End);
+        QTest::keyClick(input->window(), 'y');
+        QTest::keyClick(input->window(), 'z');
+        EXPECT_EQ(input->property("text").toString().toStdString(), std::string(80, 'x'));
+        EXPECT_EQ(state->property("guestName").toString().toStdString(), std::string(80, 'x'));
     }
 }
 
@@ -628,6 +637,25 @@ TEST_F(PlanningViewsTest, TheDatePickersChooseTheDayClickedWestOfUtc)
         if (!card) {
             EXPECT_TRUE(cell(picker.grid, 17)->property("open").toBool()) << "today is drawn closed";
             EXPECT_FALSE(cell(picker.grid, 16)->property("open").toBool()) << "yesterday is drawn open";
+            // The 1st of a month, and the last of the 90 days (17 March).
+            const auto page = [&](const char* button, int times) {
+                for (int i = 0; i < times; ++i) {
+                    mouseClick(&stage.need(QString::fromLatin1(button)));
+                    spin(150ms);
+                }
+            };
+            page("nextMonth", 1);
+            ASSERT_TRUE(cell(picker.grid, 1));
+            EXPECT_TRUE(cell(picker.grid, 1)->property("open").toBool()) << "1 January is drawn closed";
+            page("nextMonth", 2);
+            ASSERT_TRUE(cell(picker.grid, 18));
+            EXPECT_TRUE(cell(picker.grid, 1)->property("open").toBool()) << "1 March is drawn closed";
+            EXPECT_TRUE(cell(picker.grid, 17)->property("open").toBool()) << "the 90th day is drawn closed";
+            EXPECT_FALSE(cell(picker.grid, 18)->property("open").toBool()) << "the 91st day is drawn open";
+            mouseClick(cell(picker.grid, 18));
+            spin(200ms);
+            EXPECT_EQ(form(scene)->property("day").toDateTime().toTimeZone(newYork).date(), QDate(2026, 12, 17));
+            page("previousMonth", 3);
         }
         mouseClick(cell(picker.grid, 17));
         spin(200ms);

@@ -145,6 +145,10 @@ TEST(PlannerProblem, ServiceCodesMapExactly)
         EXPECT_EQ(plannerProblem(c.error), c.expected) << c.error.debugDescription().toStdString();
     EXPECT_EQ(plannerProblem(std::make_exception_ptr(std::runtime_error("disk"))), PlannerProblem::other);
     EXPECT_EQ(plannerProblem(std::make_exception_ptr(APIError::network(u""_s))), PlannerProblem::offline);
+    // Not every throw is an exception class; none gets out.
+    EXPECT_EQ(plannerProblem(std::make_exception_ptr(42)), PlannerProblem::other);
+    EXPECT_EQ(plannerProblem(std::make_exception_ptr(u"text"_s)), PlannerProblem::other);
+    EXPECT_EQ(plannerProblem(std::exception_ptr()), PlannerProblem::other);
 }
 
 class CallsModelTest : public SignedInTest

@@ -1,6 +1,7 @@
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/core/WallTime.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,35 +83,81 @@ TEST(WallTime, DaysStartAtTheirFirstInstantEvenWhereMidnightIsSkipped)
     EXPECT_EQ(ZoneDay::of(utc("2025-03-05T23:30:00Z"), berlin).date, QDate(2025, 3, 6));
 }
 
-// Every clock change of 2024-2026 in the pinned zones, against Python's
-// zoneinfo reading the same system zone data: readings just before, at, in
-// the middle of, just before the end of and at the end of each gap or repeat.
-TEST(WallTime, AgreesWithPythonZoneinfoAroundEveryChangeOf2024To2026)
+// What Python's zoneinfo, reading the same system zone data, says about the
+// readings around every clock change of those years in those zones (see
+// zone_transitions.py): readings just before, at, in the middle of, just
+// before the end of and at the end of each gap or repeat. Each is resolved
+// here too; returns the readings per zone.
+QHash<QString, int> expectAgreementWithZoneinfo(const QStringList& pythonArguments)
 {
+    QHash<QString, int> readings;
     const QString python = QStandardPaths::findExecutable(u"python3"_s);
-    if (python.isEmpty())
-        GTEST_SKIP() << "python3 is not installed";
-    QStringList arguments { QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/scheduling/zone_transitions.py") };
-    for (const char* id : pinnedZones)
-        arguments << QString::fromLatin1(id);
+    if (python.isEmpty()) {
+        ADD_FAILURE() << "python3 is not installed";
+        return readings;
+    }
     QProcess process;
-    process.start(python, arguments);
-    ASSERT_TRUE(process.waitForFinished(60000));
+    process.start(python,
+        QStringList { QStringLiteral(KIRUN_TEST_SOURCE_DIR "/tests/scheduling/zone_transitions.py") } + pythonArguments);
+    if (!process.waitForFinished(-1)) {
+        ADD_FAILURE() << "zone_transitions.py did not finish";
+        return readings;
+    }
     const QJsonArray rows = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
-    ASSERT_GT(rows.size(), 100) << process.readAllStandardError().toStdString();
-
-    int changes = 0;
+    EXPECT_FALSE(rows.isEmpty()) << process.readAllStandardError().toStdString();
+    QHash<QString, QTimeZone> zones;
+    int mismatches = 0;
     for (const QJsonValue& value : rows) {
         const QJsonObject row = value.toObject();
-        const QByteArray id = row.value(u"zone").toString().toUtf8();
+        const QString id = row.value(u"zone").toString();
+        auto zone = zones.find(id);
+        if (zone == zones.end())
+            zone = zones.insert(id, QTimeZone(id.toUtf8()));
         const QDateTime wall = QDateTime::fromString(row.value(u"wall").toString(), Qt::ISODate);
         const QDateTime expected = QDateTime::fromSecsSinceEpoch(row.value(u"instant").toInteger(), Qt::UTC);
-        const QDateTime resolved = resolveWallTime(wall.date(), wall.time(), QTimeZone(id));
-        EXPECT_EQ(resolved, expected) << id.constData() << " " << wall.toString(Qt::ISODate).toStdString();
-        changes += id == "Australia/Lord_Howe";
+        const QDateTime resolved = resolveWallTime(wall.date(), wall.time(), *zone);
+        ++readings[id];
+        if (resolved != expected && ++mismatches <= 50)
+            ADD_FAILURE() << id.toStdString() << " " << wall.toString(Qt::ISODate).toStdString() << ": "
+                          << resolved.toString(Qt::ISODate).toStdString() << ", zoneinfo "
+                          << expected.toString(Qt::ISODate).toStdString();
     }
+    EXPECT_EQ(mismatches, 0) << "of " << rows.size() << " readings";
+    return readings;
+}
+
+TEST(WallTime, AgreesWithPythonZoneinfoAroundEveryChangeOf2024To2026)
+{
+    QStringList zones;
+    for (const char* id : pinnedZones)
+        zones << QString::fromLatin1(id);
+    const QHash<QString, int> readings = expectAgreementWithZoneinfo(zones);
     // Lord Howe changes twice a year: six changes, five readings each.
-    EXPECT_EQ(changes, 30);
+    EXPECT_EQ(readings.value(u"Australia/Lord_Howe"_s), 30);
+}
+
+// Past 2037 Qt extends each zone's last rule itself, as zoneinfo does; the
+// zones with odd rules: Chatham's 45-minute offset, Santiago's changes at
+// midnight, Dublin's negative summer time, Apia, Havana's skipped midnight,
+// Lord Howe's half hour.
+TEST(WallTime, AgreesWithPythonZoneinfoPast2037InZonesWithOddRules)
+{
+    const QHash<QString, int> readings = expectAgreementWithZoneinfo({ u"--years"_s, u"2037"_s, u"2041"_s,
+        u"Pacific/Chatham"_s, u"America/Santiago"_s, u"Europe/Dublin"_s, u"Pacific/Apia"_s, u"America/Havana"_s,
+        u"Australia/Lord_Howe"_s, u"Europe/Berlin"_s, u"America/New_York"_s });
+    EXPECT_EQ(readings.value(u"Pacific/Chatham"_s), 50);
+    EXPECT_EQ(readings.value(u"Europe/Dublin"_s), 50);
+}
+
+// Every zone of the system from 1970 to 2045: a long sweep (minutes), run by
+// the `wall_time_sweep` test of its own, which sets KIRUN_WALL_TIME_SWEEP.
+TEST(WallTime, AgreesWithPythonZoneinfoInEveryZoneFrom1970To2045)
+{
+    if (qEnvironmentVariableIsEmpty("KIRUN_WALL_TIME_SWEEP"))
+        GTEST_SKIP() << "the long sweep runs as wall_time_sweep";
+    const QHash<QString, int> readings
+        = expectAgreementWithZoneinfo({ u"--years"_s, u"1970"_s, u"2045"_s, u"--all"_s });
+    EXPECT_GT(readings.size(), 300);
 }
 
 TEST(Clock, TheCurrentClockCanBeReplacedForAScope)

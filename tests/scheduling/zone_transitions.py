@@ -1,29 +1,33 @@
 #!/usr/bin/env python3
 """Prints, as JSON, what Python's zoneinfo (reading the system's tzdata, like
-Qt) says about wall-clock readings around every offset change of 2024-2026 in
-the given zones: for each reading the instant it names, a time the clocks skip
-giving the instant the gap ends, a repeated time its first occurrence."""
+Qt) says about wall-clock readings around every offset change in the given
+zones and years: for each reading the instant it names, a time the clocks
+skip giving the instant the gap ends, a repeated time its first occurrence.
+
+    zone_transitions.py [--years FIRST LAST] [--all] [ZONE...]
+
+The years default to 2024-2026; --all takes every zone of the system's tz
+database (its links name the same data). Changes are looked for hour by hour
+over up to three years and day by day over more (two changes within one day
+are then seen as one, or not at all)."""
 import json
 import sys
-from datetime import datetime, timedelta, timezone
+from datetime import datetime, timezone
 from zoneinfo import ZoneInfo
-
-START = int(datetime(2024, 1, 1, tzinfo=timezone.utc).timestamp())
-END = int(datetime(2027, 1, 1, tzinfo=timezone.utc).timestamp())
 
 
 def offset(zone, t):
     return int(datetime.fromtimestamp(t, zone).utcoffset().total_seconds())
 
 
-def transitions(zone):
+def transitions(zone, start, end, step):
     found = []
-    t = START
+    t = start
     before = offset(zone, t)
-    while t < END:
-        after = offset(zone, t + 3600)
+    while t < end:
+        after = offset(zone, t + step)
         if after != before:
-            low, high = t, t + 3600
+            low, high = t, t + step
             while high - low > 1:
                 middle = (low + high) // 2
                 if offset(zone, middle) == before:
@@ -32,7 +36,7 @@ def transitions(zone):
                     high = middle
             found.append((high, before, after))
             before = after
-        t += 3600
+        t += step
     return found
 
 
@@ -49,19 +53,46 @@ def named_instant(zone, wall):
     return instant if back == local else None
 
 
-rows = []
-for name in sys.argv[1:]:
-    zone = ZoneInfo(name)
-    changes = transitions(zone)
-    for when, before, after in changes:
-        low, high = sorted((before, after))
-        walls = [when + low - 60, when + low, when + (low + high) // 2, when + high - 60, when + high]
-        for wall_as_utc in walls:
-            wall = reading(wall_as_utc)
-            instant = named_instant(zone, wall)
-            # A skipped reading: the clocks jumped over it at `when`.
-            rows.append({"zone": name, "wall": wall, "instant": instant if instant is not None else when})
-    if not changes:
-        for wall in ("2025-01-15T09:30:00", "2025-07-15T23:45:00"):
-            rows.append({"zone": name, "wall": wall, "instant": named_instant(zone, wall)})
-print(json.dumps(rows))
+def system_zones():
+    for folder in ("/usr/share/zoneinfo", "/usr/lib/zoneinfo"):
+        try:
+            with open(folder + "/tzdata.zi", encoding="utf-8") as source:
+                return sorted(line.split()[1] for line in source if line.startswith("Z "))
+        except OSError:
+            continue
+    return []
+
+
+def main(arguments):
+    first, last = 2024, 2026
+    names = []
+    while arguments:
+        argument = arguments.pop(0)
+        if argument == "--years":
+            first, last = int(arguments.pop(0)), int(arguments.pop(0))
+        elif argument == "--all":
+            names += system_zones()
+        else:
+            names.append(argument)
+    start = int(datetime(first, 1, 1, tzinfo=timezone.utc).timestamp())
+    end = int(datetime(last + 1, 1, 1, tzinfo=timezone.utc).timestamp())
+    step = 3600 if last - first < 3 else 86400
+    rows = []
+    for name in names:
+        zone = ZoneInfo(name)
+        changes = transitions(zone, start, end, step)
+        for when, before, after in changes:
+            low, high = sorted((before, after))
+            walls = [when + low - 60, when + low, when + (low + high) // 2, when + high - 60, when + high]
+            for wall_as_utc in walls:
+                wall = reading(wall_as_utc)
+                instant = named_instant(zone, wall)
+                # A skipped reading: the clocks jumped over it at `when`.
+                rows.append({"zone": name, "wall": wall, "instant": instant if instant is not None else when})
+        if not changes:
+            for wall in (f"{first}-01-15T09:30:00", f"{first}-07-15T23:45:00"):
+                rows.append({"zone": name, "wall": wall, "instant": named_instant(zone, wall)})
+    print(json.dumps(rows))
+
+
+main(sys.argv[1:])

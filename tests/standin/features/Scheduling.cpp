@@ -5,24 +5,30 @@
 // moved, cancelled or agreed through a proposal changes that list. Rooms get
 // codes the app accepts, so "Join" and the link screen work on each of them.
 // The Google calendar is connected until it is disconnected, and connects
-// again with a server code from the fake Google (SignInProviders).
+// again with a server code from the fake Google (SignInProviders). The
+// guest's call carries the zone text a hostile guest could post: a path that
+// climbs out of the zone folder to a FIFO of the stand-in's own, which
+// freezes any app that opens it as a file.
 #include "Features.h"
 #include "RoomJoin.h"
 #include "StandIn.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrlQuery>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using kirun::standin::Answer;
@@ -38,6 +44,20 @@ QString stamp(const QDateTime& moment)
 QDateTime fromStamp(const QString& text)
 {
     return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+// A zone text that names a FIFO, relative to any zone folder: a reader that
+// opens it waits for a writer that never comes. Standard input where no FIFO
+// can be made.
+QString trapZone()
+{
+    static const QString text = []() -> QString {
+        static QTemporaryDir folder;
+        const QString fifo = folder.filePath(u"zone"_s);
+        const bool made = folder.isValid() && ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0;
+        return u"../../../../../../../.."_s + (made ? fifo : u"/dev/stdin"_s);
+    }();
+    return text;
 }
 
 // Any JSON value as an answer (the service answers `null` for no proposal).
@@ -115,7 +135,8 @@ public:
         add(u"meetmart23"_s, inMinutes(now, 8), 45, knownPerson(leaId));
         add(u"meetkenj23"_s, onDay(now, 1, 8), 30, knownPerson(kenjiId));
         add(u"meetanna23"_s, onDay(now, 3, 16, 30), 60,
-            { { u"name"_s, u"Guest Anna"_s }, { u"lang"_s, u"de"_s }, { u"has_app"_s, false } })
+            { { u"name"_s, u"Guest Anna"_s }, { u"lang"_s, u"de"_s }, { u"tz"_s, trapZone() },
+                { u"has_app"_s, false } })
             .insert(u"reply"_s, u"coming"_s);
         // A call Amira planned with the user: the user is the guest there.
         add(u"meethadd23"_s, onDay(now, 2, 14), 45, knownPerson(amiraId)).insert(u"role"_s, u"guest"_s);
