@@ -85,6 +85,20 @@ void walkSpaces(Tour& tour)
         },
         QStringLiteral("the logo was drawn"), 20s);
     look(tour, QStringLiteral("the new logo"));
+
+    // The stand-in answers page saves late: the person leaves Spaces while
+    // the save is on its way, and the page keeps what was saved.
+    const QString line = QStringLiteral("Murals for schools and clinics");
+    person.step(QStringLiteral("leave while saving"));
+    person.fill({ QStringLiteral("lineField") }, line);
+    person.click({ QStringLiteral("saveButton") });
+    openSection(tour, QStringLiteral("calls"));
+    person.wait(2s);
+    openSection(tour, QStringLiteral("page"));
+    person.click({ QStringLiteral("pageTab"), QStringLiteral("Rivera Murals") });
+    person.see({ QStringLiteral("lineField"), line });
+    person.seeGone({ QStringLiteral("saveBar") });
+    look(tour, QStringLiteral("kept after leaving"));
 }
 
 } // namespace kirun::tour

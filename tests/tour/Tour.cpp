@@ -92,6 +92,11 @@ bool Tour::startStandIn()
     }
     m_standIn.setProcessChannelMode(QProcess::SeparateChannels);
     m_standIn.setReadChannel(QProcess::StandardOutput);
+    // Page saves are answered a moment late, as by a busy service, so the
+    // Spaces road can leave while one is on its way.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KIRUN_STANDIN_PAGE_SAVE_MS"), QStringLiteral("1500"));
+    m_standIn.setProcessEnvironment(environment);
     m_standIn.start(QStringLiteral(KIRUN_STANDIN_PATH), { QStringLiteral("--port"), QStringLiteral("0") });
     if (!m_standIn.waitForStarted()
         || !test::waitUntil([&] { return m_standIn.canReadLine() || m_standIn.state() == QProcess::NotRunning; })) {

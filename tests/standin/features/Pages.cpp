@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -202,11 +203,18 @@ KIRUN_STANDIN_FEATURE(Pages)
         const qsizetype at = pages->indexOf(id);
         return at < 0 || !rest.isEmpty() ? Answer::error(404, u"Not Found"_s) : json(pages->read(at));
     });
-    server.replaceWithHandler("PUT", "/me/pages/*", [pages](const RecordedRequest& request) {
+    server.replaceWithHandler("PUT", "/me/pages/*", [pages, &server](const RecordedRequest& request) {
         const auto [id, rest] = splitPath(request.path);
         if (pages->indexOf(id) < 0 || !rest.isEmpty())
             return Answer::error(404, u"Not Found"_s);
-        return pages->save(request, id);
+        const Answer saved = pages->save(request, id);
+        // A slow service, on request: the page is saved at once and its
+        // answer follows later, so a person can leave while it is on its way.
+        static const int answerAfter = qEnvironmentVariableIntValue("KIRUN_STANDIN_PAGE_SAVE_MS");
+        if (answerAfter <= 0 || saved.status != 200)
+            return saved;
+        QTimer::singleShot(answerAfter, &server, [&server] { server.releaseOne(); });
+        return saved.hold();
     });
     server.replaceWithHandler("DELETE", "/me/pages/*", [pages](const RecordedRequest& request) {
         const auto [id, rest] = splitPath(request.path);
