@@ -495,4 +495,95 @@ TEST_F(PersonViewTest, TheTimelineReadsPagesAndRedrawsOnlyWhatChanged)
     EXPECT_EQ(reset.count(), 0);
 }
 
+// Notes reaching the store while the timeline shows, in every shape they
+// come: each stored note is then reachable once, in order, by scrolling to
+// the top, and no row shown leaves or is read afresh.
+TEST_F(PersonViewTest, EveryNoteThatArrivesWhileTheTimelineShowsIsReachableInOrder)
+{
+    struct Arrival
+    {
+        int count;
+        int firstHour; // the moment of the first note, in hours after the start
+        int perMoment; // notes sharing one moment
+        bool oneBatch; // one batch (a pulled page) or single saves in one turn
+    };
+    struct Case
+    {
+        const char* name;
+        Arrival before;
+        QList<Arrival> arriving; // each settles before the next
+    };
+    const Case cases[] = {
+        { "few shown, older in one batch", { 5, 1000, 1, true }, { { 100, 0, 1, true } } },
+        { "empty chat, a page and more arrives", { 0, 0, 1, true }, { { 100, 0, 1, true } } },
+        { "newer notes in one batch", { 100, 0, 1, true }, { { 50, 500, 1, true } } },
+        { "three pulled pages, newest first", { 0, 0, 1, true },
+            { { 100, 2000, 1, true }, { 100, 1000, 1, true }, { 100, 0, 1, true } } },
+        { "single saves in one turn", { 100, 0, 1, true }, { { 45, 500, 1, false } } },
+        { "equal moments, more at the window's first moment", { 10000, 0, 7, true }, { { 7, 1422, 7, true } } },
+    };
+    const QDateTime start = utc("2026-01-01T00:00:00Z");
+    int chat = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHistory* store = history();
+        const QString key = u"chat%1"_s.arg(++chat);
+        struct Placed
+        {
+            QDateTime at;
+            int order;
+            QString id;
+        };
+        QList<Placed> expected;
+        const auto add = [&](const Arrival& arrival) {
+            std::optional<LocalHistory::Batch> batch;
+            if (arrival.oneBatch)
+                batch.emplace(*store);
+            for (int i = 0; i < arrival.count; ++i) {
+                LocalNote n = stored(u"%1-n%2"_s.arg(key).arg(expected.size()), "2026-01-01T00:00:00Z");
+                n.at = start.addSecs(qint64(arrival.firstHour + i / arrival.perMoment) * 3600);
+                store->insertNote(n, key);
+                expected.append({ n.at, int(expected.size()), n.id });
+            }
+        };
+        add(c.before);
+        ChatTimeline timeline;
+        timeline.setPageSize(40);
+        timeline.setSource(store, key);
+        QSignalSpy removed(&timeline, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&timeline, &QAbstractItemModel::modelReset);
+        for (const Arrival& arrival : c.arriving) {
+            const QStringList shown = [&] {
+                QStringList ids;
+                for (const LocalNote& n : timeline.notes())
+                    ids.append(n.id);
+                return ids;
+            }();
+            add(arrival);
+            spin(30ms);
+            // The rows shown stay, in their order.
+            QStringList kept;
+            for (const LocalNote& n : timeline.notes()) {
+                if (shown.contains(n.id))
+                    kept.append(n.id);
+            }
+            EXPECT_EQ(kept, shown);
+        }
+        EXPECT_EQ(removed.count(), 0);
+        EXPECT_EQ(reset.count(), 0);
+        while (timeline.loadOlder()) { }
+        EXPECT_TRUE(timeline.complete());
+        std::stable_sort(expected.begin(), expected.end(),
+            [](const Placed& a, const Placed& b) { return a.at < b.at || (a.at == b.at && a.order < b.order); });
+        QStringList want;
+        for (const Placed& p : expected)
+            want.append(p.id);
+        QStringList got;
+        for (const LocalNote& n : timeline.notes())
+            got.append(n.id);
+        EXPECT_EQ(got.size(), want.size());
+        EXPECT_TRUE(got == want);
+    }
+}
+
 #include "PersonViewTest.moc"
