@@ -371,8 +371,9 @@ void PersonView::disappear()
 
 void PersonView::storeDraft()
 {
-    // The text being edited is not a new note's draft.
-    if (m_people && !m_editing && hasText())
+    // The text being edited is not a new note's draft, nor is the text being
+    // sent: the send clears or gives it back itself.
+    if (m_people && !m_editing && !m_sending && hasText())
         m_people->app().setDraft(chatKey(), m_draft);
 }
 
@@ -446,6 +447,10 @@ void PersonView::redrawMinute()
 
 void PersonView::send()
 {
+    // One send at a time, whatever starts it: the draft stays in the field
+    // until the answer, and a second press would send it again.
+    if (m_sending)
+        return;
     const QString text = m_draft;
     setSending(true);
     setError(QString());
@@ -469,12 +474,15 @@ void PersonView::send()
         return;
     }
     [](QPointer<PersonView> self, QPointer<PeopleModel> people, QPointer<RequestsModel> requests, QString note,
-        Person who) -> QCoro::Task<> {
+        Person who, QString chat) -> QCoro::Task<> {
         try {
             if (people)
                 co_await people->sendNote(note, who);
             if (self)
                 self->setDraft(QString());
+            // Sent: a copy kept as the chat's draft would invite a second send.
+            if (people && (!self || !self->m_shown) && people->app().draft(chat) == note)
+                people->app().setDraft(chat, QString());
             if (requests && who.id && requests->requestFrom(who.id, pageID(who))) {
                 requests->forget(*who.id, pageID(who));
                 if (people)
@@ -483,10 +491,22 @@ void PersonView::send()
         } catch (const APIError& error) {
             if (self && !error.isCancelled())
                 self->setError(sendErrorText(error, who));
-        } catch (const std::exception&) { }
+            keepUnsent(self, people, chat, note);
+        } catch (const std::exception&) {
+            keepUnsent(self, people, chat, note);
+        }
         if (self)
             self->setSending(false);
-    }(this, m_people, m_requests, text, person());
+    }(this, m_people, m_requests, text, person(), chatKey());
+}
+
+void PersonView::keepUnsent(
+    const QPointer<PersonView>& self, PeopleModel* people, const QString& chat, const QString& text)
+{
+    // A closed view did not keep the text being sent as its draft; a send
+    // that failed gives it back so that nothing typed is lost.
+    if (people && (!self || !self->m_shown) && people->app().draft(chat).isEmpty())
+        people->app().setDraft(chat, text);
 }
 
 void PersonView::submit()

@@ -217,6 +217,8 @@ private:
     void finishRecording();
     void dismiss();
     void storeDraft();
+    static void keepUnsent(
+        const QPointer<PersonView>& self, PeopleModel* people, const QString& chat, const QString& text);
     QCoro::Task<> wait(std::chrono::milliseconds duration);
 
     static QCoro::Task<> reloadEveryMinute(QPointer<PersonView> self, quint64 life);

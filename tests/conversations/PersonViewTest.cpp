@@ -495,6 +495,60 @@ TEST_F(PersonViewTest, TheTimelineReadsPagesAndRedrawsOnlyWhatChanged)
     EXPECT_EQ(reset.count(), 0);
 }
 
+TEST_F(PersonViewTest, ANoteIsSentOnceAndComesBackAsADraftOnlyWhenRefused)
+{
+    // Return pressed again, and the round button, while the answer is held.
+    view->appear();
+    server.answer("POST", "/notes", Answer::json(sentNote).hold());
+    view->setDraft(u"hello"_s);
+    view->submit();
+    view->submit();
+    view->pressRound();
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    spin(50ms);
+    server.releaseAll();
+    EXPECT_TRUE(waitUntil([&] { return !view->sending(); }));
+    EXPECT_EQ(server.count("POST", "/notes"), 1);
+    EXPECT_EQ(view->draft(), u""_s);
+
+    // The conversation closes before the answer: a sent note leaves no
+    // draft behind; a refused one is given back as the draft.
+    struct Case
+    {
+        const char* name;
+        Answer answer;
+        QString draftAfter;
+    };
+    const Case cases[] = {
+        { "sent", Answer::json(R"({"id":"s2","kind":"text","created_at":"2026-12-16T11:00:00Z"})"), u""_s },
+        { "refused", Answer::error(422, u"too long"_s), u"see you at 5"_s },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeView(person("u1", "Bo"));
+        view->appear();
+        const QString chat = view->chatKey();
+        server.answer("POST", "/notes", c.answer.hold());
+        view->setDraft(u"see you at 5"_s);
+        view->send();
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+        view.reset();
+        EXPECT_EQ(app->draft(chat), u""_s);
+        server.releaseAll();
+        EXPECT_TRUE(waitUntil([&] {
+            return c.draftAfter.isEmpty() ? history()->lastNote(u"u1"_s)->id == u"s2"_s
+                                          : app->draft(chat) == c.draftAfter;
+        }));
+        spin(50ms);
+        EXPECT_EQ(app->draft(chat), c.draftAfter);
+        makeView(person("u1", "Bo"));
+        view->appear();
+        EXPECT_EQ(view->draft(), c.draftAfter);
+        view->setDraft(QString());
+        view->disappear();
+    }
+}
+
 // Notes reaching the store while the timeline shows, in every shape they
 // come: each stored note is then reachable once, in order, by scrolling to
 // the top, and no row shown leaves or is read afresh.
