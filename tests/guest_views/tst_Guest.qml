@@ -336,6 +336,29 @@ Item {
             snap(view, "guest-waiting-" + data.tag)
         }
 
+        // The countdown goes on when two ticks land at the same offset into
+        // their minute, as the system's coarse timers often make them.
+        function test_countdownKeepsTickingOnTheSameOffset() {
+            GuestTest.moveNow(280)
+            GuestTest.answer("GET", "/rooms/guestsvn23", 200, GuestTest.planned(2 * 3600))
+            GuestTest.answer("POST", "/rooms/guestsvn23/visit", 200, '{"status":"scheduled"}')
+            const view = openRoom(guestFlow, "guestsvn23")
+            tryVerify(() => shown(view, "waitingTitle"))
+            const waiting = findChild(view, "guestPhaseScreen").item
+            const timer = findChild(waiting, "waitingMinuteTimer")
+            verify(timer.running)
+            compare(timer.interval, 59720)
+            for (let minute = 1; minute <= 2; ++minute) {
+                // As a one-shot timer fires: it stops, then reports.
+                GuestTest.moveNow(60000)
+                timer.stop()
+                timer.triggered()
+                compare(timer.interval, 59720)
+                verify(timer.running)
+            }
+            compare(waiting.now.getTime(), GuestTest.testNow().getTime())
+        }
+
         // Back in front, the room is read again, only while it is waiting.
         function test_reloadOnActivationOnlyWhileWaiting() {
             GuestTest.answer("GET", "/rooms/guestsvn23", 200, GuestTest.planned(3600))
