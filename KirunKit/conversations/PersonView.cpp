@@ -12,6 +12,8 @@
 #include "KirunKit/people/RequestsModel.h"
 #include "KirunKit/planning/PlanVariants.h"
 #include "KirunKit/scheduling/CallsModel.h"
+#include "KirunKit/scheduling/PlannerProblemText.h"
+#include "KirunKit/signin/SignInServices.h"
 #include "KirunKit/signin/WebBrowser.h"
 #include "KirunKit/voice/VoicePlayer.h"
 #include "KirunKit/voice/VoiceRecorder.h"
@@ -662,8 +664,8 @@ void PersonView::join(const QString& noteID)
         return;
     const QString address = *note->roomUrl;
     const bool taken = m_people->app().open(address, AppModel::LinkOrigin::InApp);
-    if (NoteRules::joinRoute(address, taken) == NoteRules::JoinRoute::Browser && m_browser)
-        m_browser->open(QUrl(address, QUrl::StrictMode));
+    if (NoteRules::joinRoute(address, taken) == NoteRules::JoinRoute::Browser)
+        (m_browser ? *m_browser : webBrowser()).open(QUrl(address, QUrl::StrictMode));
 }
 
 // --- Header and first contact.
@@ -757,21 +759,32 @@ QCoro::Task<> PersonView::closeAfter(QPointer<PersonView> self, QCoro::Task<> op
         self->dismiss();
 }
 
-void PersonView::callNow()
+void PersonView::callNow(const QVariant& chosen)
 {
-    if (!m_people)
+    // The person chosen in the plan-call panel, who need not be this chat's.
+    const std::optional<Person> callee = personFromVariant(chosen);
+    if (!m_people || !callee)
         return;
+    // Not tied to the view: the room still opens after it closed.
     QCoro::connect(
         [](QPointer<PersonView> self, QPointer<PeopleModel> people, Person person) -> QCoro::Task<> {
-            std::optional<QUrl> url;
+            StartedCall started;
             try {
-                url = (co_await people->startCall(std::move(person))).url;
-            } catch (const APIError&) {
+                started = co_await people->startCall(person);
+            } catch (const APIError& error) {
+                if (self && !error.isCancelled())
+                    self->setError(plannerProblemMessage(plannerProblem(error)));
+                co_return;
+            } catch (const std::exception&) {
                 co_return;
             }
-            if (self && url)
-                Q_EMIT self->roomReady(url->toString());
-        }(this, m_people, person()),
+            if (self)
+                self->setError(started.noteError ? sendErrorText(*started.noteError, person) : QString());
+            if (started.url && people)
+                people->app().open(started.url->toString(), AppModel::LinkOrigin::InApp);
+            if (self && started.url)
+                Q_EMIT self->roomReady(started.url->toString());
+        }(this, m_people, *callee),
         this, [] {});
 }
 

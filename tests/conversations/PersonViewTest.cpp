@@ -11,7 +11,9 @@
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/people/RequestsModel.h"
+#include "KirunKit/planning/PlanVariants.h"
 #include "KirunKit/scheduling/CallsModel.h"
+#include "KirunKit/signin/SignInServices.h"
 #include "KirunKit/signin/WebBrowser.h"
 #include "KirunKit/voice/VoicePlayer.h"
 #include "KirunKit/voice/VoiceRecorder.h"
@@ -289,6 +291,61 @@ TEST_F(PersonViewTest, JoinTakesServiceRoomsInTheAppAndOpensNothingElseButHttps)
         EXPECT_EQ(app->pendingRoom(), c.pendingRoom) << c.id;
         EXPECT_EQ(browser.opened, c.browsed) << c.id;
     }
+    // A view given no browser of its own opens the app's.
+    RecordingBrowser appBrowser;
+    setWebBrowser(&appBrowser);
+    view->setBrowser(nullptr);
+    view->join(u"c3"_s);
+    setWebBrowser(nullptr);
+    EXPECT_EQ(appBrowser.opened, QList<QUrl> { QUrl(u"https://meet.example/room"_s) });
+}
+
+TEST_F(PersonViewTest, CallNowCallsThePersonChosenJoinsDirectlyAndSaysWhatFailed)
+{
+    const QString room = *DeepLink::roomLink(u"abcdefghjk"_s);
+    const QByteArray roomJson = R"({"room":"abcdefghjk","url":")" + room.toUtf8() + R"("})";
+    struct Case
+    {
+        const char* name;
+        Answer roomAnswer;
+        Answer noteAnswer;
+        bool opens;
+        QString error;
+    };
+    const Case cases[] = {
+        { "told", Answer::json(roomJson),
+            Answer::json(R"({"id":"c1","kind":"call","created_at":"2026-12-16T10:00:00Z"})"), true, u""_s },
+        { "not told", Answer::json(roomJson), Answer::error(403, u"strangers_off"_s), true,
+            u"Ana accepts messages only from people they know."_s },
+        { "no room", Answer::error(500, u"no rooms"_s), Answer::json("{}"), false,
+            u"Something went wrong. Please try again."_s },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answerOnce("POST", "/rooms", c.roomAnswer);
+        server.answerOnce("POST", "/notes", c.noteAnswer);
+        app->setPendingRoom(QString());
+        server.clearRequests();
+        QSignalSpy ready(view.get(), &PersonView::roomReady);
+        // The plan panel chose Ana, not this conversation's Bo.
+        view->callNow(personToVariant(person("u2", "Ana")));
+        EXPECT_TRUE(waitUntil([&] { return ready.count() > 0 || !view->error().isEmpty(); }));
+        spin(30ms);
+        EXPECT_EQ(view->error(), c.error);
+        EXPECT_EQ(ready.count(), c.opens ? 1 : 0);
+        // The room opens as the app's own link: straight in.
+        EXPECT_EQ(app->pendingRoom(), c.opens ? u"abcdefghjk"_s : u""_s);
+        EXPECT_FALSE(app->pendingRoomFromOutside());
+        if (c.opens) {
+            ASSERT_EQ(server.count("POST", "/notes"), 1);
+            EXPECT_EQ(server.requests().back().json().object().value(u"to"_s).toString(), u"u2"_s);
+        }
+    }
+    // Without a person nothing starts.
+    server.clearRequests();
+    view->callNow(QVariant());
+    spin(30ms);
+    EXPECT_EQ(server.count("POST", "/rooms"), 0);
 }
 
 TEST_F(PersonViewTest, TheOpenChatStaysReadAndScrollsToItsEndAfterAPause)
