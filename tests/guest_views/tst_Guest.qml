@@ -329,6 +329,9 @@ Item {
             compare(shown(view, "waitingSignUp"), data.role === "guest")
             compare(shown(view, "waitingFixedLanguage"), data.role === "invitee" || data.role === "visitor")
             verify(shown(view, "waitingCalendar"))
+            // Arabic counts two hours in the dual.
+            if (data.lang === "ar")
+                verify(findChild(view, "waitingCountdown").text.startsWith("بعد ساعتين."))
             if (data.lang === "en") {
                 compare(findChild(view, "waitingCountdown").text, "In 2 hours. Entry opens 10 minutes before the start.")
                 compare(findChild(view, "waitingTitle").text, host ? "Your call" : "Lea Martin invites you to talk")
