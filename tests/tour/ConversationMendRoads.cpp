@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kirun::tour {
@@ -32,6 +33,16 @@ void tellStandIn(Tour& tour, const QString& what, const QJsonObject& body = {})
         throw RoadBlocked("the stand-in refused " + what.toStdString());
 }
 
+// Whether a text inside the item that holds `words` is cut short with an
+// ellipsis.
+bool cut(const QQuickItem* item, const QString& words)
+{
+    if (item->property("truncated").toBool() && item->property("text").toString().contains(words))
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), [&](const QQuickItem* child) { return cut(child, words); });
+}
+
 void openConversation(Person& person, const QString& name)
 {
     person.click({ QStringLiteral("talkRow-*"), name });
@@ -43,6 +54,10 @@ void walkNoteSentOnce(Tour& tour)
 {
     Person& person = tour.person();
     openSection(tour, QStringLiteral("conversations"));
+    // A name with an accent is whole when the row has room for it.
+    const QString tomas = QStringLiteral("Ruiz");
+    EXPECT_FALSE(cut(person.see({ QStringLiteral("talkRow-*"), tomas }), tomas))
+        << "the name was cut with room to spare";
     openConversation(person, lea);
 
     person.step(QStringLiteral("press Return twice while the answer is out"));
