@@ -24,8 +24,9 @@ Item {
     // guest name), `people`, and the functions it reports through:
     // done(link, person), drafted(start, minutes), saved(), callNow(person).
     property Component planningForm: null
-    // Where a call's link goes to be opened; tests watch it.
-    property var openLink: url => AppModel.open(url)
+    // Where a call's link goes to be opened; tests watch it. Links opened
+    // here are the app's own, so they join directly.
+    property var openLink: url => AppModel.open(url, AppModel.InApp)
 
     property string mode: "list"
     property var planning: null

@@ -56,7 +56,10 @@ AbstractButton {
                 spacing: 6
                 ManropeText {
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    // Whole pixels: a name whose width falls between two
+                    // (accented letters, say) was given a hair too little
+                    // and lost its end to the ellipsis.
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: row.title
                     size: 14
                     weight: Font.DemiBold

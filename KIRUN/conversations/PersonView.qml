@@ -167,12 +167,6 @@ Rectangle {
         }
     }
 
-    Connections {
-        target: root.chat
-        function onRoomReady(url: string) {
-            AppModel.open(url)
-        }
-    }
     MacModalOpener {
         id: planOpener
         modals: root.modals
@@ -189,7 +183,7 @@ Rectangle {
                         busy: root.busy,
                         preset: root.chat.personRecord
                     })
-                    sheet.nowAsked.connect(() => root.chat.callNow())
+                    sheet.nowAsked.connect(person => root.chat.callNow(person))
                 }
             }
         }

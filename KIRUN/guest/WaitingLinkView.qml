@@ -42,6 +42,10 @@ Item {
     function tick() {
         view.now = view.seams ? view.seams.currentTime() : new Date()
         minuteTimer.interval = 60000 - (view.now.getTime() % 60000)
+        // Restarted at every tick: two ticks at the same offset into the
+        // minute leave the interval as it was, and a one-shot timer that
+        // waits for a change would never run again.
+        minuteTimer.restart()
     }
 
     Component.onCompleted: tick()
@@ -56,10 +60,9 @@ Item {
     }
     Timer {
         id: minuteTimer
-        running: true
+        objectName: "waitingMinuteTimer"
         repeat: false
         onTriggered: view.tick()
-        onIntervalChanged: restart()
     }
 
     LightGlassBackground {

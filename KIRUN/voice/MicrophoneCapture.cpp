@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMediaDevices>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kirun::voice {
@@ -50,13 +51,23 @@ bool MicrophoneCapture::record(const QString& file, double maxSeconds)
         return false;
     }
     QObject::connect(m_input, &QIODevice::readyRead, m_input, [this] { readAvailable(); });
+    // A microphone unplugged or a sound server gone ends the recording as
+    // the limit does: the owner learns it from isRecording and keeps what
+    // came. The recording is only marked here; the owner stops it.
+    QObject::connect(m_source.get(), &QAudioSource::stateChanged, m_source.get(), [this](QAudio::State state) {
+        if (state == QAudio::StoppedState || m_source->error() != QAudio::NoError)
+            m_lost = true;
+    });
+    m_deviceID = device.id();
+    m_lost = false;
     m_recording = true;
     return true;
 }
 
 void MicrophoneCapture::readAvailable()
 {
-    if (!m_recording || !m_input)
+    // Sound from wherever the stream was moved to is not the person's.
+    if (!isRecording() || !m_input)
         return;
     const QByteArray bytes = m_input->readAll();
     const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
@@ -75,14 +86,20 @@ void MicrophoneCapture::readAvailable()
 
 void MicrophoneCapture::end()
 {
+    // Reading the rest may reach the limit, which ends here again.
+    if (m_ending)
+        return;
+    m_ending = true;
     if (m_source) {
         if (m_input)
             readAvailable();
+        QObject::disconnect(m_source.get(), nullptr, nullptr, nullptr);
         m_source->stop();
         m_source.reset();
     }
     m_recording = false;
     m_writer.finish();
+    m_ending = false;
 }
 
 void MicrophoneCapture::stop()
@@ -98,7 +115,14 @@ void MicrophoneCapture::deleteRecording()
 
 bool MicrophoneCapture::isRecording() const
 {
-    return m_recording;
+    if (!m_recording || m_lost)
+        return false;
+    // The sound server moves a stream whose source went to another one (a
+    // monitor of what plays, say) without a word to the stream: the device
+    // leaving the list is the sign. The owner asks several times a second.
+    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    return std::any_of(
+        inputs.cbegin(), inputs.cend(), [this](const QAudioDevice& input) { return input.id() == m_deviceID; });
 }
 
 double MicrophoneCapture::currentTime() const

@@ -4,6 +4,7 @@
 #include "KirunKit/voice/VoiceCapture.h"
 
 #include <QAudioSource>
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 
@@ -39,12 +40,15 @@ private:
     void end();
 
     std::unique_ptr<QAudioSource> m_source;
+    QByteArray m_deviceID; // the microphone recorded from
     QPointer<QIODevice> m_input;
     AacFileWriter m_writer;
     QString m_file;
     qint64 m_samples = 0;
     qint64 m_maxSamples = 0;
     bool m_recording = false;
+    bool m_lost = false; // the device stopped giving sound
+    bool m_ending = false;
     double m_squares = 0; // since the last level reading
     qint64 m_squareCount = 0;
 };

@@ -138,23 +138,18 @@ void ChatTimeline::refresh()
         return;
     const QString newest = newestId();
     const int before = count();
-    // The window as stored now: every note from the window's oldest on,
-    // plus room for what arrived since.
-    NotePage page = m_history->notesPage(m_chatKey, std::nullopt, count() + m_pageSize);
-    QList<LocalNote> fresh;
-    QList<qint64> freshRows;
-    const bool bounded = !m_notes.isEmpty();
-    const qint64 startAt = bounded ? m_notes.constFirst().at.toMSecsSinceEpoch() : 0;
-    const qint64 startRow = bounded ? m_rows.constFirst() : 0;
-    for (qsizetype i = 0; i < page.notes.size(); ++i) {
-        const qint64 at = page.notes[i].at.toMSecsSinceEpoch();
-        if (bounded && (at < startAt || (at == startAt && page.rows[i] < startRow)))
-            continue;
-        fresh.append(page.notes[i]);
-        freshRows.append(page.rows[i]);
-    }
-    if (!bounded)
-        m_older = page.older;
+    // The window as stored now: every note from its oldest on, however many
+    // arrived, so no row shown moves; whatever lands below it is left to
+    // loadOlder, which starts right below the window. An empty window that
+    // never had notes reads the newest page as on opening.
+    std::optional<NoteCursor> from = m_older;
+    if (!m_notes.isEmpty())
+        from = NoteCursor { m_notes.constFirst().at, m_rows.constFirst() };
+    NotePage page
+        = from ? m_history->notesSince(m_chatKey, *from) : m_history->notesPage(m_chatKey, std::nullopt, m_pageSize);
+    const QList<LocalNote>& fresh = page.notes;
+    const QList<qint64>& freshRows = page.rows;
+    m_older = page.older;
 
     const QSet<qint64> oldSet(m_rows.begin(), m_rows.end());
     const QSet<qint64> newSet(freshRows.begin(), freshRows.end());
@@ -198,6 +193,7 @@ void ChatTimeline::refresh()
         ++j;
     }
     redrawDays();
+    setComplete(page.complete);
     if (count() != before)
         Q_EMIT countChanged();
     if (newestId() != newest)

@@ -12,6 +12,8 @@
 #include "KirunKit/people/RequestsModel.h"
 #include "KirunKit/planning/PlanVariants.h"
 #include "KirunKit/scheduling/CallsModel.h"
+#include "KirunKit/scheduling/PlannerProblemText.h"
+#include "KirunKit/signin/SignInServices.h"
 #include "KirunKit/signin/WebBrowser.h"
 #include "KirunKit/voice/VoicePlayer.h"
 #include "KirunKit/voice/VoiceRecorder.h"
@@ -371,8 +373,9 @@ void PersonView::disappear()
 
 void PersonView::storeDraft()
 {
-    // The text being edited is not a new note's draft.
-    if (m_people && !m_editing && hasText())
+    // The text being edited is not a new note's draft, nor is the text being
+    // sent: the send clears or gives it back itself.
+    if (m_people && !m_editing && !m_sending && hasText())
         m_people->app().setDraft(chatKey(), m_draft);
 }
 
@@ -446,6 +449,10 @@ void PersonView::redrawMinute()
 
 void PersonView::send()
 {
+    // One send at a time, whatever starts it: the draft stays in the field
+    // until the answer, and a second press would send it again.
+    if (m_sending)
+        return;
     const QString text = m_draft;
     setSending(true);
     setError(QString());
@@ -469,12 +476,15 @@ void PersonView::send()
         return;
     }
     [](QPointer<PersonView> self, QPointer<PeopleModel> people, QPointer<RequestsModel> requests, QString note,
-        Person who) -> QCoro::Task<> {
+        Person who, QString chat) -> QCoro::Task<> {
         try {
             if (people)
                 co_await people->sendNote(note, who);
             if (self)
                 self->setDraft(QString());
+            // Sent: a copy kept as the chat's draft would invite a second send.
+            if (people && (!self || !self->m_shown) && people->app().draft(chat) == note)
+                people->app().setDraft(chat, QString());
             if (requests && who.id && requests->requestFrom(who.id, pageID(who))) {
                 requests->forget(*who.id, pageID(who));
                 if (people)
@@ -483,10 +493,22 @@ void PersonView::send()
         } catch (const APIError& error) {
             if (self && !error.isCancelled())
                 self->setError(sendErrorText(error, who));
-        } catch (const std::exception&) { }
+            keepUnsent(self, people, chat, note);
+        } catch (const std::exception&) {
+            keepUnsent(self, people, chat, note);
+        }
         if (self)
             self->setSending(false);
-    }(this, m_people, m_requests, text, person());
+    }(this, m_people, m_requests, text, person(), chatKey());
+}
+
+void PersonView::keepUnsent(
+    const QPointer<PersonView>& self, PeopleModel* people, const QString& chat, const QString& text)
+{
+    // A closed view did not keep the text being sent as its draft; a send
+    // that failed gives it back so that nothing typed is lost.
+    if (people && (!self || !self->m_shown) && people->app().draft(chat).isEmpty())
+        people->app().setDraft(chat, text);
 }
 
 void PersonView::submit()
@@ -642,8 +664,8 @@ void PersonView::join(const QString& noteID)
         return;
     const QString address = *note->roomUrl;
     const bool taken = m_people->app().open(address, AppModel::LinkOrigin::InApp);
-    if (NoteRules::joinRoute(address, taken) == NoteRules::JoinRoute::Browser && m_browser)
-        m_browser->open(QUrl(address, QUrl::StrictMode));
+    if (NoteRules::joinRoute(address, taken) == NoteRules::JoinRoute::Browser)
+        (m_browser ? *m_browser : webBrowser()).open(QUrl(address, QUrl::StrictMode));
 }
 
 // --- Header and first contact.
@@ -737,21 +759,32 @@ QCoro::Task<> PersonView::closeAfter(QPointer<PersonView> self, QCoro::Task<> op
         self->dismiss();
 }
 
-void PersonView::callNow()
+void PersonView::callNow(const QVariant& chosen)
 {
-    if (!m_people)
+    // The person chosen in the plan-call panel, who need not be this chat's.
+    const std::optional<Person> callee = personFromVariant(chosen);
+    if (!m_people || !callee)
         return;
+    // Not tied to the view: the room still opens after it closed.
     QCoro::connect(
         [](QPointer<PersonView> self, QPointer<PeopleModel> people, Person person) -> QCoro::Task<> {
-            std::optional<QUrl> url;
+            StartedCall started;
             try {
-                url = (co_await people->startCall(std::move(person))).url;
-            } catch (const APIError&) {
+                started = co_await people->startCall(person);
+            } catch (const APIError& error) {
+                if (self && !error.isCancelled())
+                    self->setError(plannerProblemMessage(plannerProblem(error)));
+                co_return;
+            } catch (const std::exception&) {
                 co_return;
             }
-            if (self && url)
-                Q_EMIT self->roomReady(url->toString());
-        }(this, m_people, person()),
+            if (self)
+                self->setError(started.noteError ? sendErrorText(*started.noteError, person) : QString());
+            if (started.url && people)
+                people->app().open(started.url->toString(), AppModel::LinkOrigin::InApp);
+            if (self && started.url)
+                Q_EMIT self->roomReady(started.url->toString());
+        }(this, m_people, *callee),
         this, [] {});
 }
 

@@ -91,7 +91,7 @@ public:
     void setRecorder(QObject* recorder);
     // How the view waits (tests wait on their own terms).
     void setSleeper(Sleeper sleeper);
-    // Where received https links open; none opens nothing.
+    // Where received https links open; by default the app's own browser.
     void setBrowser(WebBrowser* browser) { m_browser = browser; }
 
     // --- Derived values.
@@ -170,9 +170,11 @@ public:
     Q_INVOKABLE void decline();
     Q_INVOKABLE void proposalAccepted();
     Q_INVOKABLE void setPlanning(bool planning);
-    // A call at once with the person (the plan sheet hands it over): the
-    // room's address comes back through roomReady; a failure is dropped.
-    Q_INVOKABLE void callNow();
+    // A call at once with the person the plan sheet chose (nothing without
+    // one): the room opens as the app's own link and its address comes
+    // through roomReady; a failure, or a person who was not told, shows in
+    // `error`.
+    Q_INVOKABLE void callNow(const QVariant& chosen);
     // The planned call's "Join".
     Q_INVOKABLE void joinPlanned();
     // The texts of the upcoming card's "Again" menu.
@@ -217,6 +219,8 @@ private:
     void finishRecording();
     void dismiss();
     void storeDraft();
+    static void keepUnsent(
+        const QPointer<PersonView>& self, PeopleModel* people, const QString& chat, const QString& text);
     QCoro::Task<> wait(std::chrono::milliseconds duration);
 
     static QCoro::Task<> reloadEveryMinute(QPointer<PersonView> self, quint64 life);

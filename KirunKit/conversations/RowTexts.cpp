@@ -7,6 +7,7 @@
 #include "KirunKit/scheduling/CallTimeText.h"
 
 #include <unicode/locid.h>
+#include <unicode/numfmt.h>
 #include <unicode/reldatefmt.h>
 
 #include <cmath>
@@ -27,6 +28,20 @@ QString dayAndMonth(const QDateTime& moment, const QString& localeID, const QTim
 {
     const QDateTime local = moment.toTimeZone(zone);
     return DateWords::bySkeleton(local.date(), local.time(), localeID, u"dMMM");
+}
+
+// A count in the locale's own digits, as the date beside it is written.
+QString localNumber(qint64 value, const QString& localeID)
+{
+    const std::optional<icu::Locale> locale = IcuText::locale(localeID);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> format(
+        locale ? icu::NumberFormat::createInstance(*locale, status) : nullptr);
+    if (!format || U_FAILURE(status))
+        return QString::number(value);
+    icu::UnicodeString written;
+    format->format(int64_t(value), written);
+    return IcuText::fromIcu(written);
 }
 
 } // namespace
@@ -88,7 +103,7 @@ QString conversationSubtitle(
     }
     const qint64 minutes = person.seconds < 60 ? 1 : person.seconds / 60;
     return text(QT_TRANSLATE_NOOP("Default", "Conversation %1 · %2 min"))
-        .arg(dayAndMonth(person.lastAt, localeID, zone), QString::number(minutes));
+        .arg(dayAndMonth(person.lastAt, localeID, zone), localNumber(minutes, localeID));
 }
 
 QString requestAge(const QDateTime& createdAt, const QDateTime& now, const QString& localeID)

@@ -265,6 +265,10 @@ QCoro::Task<> GuestJoinModel::load()
     const QPointer<GuestJoinModel> self(this);
     const bool beganWaiting = isWaiting();
     const quint64 stopsAtStart = m_reloadStops;
+    const quint64 loadNumber = ++m_loads;
+    // A newer load, or a stop since this one began, has settled the room:
+    // this answer is older news and changes nothing.
+    const auto superseded = [&] { return m_loads != loadNumber || m_reloadStops != stopsAtStart; };
     if (!beganWaiting)
         setPhase(Phase::of(PhaseKind::Loading));
 
@@ -281,7 +285,7 @@ QCoro::Task<> GuestJoinModel::load()
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!self || superseded())
         co_return;
 
     if (failure) {
@@ -295,9 +299,8 @@ QCoro::Task<> GuestJoinModel::load()
             }
         } catch (const std::exception&) { }
         if (beganWaiting) {
-            // Only a load that still speaks for a waiting room retries: a newer
-            // answer or a stop since it began has settled the room.
-            if (isWaiting() && m_reloadStops == stopsAtStart)
+            // A waiting room tries again later.
+            if (isWaiting())
                 startReload(15s);
             co_return;
         }
@@ -334,7 +337,7 @@ QCoro::Task<> GuestJoinModel::load()
         if (!m_visited) {
             m_visited = true;
             co_await visit();
-            if (!self)
+            if (!self || superseded())
                 co_return;
         }
         setPhase(Phase::waiting(*answer));

@@ -216,6 +216,7 @@ private:
     // Raised by every stop of the reload: a load that began before it must
     // not arm a new one.
     quint64 m_reloadStops = 0;
+    quint64 m_loads = 0; // each load's number, so an older answer knows it is late
     bool m_visited = false;
 };
 

@@ -14,7 +14,9 @@ std::optional<QString> roomCode(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    static const QRegularExpression blanks(u"\\s+"_s);
+    // Any space between words, also a no-break or ideographic one pasted
+    // from a chat or a mail.
+    static const QRegularExpression blanks(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
     for (const QString& word : trimmed.split(blanks, Qt::SkipEmptyParts)) {
         const QString link = !word.contains(u"://"_s) && word.contains(u"/c/"_s) ? u"https://"_s + word : word;
         if (!QUrl(link, QUrl::StrictMode).isValid())

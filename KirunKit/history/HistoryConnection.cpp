@@ -2,6 +2,8 @@
 
 #include "KirunKit/history/HistorySchema.h"
 
+#include <QStringDecoder>
+
 #include <sqlite3.h>
 
 namespace kirun::history {
@@ -24,10 +26,10 @@ QByteArray storedUtf8(const QString& text)
 
 QString fromStoredUtf8(const char* bytes, qsizetype size)
 {
-    // QString::fromUtf8 drops a leading byte-order mark; here it is text.
-    if (size >= 3 && qstrncmp(bytes, "\xEF\xBB\xBF", 3) == 0)
-        return QChar(QChar::ByteOrderMark) + QString::fromUtf8(bytes + 3, size - 3);
-    return QString::fromUtf8(bytes, size);
+    // QString::fromUtf8 drops a leading byte-order mark; here every one is
+    // text, however many the note begins with.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes, size));
 }
 
 std::unique_ptr<HistoryConnection> HistoryConnection::open(const QString& filePath, QString* error)

@@ -39,6 +39,7 @@ enum class Statement {
     ChatSummaries,
     NotesPage,
     OlderNotesPage,
+    NotesSince,
     UnreadCount,
     Count_
 };
@@ -112,6 +113,8 @@ inline constexpr std::array<const char*, statementCount> statementSql = {
     "SELECT " KIRUN_NOTE_COLUMNS ", id FROM notes WHERE person_id = ? ORDER BY at DESC, id DESC LIMIT ?",
     "SELECT " KIRUN_NOTE_COLUMNS ", id FROM notes WHERE person_id = ? AND (at, id) < (?, ?) "
     "ORDER BY at DESC, id DESC LIMIT ?",
+    // A shown window as it is stored now: every note from its oldest on.
+    "SELECT " KIRUN_NOTE_COLUMNS ", id FROM notes WHERE person_id = ? AND (at, id) >= (?, ?) ORDER BY at, id",
     // Counts only the chat's unread received notes, through the partial index.
     "SELECT count(*) FROM notes WHERE person_id = ? AND mine = 0 AND read = 0",
 };

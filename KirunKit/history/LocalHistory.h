@@ -97,6 +97,9 @@ public:
     // ones just older than `before`. Read by the index, so its cost does not
     // grow with the conversation.
     NotePage notesPage(const QString& personID, const std::optional<NoteCursor>& before, int limit) const;
+    // Every note of a conversation from `from` on, oldest first; `older` is
+    // `from` and `complete` says whether nothing older is stored.
+    NotePage notesSince(const QString& personID, const NoteCursor& from) const;
     // How many received notes of the conversation are unread.
     int unreadCount(const QString& personID) const;
     bool hasUnread(const std::optional<QString>& personID) const;

@@ -66,6 +66,20 @@ NotePage LocalHistory::notesPage(const QString& personID, const std::optional<No
     return page;
 }
 
+NotePage LocalHistory::notesSince(const QString& personID, const NoteCursor& from) const
+{
+    NotePage page;
+    auto query = m_connection->query(Statement::NotesSince, personID, history::toStoredTime(from.at), from.row);
+    constexpr int rowColumn = 11;
+    while (query.next()) {
+        page.notes.append(history::noteFromRow(query));
+        page.rows.append(query.integer(rowColumn));
+    }
+    page.older = from;
+    page.complete = notesPage(personID, from, 1).notes.isEmpty();
+    return page;
+}
+
 int LocalHistory::unreadCount(const QString& personID) const
 {
     auto query = m_connection->query(Statement::UnreadCount, personID);

@@ -55,4 +55,9 @@ void setWebBrowser(WebBrowser* browser)
     currentBrowser().browser = browser;
 }
 
+WebBrowser& webBrowser()
+{
+    return currentBrowser();
+}
+
 } // namespace kirun

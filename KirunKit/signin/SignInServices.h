@@ -20,5 +20,8 @@ SignInFlows& signInFlows();
 // The browser the flows open; the app sets the desktop's, tests a fake. The
 // browser must outlive its use. Without one, every sign-in fails to open.
 void setWebBrowser(WebBrowser* browser);
+// That browser, for any other address the app hands to it (a call link it
+// does not take itself).
+WebBrowser& webBrowser();
 
 } // namespace kirun

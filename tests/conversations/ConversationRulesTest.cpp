@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimeZone>
 
@@ -250,6 +251,12 @@ TEST_F(InterfaceLanguage, SubtitleFollowsTheNewestNote)
         EXPECT_EQ(conversationSubtitle(p, std::nullopt, u"en"_s, zone),
             u"Conversation Dec 3 · "_s + QString::fromLatin1(shown) + u" min"_s);
     }
+    // The minutes are written in the digits of the date beside them.
+    Person arabic = bo;
+    arabic.seconds = 125;
+    const QString written = conversationSubtitle(arabic, std::nullopt, u"ar"_s, zone);
+    EXPECT_TRUE(written.contains(u"\u0662"_s) && written.contains(u"\u0663"_s)) << written.toStdString();
+    EXPECT_FALSE(written.contains(QRegularExpression(u"[0-9]"_s))) << written.toStdString();
     // A guest gets the last rule whatever the store holds.
     EXPECT_EQ(conversationSubtitle(somebody(std::nullopt, u"Cy"_s), note("text", false, u"hi"_s), u"en"_s, zone),
         u"Conversation Dec 3 · 1 min"_s);

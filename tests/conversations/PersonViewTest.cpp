@@ -11,7 +11,9 @@
 #include "KirunKit/core/Clock.h"
 #include "KirunKit/design/InterfaceLocale.h"
 #include "KirunKit/people/RequestsModel.h"
+#include "KirunKit/planning/PlanVariants.h"
 #include "KirunKit/scheduling/CallsModel.h"
+#include "KirunKit/signin/SignInServices.h"
 #include "KirunKit/signin/WebBrowser.h"
 #include "KirunKit/voice/VoicePlayer.h"
 #include "KirunKit/voice/VoiceRecorder.h"
@@ -289,6 +291,61 @@ TEST_F(PersonViewTest, JoinTakesServiceRoomsInTheAppAndOpensNothingElseButHttps)
         EXPECT_EQ(app->pendingRoom(), c.pendingRoom) << c.id;
         EXPECT_EQ(browser.opened, c.browsed) << c.id;
     }
+    // A view given no browser of its own opens the app's.
+    RecordingBrowser appBrowser;
+    setWebBrowser(&appBrowser);
+    view->setBrowser(nullptr);
+    view->join(u"c3"_s);
+    setWebBrowser(nullptr);
+    EXPECT_EQ(appBrowser.opened, QList<QUrl> { QUrl(u"https://meet.example/room"_s) });
+}
+
+TEST_F(PersonViewTest, CallNowCallsThePersonChosenJoinsDirectlyAndSaysWhatFailed)
+{
+    const QString room = *DeepLink::roomLink(u"abcdefghjk"_s);
+    const QByteArray roomJson = R"({"room":"abcdefghjk","url":")" + room.toUtf8() + R"("})";
+    struct Case
+    {
+        const char* name;
+        Answer roomAnswer;
+        Answer noteAnswer;
+        bool opens;
+        QString error;
+    };
+    const Case cases[] = {
+        { "told", Answer::json(roomJson),
+            Answer::json(R"({"id":"c1","kind":"call","created_at":"2026-12-16T10:00:00Z"})"), true, u""_s },
+        { "not told", Answer::json(roomJson), Answer::error(403, u"strangers_off"_s), true,
+            u"Ana accepts messages only from people they know."_s },
+        { "no room", Answer::error(500, u"no rooms"_s), Answer::json("{}"), false,
+            u"Something went wrong. Please try again."_s },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answerOnce("POST", "/rooms", c.roomAnswer);
+        server.answerOnce("POST", "/notes", c.noteAnswer);
+        app->setPendingRoom(QString());
+        server.clearRequests();
+        QSignalSpy ready(view.get(), &PersonView::roomReady);
+        // The plan panel chose Ana, not this conversation's Bo.
+        view->callNow(personToVariant(person("u2", "Ana")));
+        EXPECT_TRUE(waitUntil([&] { return ready.count() > 0 || !view->error().isEmpty(); }));
+        spin(30ms);
+        EXPECT_EQ(view->error(), c.error);
+        EXPECT_EQ(ready.count(), c.opens ? 1 : 0);
+        // The room opens as the app's own link: straight in.
+        EXPECT_EQ(app->pendingRoom(), c.opens ? u"abcdefghjk"_s : u""_s);
+        EXPECT_FALSE(app->pendingRoomFromOutside());
+        if (c.opens) {
+            ASSERT_EQ(server.count("POST", "/notes"), 1);
+            EXPECT_EQ(server.requests().back().json().object().value(u"to"_s).toString(), u"u2"_s);
+        }
+    }
+    // Without a person nothing starts.
+    server.clearRequests();
+    view->callNow(QVariant());
+    spin(30ms);
+    EXPECT_EQ(server.count("POST", "/rooms"), 0);
 }
 
 TEST_F(PersonViewTest, TheOpenChatStaysReadAndScrollsToItsEndAfterAPause)
@@ -493,6 +550,151 @@ TEST_F(PersonViewTest, TheTimelineReadsPagesAndRedrawsOnlyWhatChanged)
     store->deleteNote(u"n010"_s);
     EXPECT_TRUE(waitUntil([&] { return timeline.count() == 100; }));
     EXPECT_EQ(reset.count(), 0);
+}
+
+TEST_F(PersonViewTest, ANoteIsSentOnceAndComesBackAsADraftOnlyWhenRefused)
+{
+    // Return pressed again, and the round button, while the answer is held.
+    view->appear();
+    server.answer("POST", "/notes", Answer::json(sentNote).hold());
+    view->setDraft(u"hello"_s);
+    view->submit();
+    view->submit();
+    view->pressRound();
+    ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+    spin(50ms);
+    server.releaseAll();
+    EXPECT_TRUE(waitUntil([&] { return !view->sending(); }));
+    EXPECT_EQ(server.count("POST", "/notes"), 1);
+    EXPECT_EQ(view->draft(), u""_s);
+
+    // The conversation closes before the answer: a sent note leaves no
+    // draft behind; a refused one is given back as the draft.
+    struct Case
+    {
+        const char* name;
+        Answer answer;
+        QString draftAfter;
+    };
+    const Case cases[] = {
+        { "sent", Answer::json(R"({"id":"s2","kind":"text","created_at":"2026-12-16T11:00:00Z"})"), u""_s },
+        { "refused", Answer::error(422, u"too long"_s), u"see you at 5"_s },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeView(person("u1", "Bo"));
+        view->appear();
+        const QString chat = view->chatKey();
+        server.answer("POST", "/notes", c.answer.hold());
+        view->setDraft(u"see you at 5"_s);
+        view->send();
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+        view.reset();
+        EXPECT_EQ(app->draft(chat), u""_s);
+        server.releaseAll();
+        EXPECT_TRUE(waitUntil([&] {
+            return c.draftAfter.isEmpty() ? history()->lastNote(u"u1"_s)->id == u"s2"_s
+                                          : app->draft(chat) == c.draftAfter;
+        }));
+        spin(50ms);
+        EXPECT_EQ(app->draft(chat), c.draftAfter);
+        makeView(person("u1", "Bo"));
+        view->appear();
+        EXPECT_EQ(view->draft(), c.draftAfter);
+        view->setDraft(QString());
+        view->disappear();
+    }
+}
+
+// Notes reaching the store while the timeline shows, in every shape they
+// come: each stored note is then reachable once, in order, by scrolling to
+// the top, and no row shown leaves or is read afresh.
+TEST_F(PersonViewTest, EveryNoteThatArrivesWhileTheTimelineShowsIsReachableInOrder)
+{
+    struct Arrival
+    {
+        int count;
+        int firstHour; // the moment of the first note, in hours after the start
+        int perMoment; // notes sharing one moment
+        bool oneBatch; // one batch (a pulled page) or single saves in one turn
+    };
+    struct Case
+    {
+        const char* name;
+        Arrival before;
+        QList<Arrival> arriving; // each settles before the next
+    };
+    const Case cases[] = {
+        { "few shown, older in one batch", { 5, 1000, 1, true }, { { 100, 0, 1, true } } },
+        { "empty chat, a page and more arrives", { 0, 0, 1, true }, { { 100, 0, 1, true } } },
+        { "newer notes in one batch", { 100, 0, 1, true }, { { 50, 500, 1, true } } },
+        { "three pulled pages, newest first", { 0, 0, 1, true },
+            { { 100, 2000, 1, true }, { 100, 1000, 1, true }, { 100, 0, 1, true } } },
+        { "single saves in one turn", { 100, 0, 1, true }, { { 45, 500, 1, false } } },
+        { "equal moments, more at the window's first moment", { 10000, 0, 7, true }, { { 7, 1422, 7, true } } },
+    };
+    const QDateTime start = utc("2026-01-01T00:00:00Z");
+    int chat = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHistory* store = history();
+        const QString key = u"chat%1"_s.arg(++chat);
+        struct Placed
+        {
+            QDateTime at;
+            int order;
+            QString id;
+        };
+        QList<Placed> expected;
+        const auto add = [&](const Arrival& arrival) {
+            std::optional<LocalHistory::Batch> batch;
+            if (arrival.oneBatch)
+                batch.emplace(*store);
+            for (int i = 0; i < arrival.count; ++i) {
+                LocalNote n = stored(u"%1-n%2"_s.arg(key).arg(expected.size()), "2026-01-01T00:00:00Z");
+                n.at = start.addSecs(qint64(arrival.firstHour + i / arrival.perMoment) * 3600);
+                store->insertNote(n, key);
+                expected.append({ n.at, int(expected.size()), n.id });
+            }
+        };
+        add(c.before);
+        ChatTimeline timeline;
+        timeline.setPageSize(40);
+        timeline.setSource(store, key);
+        QSignalSpy removed(&timeline, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&timeline, &QAbstractItemModel::modelReset);
+        for (const Arrival& arrival : c.arriving) {
+            const QStringList shown = [&] {
+                QStringList ids;
+                for (const LocalNote& n : timeline.notes())
+                    ids.append(n.id);
+                return ids;
+            }();
+            add(arrival);
+            spin(30ms);
+            // The rows shown stay, in their order.
+            QStringList kept;
+            for (const LocalNote& n : timeline.notes()) {
+                if (shown.contains(n.id))
+                    kept.append(n.id);
+            }
+            EXPECT_EQ(kept, shown);
+        }
+        EXPECT_EQ(removed.count(), 0);
+        EXPECT_EQ(reset.count(), 0);
+        while (timeline.loadOlder()) { }
+        EXPECT_TRUE(timeline.complete());
+        std::stable_sort(expected.begin(), expected.end(),
+            [](const Placed& a, const Placed& b) { return a.at < b.at || (a.at == b.at && a.order < b.order); });
+        QStringList want;
+        for (const Placed& p : expected)
+            want.append(p.id);
+        QStringList got;
+        for (const LocalNote& n : timeline.notes())
+            got.append(n.id);
+        EXPECT_EQ(got.size(), want.size());
+        EXPECT_TRUE(got == want);
+    }
 }
 
 #include "PersonViewTest.moc"

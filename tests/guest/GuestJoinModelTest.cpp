@@ -133,21 +133,29 @@ TEST_F(GuestTest, WaitingRoomSurvivesFailuresAndRetriesEvery15Seconds)
 
 // Two loads of a waiting room at once: the failure that arrives last must
 // not bring back a reload that the other load or the screen ended.
-TEST_F(GuestTest, LateFailureOfAWaitingLoadRestartsNoStoppedReload)
+TEST_F(GuestTest, ALateAnswerOfASupersededWaitingLoadChangesNothing)
 {
     struct Case
     {
         const char* label;
         bool secondLoadOpens; // else the screen stops the reload
+        bool lateAnswerFails; // else it says the room is still planned
     };
-    for (const Case c : { Case { "another load found the room open", true }, Case { "the screen left", false } }) {
+    const Case cases[] = {
+        { "another load found the room open, then a failure", true, true },
+        { "the screen left, then a failure", false, true },
+        { "another load found the room open, then a planned room", true, false },
+        { "the screen left, then a planned room", false, false },
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         answerRoom(planned(3600));
         answerVisit(R"({"status":"scheduled"})");
         const auto model = makeModel();
         run(model->load());
         server.clearAnswers();
-        server.answerOnce("GET", "/rooms/" + room.toUtf8(), Answer::error(503, u"busy"_s).hold());
+        server.answerOnce("GET", "/rooms/" + room.toUtf8(),
+            (c.lateAnswerFails ? Answer::error(503, u"busy"_s) : Answer::json(planned(3600))).hold());
         answerVisit(R"({"status":"scheduled"})");
         bool firstDone = false;
         [](GuestJoinModel* m, bool* done) -> QCoro::Task<> {

@@ -43,6 +43,9 @@ TEST(GuestLinkCode, ReadsLinksThenABareCode)
         { code + u" zzzzzzzz22"_s, std::nullopt },
         { u"kirun://c/"_s + code, code },
         { u"   "_s, std::nullopt },
+        // Spaces beyond ASCII part words as well: no-break, thin, ideographic.
+        { u"Join me:\u00A0https://"_s + host + u"/c/"_s + code + u"\u00A0tonight"_s, code },
+        { u"Link\u2009"_s + host + u"/c/"_s + code + u"\u3000ok"_s, code },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -148,6 +148,7 @@ public:
     Q_INVOKABLE void advance(int milliseconds) { timer->advance(std::chrono::milliseconds(milliseconds)); }
     Q_INVOKABLE int pendingWaits() const { return int(timer->waiting()); }
     Q_INVOKABLE QDateTime testNow() const { return now; }
+    Q_INVOKABLE void moveNow(int milliseconds) { now = now.addMSecs(milliseconds); }
     Q_INVOKABLE QUrl serverBase() const { return server.baseUrl(); }
 
     // The call's room events.

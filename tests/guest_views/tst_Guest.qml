@@ -329,11 +329,37 @@ Item {
             compare(shown(view, "waitingSignUp"), data.role === "guest")
             compare(shown(view, "waitingFixedLanguage"), data.role === "invitee" || data.role === "visitor")
             verify(shown(view, "waitingCalendar"))
+            // Arabic counts two hours in the dual.
+            if (data.lang === "ar")
+                verify(findChild(view, "waitingCountdown").text.startsWith("بعد ساعتين."))
             if (data.lang === "en") {
                 compare(findChild(view, "waitingCountdown").text, "In 2 hours. Entry opens 10 minutes before the start.")
                 compare(findChild(view, "waitingTitle").text, host ? "Your call" : "Lea Martin invites you to talk")
             }
             snap(view, "guest-waiting-" + data.tag)
+        }
+
+        // The countdown goes on when two ticks land at the same offset into
+        // their minute, as the system's coarse timers often make them.
+        function test_countdownKeepsTickingOnTheSameOffset() {
+            GuestTest.moveNow(280)
+            GuestTest.answer("GET", "/rooms/guestsvn23", 200, GuestTest.planned(2 * 3600))
+            GuestTest.answer("POST", "/rooms/guestsvn23/visit", 200, '{"status":"scheduled"}')
+            const view = openRoom(guestFlow, "guestsvn23")
+            tryVerify(() => shown(view, "waitingTitle"))
+            const waiting = findChild(view, "guestPhaseScreen").item
+            const timer = findChild(waiting, "waitingMinuteTimer")
+            verify(timer.running)
+            compare(timer.interval, 59720)
+            for (let minute = 1; minute <= 2; ++minute) {
+                // As a one-shot timer fires: it stops, then reports.
+                GuestTest.moveNow(60000)
+                timer.stop()
+                timer.triggered()
+                compare(timer.interval, 59720)
+                verify(timer.running)
+            }
+            compare(waiting.now.getTime(), GuestTest.testNow().getTime())
         }
 
         // Back in front, the room is read again, only while it is waiting.

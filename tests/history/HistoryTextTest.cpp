@@ -52,6 +52,8 @@ TEST_F(LocalHistoryText, StoresReadsFoldsAndFindsEveryCharacter)
     const std::vector<TextCase> cases = {
         { "leading U+FFFE", u"\uFFFEabc family"_s, {} },
         { "leading U+FEFF", u"\uFEFFabc family"_s, {} },
+        { "two leading U+FEFF", u"\uFEFF\uFEFFabc family"_s, {} },
+        { "three U+FEFF before the word", u"\uFEFF\uFEFF\uFEFFfamily"_s, {} },
         { "U+FFFF", u"abc\uFFFF family"_s, {} },
         { "inner U+FFFE", u"abc\uFFFE family"_s, {} },
         { "U+FFFF around the word", u"\uFFFFfamily\uFFFF"_s, {} },

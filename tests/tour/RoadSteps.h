@@ -23,6 +23,7 @@ void walkSettings(Tour& tour);
 void walkInterfaceLanguage(Tour& tour);
 
 void walkAccountChoices(Tour& tour); // AccountRoads.cpp: a privacy choice kept, a browser connected by its code
+void walkConversationMends(Tour& tour); // ConversationMendRoads.cpp: a note sent once, call now with another
 // Spaces road (SpacesRoads.cpp).
 void walkSpaces(Tour& tour);
 

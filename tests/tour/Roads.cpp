@@ -28,6 +28,7 @@ std::span<const Road> roads()
         { "LinkGone", &walkLinkGone },
         { "GuestJoinsWithAPassword", &walkGuestWithPassword },
         { "GuestWaitingRoom", &walkWaitingRoom },
+        { "NoteSentOnceAndCallNowWithAnother", &walkConversationMends },
     };
     return list;
 }

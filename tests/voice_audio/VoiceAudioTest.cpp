@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -152,6 +153,46 @@ TEST_F(VoiceAudio, SpeechIsRecordedAsMono24kHzAacInMp4)
     const double duration = format.value(u"duration"_s).toString().toDouble();
     EXPECT_NEAR(duration, elapsed, 0.5);
     EXPECT_GT(duration, 2.5);
+}
+
+// The microphone goes away mid-recording (its source unloaded from the
+// sound server): the recording ends as at the limit, holding what came.
+TEST_F(VoiceAudio, AMicrophoneLostMidRecordingEndsItAndKeepsWhatWasRecorded)
+{
+    QByteArray modules;
+    ASSERT_TRUE(runTool(u"pactl"_s, { u"list"_s, u"short"_s, u"modules"_s }, &modules));
+    QString remap;
+    for (const QByteArray& line : modules.split('\n')) {
+        if (line.contains("module-remap-source") && line.contains("kirun_microphone"))
+            remap = QString::fromLatin1(line.split('\t').value(0));
+    }
+    ASSERT_FALSE(remap.isEmpty()) << modules.constData();
+    // The microphone comes back for whatever runs next.
+    const auto restore = qScopeGuard([] {
+        runTool(u"pactl"_s,
+            { u"load-module"_s, u"module-remap-source"_s, u"master=kirun_speakers.monitor"_s,
+                u"source_name=kirun_microphone"_s });
+        runTool(u"pactl"_s, { u"set-default-source"_s, u"kirun_microphone"_s });
+    });
+
+    VoiceRecorder recorder(voice::MicrophoneCapture::seams());
+    int limits = 0;
+    recorder.onLimit = [&] { ++limits; };
+    ASSERT_TRUE(run(recorder.start()));
+    recorder.lock();
+    ASSERT_TRUE(waitUntil([&] { return recorder.elapsed() >= 1.5; }, 10s));
+    ASSERT_TRUE(runTool(u"pactl"_s, { u"unload-module"_s, remap }));
+    ASSERT_TRUE(waitUntil([&] { return limits > 0; }, 10s));
+    const double elapsed = recorder.elapsed();
+    EXPECT_GE(elapsed, 1.5);
+    const std::optional<QByteArray> audio = recorder.finish();
+    ASSERT_TRUE(audio.has_value());
+    const QString file = dir.filePath(u"lost.m4a"_s);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(*audio);
+    out.close();
+    EXPECT_NEAR(probe(file).value(u"format"_s).toObject().value(u"duration"_s).toString().toDouble(), elapsed, 0.5);
 }
 
 TEST_F(VoiceAudio, ACancelledRecordingLeavesNoDraft)

@@ -230,10 +230,10 @@
         <source>In %n days. Entry opens 10 minutes before the start.</source>
         <translation>
             <numerusform>بعد %n يوم. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n يوم. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n يوم. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n يوم. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n يوم. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد يوم واحد. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد يومين. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد %n أيام. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد %n يومًا. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
             <numerusform>بعد %n يوم. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
         </translation>
     </message>
@@ -241,9 +241,9 @@
         <source>In %n hours. Entry opens 10 minutes before the start.</source>
         <translation>
             <numerusform>بعد %n ساعة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n ساعة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n ساعة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n ساعة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد ساعة واحدة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد ساعتين. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد %n ساعات. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
             <numerusform>بعد %n ساعة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
             <numerusform>بعد %n ساعة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
         </translation>
@@ -252,9 +252,9 @@
         <source>In %n minutes. Entry opens 10 minutes before the start.</source>
         <translation>
             <numerusform>بعد %n دقيقة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n دقيقة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n دقيقة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
-            <numerusform>بعد %n دقيقة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد دقيقة واحدة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد دقيقتين. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
+            <numerusform>بعد %n دقائق. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
             <numerusform>بعد %n دقيقة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
             <numerusform>بعد %n دقيقة. يُفتح الدخول قبل البدء بـ10 دقائق.</numerusform>
         </translation>
