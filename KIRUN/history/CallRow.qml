@@ -45,9 +45,11 @@ AbstractButton {
                 spacing: 2
                 Repeater {
                     model: [6, 11, 15, 9, 5]
+                    // Centred on the tallest bar without reaching for the
+                    // parent, which a delegate loses while the row goes away.
                     Rectangle {
                         required property int modelData
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: (15 - height) / 2
                         width: 2.2
                         height: modelData
                         radius: 1.1
