@@ -366,6 +366,7 @@ void LiveKitRoom::onEvent(const QByteArray& bytes)
         resolve(event.disconnect().async_id(), event);
         break;
     case proto::FfiEvent::kRoomEvent: {
+        giveBackUnused(event.room_event());
         const std::lock_guard guard(m_lock);
         if (m_roomHandle && event.room_event().room_handle() == m_roomHandle)
             onRoomEvent(event.room_event());
@@ -383,6 +384,27 @@ void LiveKitRoom::onEvent(const QByteArray& bytes)
     default:
         break;
     }
+}
+
+// Readers of incoming text and byte streams and remote data tracks: a call
+// uses none of them, and the library keeps each until its handle comes back.
+void LiveKitRoom::giveBackUnused(const proto::RoomEvent& event)
+{
+    quint64 handle = 0;
+    switch (event.message_case()) {
+    case proto::RoomEvent::kTextStreamOpened:
+        handle = event.text_stream_opened().reader().handle().id();
+        break;
+    case proto::RoomEvent::kByteStreamOpened:
+        handle = event.byte_stream_opened().reader().handle().id();
+        break;
+    case proto::RoomEvent::kDataTrackPublished:
+        handle = event.data_track_published().track().handle().id();
+        break;
+    default:
+        return;
+    }
+    drop(handle);
 }
 
 void LiveKitRoom::dropped()

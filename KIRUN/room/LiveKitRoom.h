@@ -104,6 +104,7 @@ private:
     QFuture<livekit::proto::FfiEvent> expect(quint64 asyncId);
     void onEvent(const QByteArray& bytes);
     void onRoomEvent(const livekit::proto::RoomEvent& event);
+    void giveBackUnused(const livekit::proto::RoomEvent& event);
     void onConnected(const livekit::proto::ConnectCallback& callback);
     void onAudioFrame(const livekit::proto::AudioStreamEvent& event);
     void resolve(quint64 asyncId, const livekit::proto::FfiEvent& event);

@@ -179,8 +179,44 @@ bool hasInnerUnderscore(QStringView key)
     return key.mid(first, last - first).contains(u'_');
 }
 
-QJsonValue parseBody(const QByteArray& bytes)
+namespace {
+
+// Qt's parser takes a U+FEFF at the start of a text for a byte-order mark and
+// drops it; written as the escape "\uFEFF" it stays a character, as the fast
+// reading keeps it. Only marks inside texts are rewritten: one elsewhere is
+// still the error it was.
+QByteArray marksEscaped(const QByteArray& bytes)
 {
+    constexpr QByteArrayView mark("\xEF\xBB\xBF", 3);
+    if (!bytes.contains(mark))
+        return bytes;
+    QByteArray out;
+    out.reserve(bytes.size() + 16);
+    bool inText = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inText && c == '\\' && i + 1 < bytes.size()) {
+            out += c;
+            out += bytes[++i];
+            continue;
+        }
+        if (inText && QByteArrayView(bytes).sliced(i).startsWith(mark)) {
+            out += "\\uFEFF";
+            i += 2;
+            continue;
+        }
+        if (c == '"')
+            inText = !inText;
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QJsonValue parseBody(const QByteArray& answer)
+{
+    const QByteArray bytes = marksEscaped(answer);
     // Qt reads only objects and arrays at the top; a scalar answer is read
     // inside a one-element array.
     qsizetype start = 0;

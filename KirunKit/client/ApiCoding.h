@@ -451,7 +451,7 @@ template<typename T> void decodeRecord(ParsedValue json, T& out)
     std::array<QString, count> looseKey;
     if (unknownKeys || bothKeys) {
         json.forEachField([&](std::string_view key, ParsedValue value) {
-            const QString text = QString::fromUtf8(key.data(), qsizetype(key.size()));
+            const QString text = codec::utf8Text(key);
             if (!hasInnerUnderscore(text))
                 return;
             const QString converted = camelCaseKey(text);
@@ -734,9 +734,8 @@ template<typename U> struct ApiCoder<QMap<QString, U>>
             codec::throwTypeMismatch("an object", json);
         // Read in key order, the last of equal keys counting, as from a QJsonObject.
         QMap<QString, codec::ParsedValue> fields;
-        json.forEachField([&](std::string_view key, codec::ParsedValue value) {
-            fields.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), value);
-        });
+        json.forEachField(
+            [&](std::string_view key, codec::ParsedValue value) { fields.insert(codec::utf8Text(key), value); });
         out.clear();
         for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
             try {

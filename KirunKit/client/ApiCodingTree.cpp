@@ -210,9 +210,8 @@ QJsonValue ParsedValue::toJsonValue() const
     case Type::Object: {
         QJsonObject object;
         // Inserting replaces: the last of equal keys counts, as in Qt's parser.
-        forEachField([&](std::string_view key, ParsedValue value) {
-            object.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), value.toJsonValue());
-        });
+        forEachField(
+            [&](std::string_view key, ParsedValue value) { object.insert(utf8Text(key), value.toJsonValue()); });
         return object;
     }
     }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
+#include <QStringDecoder>
 #include <QtGlobal>
 
 #include <memory>
@@ -14,6 +15,20 @@
 #include <vector>
 
 namespace kirun::codec {
+
+// UTF-8 of an answer as text: a leading U+FEFF is a character of it, as Qt's
+// own parser keeps it, where QString::fromUtf8 would take it for a mark.
+inline QString utf8Text(const char* text, qsizetype size)
+{
+    if (size < 3 || std::string_view(text, 3) != "\xEF\xBB\xBF")
+        return QString::fromUtf8(text, size);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return QString(utf8.decode(QByteArrayView(text, size)));
+}
+inline QString utf8Text(std::string_view text)
+{
+    return utf8Text(text.data(), qsizetype(text.size()));
+}
 
 // One value of a parsed answer. A container is followed by its contents: an
 // array's elements, an object's fields as key, value, key, value …
@@ -58,7 +73,7 @@ public:
 
     bool toBool() const { return m_node->flag; }
     std::string_view utf8() const { return { m_node->text, m_node->size }; }
-    QString toString() const { return QString::fromUtf8(m_node->text, qsizetype(m_node->size)); }
+    QString toString() const { return utf8Text(m_node->text, qsizetype(m_node->size)); }
     double toDouble() const
     {
         switch (m_node->type) {

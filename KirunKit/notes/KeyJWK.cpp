@@ -6,7 +6,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace kirun::KeyJWK {
+
+namespace {
+
+// base64url as every peer writes it (WebCrypto's export among them): its own
+// alphabet only, and "=" only as the whole padding of the last group.
+bool isBase64Url(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u'=')
+        --end;
+    if (end < text.size() && text.size() % 4 != 0)
+        return false;
+    return std::all_of(text.begin(), text.begin() + end, [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'
+            || c == u'_';
+    });
+}
+
+} // namespace
 
 QByteArray exportKey(const P256PrivateKey& key)
 {
@@ -33,6 +54,8 @@ P256PrivateKey importKey(QByteArrayView bytes)
     if (d == object.constEnd())
         throw CryptoError(CryptoError::Kind::incorrectParameterSize);
     QString text = d->toString();
+    if (!isBase64Url(text))
+        throw CryptoError(CryptoError::Kind::incorrectParameterSize);
     text.replace(QLatin1Char('-'), QLatin1Char('+')).replace(QLatin1Char('_'), QLatin1Char('/'));
     while (text.size() % 4 != 0)
         text.append(QLatin1Char('='));

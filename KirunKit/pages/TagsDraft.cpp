@@ -3,6 +3,8 @@
 #include "KirunKit/core/Rewatch.h"
 #include "KirunKit/design/Graphemes.h"
 
+#include <QScopedValueRollback>
+
 namespace kirun::pages {
 
 namespace {
@@ -33,7 +35,7 @@ TagsDraft::TagsDraft(QObject* parent)
 void TagsDraft::setPage(MyPageModel* page)
 {
     if (!rewatch(m_page, page, this,
-            [this](MyPageModel* model) { connect(model, &MyPageModel::pageChanged, this, &TagsDraft::notifyField); }))
+            [this](MyPageModel* model) { connect(model, &MyPageModel::pageChanged, this, &TagsDraft::pageReplaced); }))
         return;
     Q_EMIT pageChanged();
     notifyField();
@@ -42,6 +44,30 @@ void TagsDraft::setPage(MyPageModel* page)
 bool TagsDraft::fieldShown() const
 {
     return !m_page || m_page->page().tags.size() < MyPageModel::maxTags || m_pending >= 0;
+}
+
+void TagsDraft::pageReplaced()
+{
+    recheck();
+    notifyField();
+}
+
+void TagsDraft::recheck()
+{
+    if (m_editing || !m_page || m_pending < 0)
+        return;
+    const QStringList& tags = m_page->page().tags;
+    const QString value = trimHorizontal(m_draft);
+    if (m_pending < tags.size() && tags[m_pending] == value)
+        return;
+    // The page was replaced under the field (a save's answer that left out
+    // the tag being typed, or moved it): it is found again or added again.
+    if (const qsizetype found = tags.indexOf(value); found >= 0) {
+        setPending(int(found));
+        return;
+    }
+    setPending(-1);
+    commit();
 }
 
 void TagsDraft::notifyField()
@@ -88,6 +114,7 @@ void TagsDraft::remove(int index)
 {
     if (!m_page || index < 0 || index >= m_page->page().tags.size())
         return;
+    const QScopedValueRollback editing(m_editing, true);
     m_page->removeTag(index);
     if (m_pending >= 0 && index < m_pending)
         setPending(m_pending - 1);
@@ -97,6 +124,7 @@ void TagsDraft::commit()
 {
     if (!m_page)
         return;
+    const QScopedValueRollback editing(m_editing, true);
     const QStringList& tags = m_page->page().tags;
     const QString value = trimHorizontal(m_draft);
     bool duplicate = false;

@@ -48,11 +48,14 @@ private:
     void setDraft(const QString& draft);
     void setPending(int pending);
     void notifyField();
+    void pageReplaced();
+    void recheck();
 
     QPointer<MyPageModel> m_page;
     QString m_draft;
     int m_pending = -1;
     bool m_fieldShown = true;
+    bool m_editing = false; // the page changes by the field's own hand
 };
 
 } // namespace kirun::pages

@@ -97,7 +97,9 @@ QDateTime BusyStrip::freeStart(const BusyBlock& gap, double fraction)
     const double step = double(quarterHour);
     const double rounded = std::round(t / step) * step;
     const double lowest = std::ceil(s / step) * step;
-    const double highest = std::max(s, e - step);
+    // The last quarter hour that leaves 15 minutes before the gap ends; the
+    // gap's own start when even its first quarter hour leaves less.
+    const double highest = std::max(s, std::floor((e - step) / step) * step);
     const double result = std::min(highest, std::max(lowest, rounded));
     return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(result * 1000)), Qt::UTC);
 }

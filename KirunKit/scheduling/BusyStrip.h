@@ -37,7 +37,8 @@ struct BusyStrip
 
     // The start to offer for a point of a free gap: the nearest quarter hour,
     // not before the gap's first quarter hour and leaving 15 minutes before
-    // its end where the gap allows.
+    // its end where the gap allows; the gap's start where it allows no such
+    // quarter hour.
     static QDateTime freeStart(const BusyBlock& gap, double fraction);
     // The relative position of a moment along the window, 0 to 1.
     double fraction(const QDateTime& moment) const;

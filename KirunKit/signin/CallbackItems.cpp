@@ -1,6 +1,7 @@
 #include "KirunKit/signin/CallbackItems.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 namespace kirun::CallbackItems {
 
@@ -34,13 +35,19 @@ std::optional<QString> decode(QStringView part)
                 return std::nullopt;
             bytes += char(high * 16 + low);
             i += 2;
-        } else if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == u'#') {
-            return std::nullopt;
+        } else if (c.isHighSurrogate() && i + 1 < part.size() && part[i + 1].isLowSurrogate()) {
+            // A character written raw beyond the first plane (an emoji).
+            bytes += part.sliced(i, 2).toUtf8();
+            ++i;
+        } else if (c.unicode() <= 0x20 || c.unicode() == 0x7f || c == u'#' || c.isSurrogate()) {
+            return std::nullopt; // a blank, a control character, a fragment or half a character
         } else {
-            bytes += QString(c).toUtf8();
+            bytes += QStringView(&c, 1).toUtf8();
         }
     }
-    return QString::fromUtf8(bytes);
+    // A leading U+FEFF is a character of the value, not a byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return QString(utf8.decode(bytes));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -13,8 +14,10 @@ namespace kirun {
 // A one-shot receiver of a browser redirect on 127.0.0.1: it takes exactly
 // one GET of "/", answers it with a short page and closes. Anything else
 // (another path, another method, a request too large or too slow) is refused
-// on its own connection and the listener keeps waiting. Nobody but this
-// machine can reach it, so the answer cannot be taken on the way.
+// on its own connection and the listener keeps waiting. Each connection is
+// served by itself, so an idle one beside the redirect holds nothing up.
+// Nobody but this machine can reach it, so the answer cannot be taken on the
+// way.
 class LoopbackRedirect : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,9 @@ public:
     quint16 port() const;
     // "http://127.0.0.1:<port>/".
     QString redirectURI() const;
+    // Which GETs of "/" are the redirect (by their target, "/?…"); the others
+    // are refused with 400 and the listener keeps waiting. All by default.
+    void setAccepts(std::function<bool(const QString& target)> accepts);
     // Stops listening at once.
     void close();
 
@@ -44,6 +50,7 @@ private:
     void read(QTcpSocket* socket);
 
     QTcpServer* m_server;
+    std::function<bool(const QString&)> m_accepts;
 };
 
 } // namespace kirun

@@ -221,6 +221,25 @@ TEST(ApiCoding, TopLevelAnswers)
     EXPECT_THROW((void)apiDecoder.decode<QList<test_records::Link>>(R"({"title":"a"})"), DecodingError);
 }
 
+// A leading U+FEFF is a character of a text, in a value or a key, whichever
+// parser reads the answer: a zero beside a number too small to be told from
+// zero hands the bytes to Qt's.
+TEST(ApiCoding, ALeadingByteOrderMarkIsKeptByEitherParser)
+{
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const QByteArray body = minimalProfile(",\"extra\":{\"" + bom + "k\":\"" + bom + bom + "v\"}")
+                                .replace("\"u1\"", QByteArray("\"" + bom + "u1\""));
+    const QByteArray slow = QByteArray(body).replace("\"score\":1.5", "\"score\":0.0,\"zzz\":4e-320");
+    for (const QByteArray& answer : { body, slow }) {
+        const Profile p = apiDecoder.decode<Profile>(answer);
+        EXPECT_EQ(p.id, u"\uFEFFu1"_s);
+        EXPECT_EQ(p.extra.toObject(), (QJsonObject { { u"\uFEFFk"_s, u"\uFEFF\uFEFFv"_s } }));
+    }
+    using Texts = QMap<QString, QString>;
+    EXPECT_EQ(
+        apiDecoder.decode<Texts>("{\"" + bom + "a\":\"" + bom + "\"}"), (Texts { { u"\uFEFFa"_s, u"\uFEFF"_s } }));
+}
+
 TEST(ApiCoding, RawBytesAreNeverDecoded)
 {
     try {

@@ -63,6 +63,15 @@ TEST(KeyJWK, ImportReadsOnlyATextObjectsD)
     const QString padded = QString::fromLatin1(
         QByteArray::fromBase64(d.toLatin1(), QByteArray::Base64UrlEncoding).toBase64(QByteArray::Base64UrlEncoding));
 
+    // A key whose base64url holds "-" and "_", written in the standard
+    // alphabet ("+" and "/"); a 31-byte "d" with one "=" of its two.
+    QByteArray raw(32, 1);
+    raw[0] = char(0xFB);
+    raw[1] = char(0xFF);
+    const QString standard = QString::fromLatin1(P256PrivateKey::fromRaw(raw).rawScalar().toBase64());
+    const QString halfPadded
+        = QString::fromLatin1(QByteArray(31, 1).toBase64(QByteArray::Base64UrlEncoding)).chopped(1);
+
     const struct
     {
         const char* name;
@@ -81,6 +90,8 @@ TEST(KeyJWK, ImportReadsOnlyATextObjectsD)
         { "a boolean member", json({ { u"d"_s, d }, { u"ext"_s, true } }), Kind::incorrectParameterSize },
         { "no d", json({ { u"kty"_s, u"EC"_s } }), Kind::incorrectParameterSize },
         { "d not base64url", json({ { u"d"_s, u"a*b"_s } }), Kind::incorrectParameterSize },
+        { "d in the standard alphabet", json({ { u"d"_s, standard } }), Kind::incorrectParameterSize },
+        { "d with half its padding", json({ { u"d"_s, halfPadded } }), Kind::incorrectParameterSize },
         { "a top-level array", "[\"d\"]", Kind::incorrectParameterSize },
         { "not JSON", "{\"d\":", Kind::notJson },
         { "d of 31 bytes",

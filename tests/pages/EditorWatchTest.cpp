@@ -258,6 +258,38 @@ TEST_F(EditorWatchTest, TheTagBeingTypedIsLive)
     }
 }
 
+// A save's answer replaces the page; a tag typed while the save was on its
+// way is not in it and is added again, and one the answer moved is followed.
+TEST_F(EditorWatchTest, ATagTypedWhileASaveIsOnItsWayOutlivesTheAnswer)
+{
+    const struct
+    {
+        const char* name;
+        QJsonArray answered; // the tags of the save's answer
+        QStringList after;
+    } cases[] = {
+        { "the answer has only the saved tags", { u"A"_s }, { u"A"_s, u"Bo"_s } },
+        { "the answer has the typed tag elsewhere", { u"Bo"_s, u"A"_s }, { u"Bo"_s, u"A"_s } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto model = storedModel({ { u"tags"_s, QJsonArray { u"A"_s } } });
+        pages::TagsDraft draft;
+        draft.setPage(model.get());
+        model->setAbout(u"changed"_s);
+        server.answerOnce("PUT", "/me/pages/P1", Answer::json(bytesOf(pageJson({ { u"tags"_s, c.answered } }))).hold());
+        auto save = model->save();
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+        draft.typed(u"B"_s);
+        server.releaseAll();
+        run(std::move(save));
+        draft.typed(u"Bo"_s); // still the same pending tag
+        draft.finish();
+        EXPECT_EQ(model->page().tags, c.after);
+        EXPECT_EQ(draft.pending(), -1);
+    }
+}
+
 TEST_F(EditorWatchTest, TheTagsFieldShowsWhileThereIsRoomOrATagIsPending)
 {
     QJsonArray nine;

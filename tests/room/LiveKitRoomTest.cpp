@@ -219,6 +219,50 @@ TEST_F(LiveKitRoomTest, CallMessagesOnlyFromTheServiceOnTheirTopic)
     }
 }
 
+// A call reads no text or byte streams and no data tracks: each reader or
+// track such an event hands over is given back at once, once, whichever room
+// the event names.
+TEST_F(LiveKitRoomTest, StreamReadersAndDataTracksAreGivenBack)
+{
+    ASSERT_FALSE(connect());
+    events();
+    const quint64 ours = fixture("data_packet").room_event().room_handle();
+    const struct
+    {
+        const char* name;
+        quint64 room;
+        void (*handOver)(proto::RoomEvent&, quint64);
+    } rows[] = {
+        { "text stream", ours,
+            [](proto::RoomEvent& e, quint64 h) {
+                e.mutable_text_stream_opened()->mutable_reader()->mutable_handle()->set_id(h);
+            } },
+        { "byte stream", ours,
+            [](proto::RoomEvent& e, quint64 h) {
+                e.mutable_byte_stream_opened()->mutable_reader()->mutable_handle()->set_id(h);
+            } },
+        { "data track", ours,
+            [](proto::RoomEvent& e, quint64 h) {
+                e.mutable_data_track_published()->mutable_track()->mutable_handle()->set_id(h);
+            } },
+        { "text stream of another room", ours + 1,
+            [](proto::RoomEvent& e, quint64 h) {
+                e.mutable_text_stream_opened()->mutable_reader()->mutable_handle()->set_id(h);
+            } },
+    };
+    quint64 handle = 700;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        proto::FfiEvent event;
+        event.mutable_room_event()->set_room_handle(row.room);
+        row.handOver(*event.mutable_room_event(), ++handle);
+        channel->feed(event);
+        const auto dropped = channel->dropped();
+        EXPECT_EQ(std::count(dropped.begin(), dropped.end(), handle), 1);
+    }
+    EXPECT_TRUE(events().empty());
+}
+
 TEST_F(LiveKitRoomTest, LevelsComeFromTheSubscribedStreams)
 {
     ASSERT_FALSE(connect());

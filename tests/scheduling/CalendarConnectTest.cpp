@@ -7,6 +7,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,8 @@ protected:
         opened.append(url);
         const QUrlQuery query(url);
         const QUrl listener(query.queryItemValue(u"redirect_uri"_s, QUrl::FullyDecoded));
+        if (idle) // a browser's spare connection, open and silent beside the redirect
+            idle->connectToHost(QHostAddress::LocalHost, quint16(listener.port()));
         QUrl stranger = listener;
         stranger.setQuery(u"code=evil&state=not-ours"_s);
         QNetworkReply* probe = network.get(QNetworkRequest(stranger));
@@ -81,6 +84,7 @@ protected:
     std::shared_ptr<BrowserGoogleAuthorizer> google;
     QList<QUrl> opened;
     int strangerStatus = 0;
+    std::unique_ptr<QTcpSocket> idle;
 };
 
 TEST_F(CalendarConnectTest, TheServerCodeIsPostedOnceAndTheCacheEmpties)
@@ -107,6 +111,33 @@ TEST_F(CalendarConnectTest, TheServerCodeIsPostedOnceAndTheCacheEmpties)
     // Nothing of Google's tokens reached the service.
     for (const auto& request : server.requests())
         EXPECT_FALSE(request.path.startsWith("/me") && request.body.contains("google-access"));
+}
+
+TEST_F(CalendarConnectTest, AnIdleConnectionBesideTheRedirectIsClosedAndHoldsNothingUp)
+{
+    offerCalendar();
+    server.answerOnce("POST", "/me/calendar/google", standin::Answer::json(R"({"connected":true})"));
+    idle = std::make_unique<QTcpSocket>();
+    run(CalendarConnect::run(busy.get(), google, u"app-client"_s));
+    EXPECT_TRUE(busy->connected());
+    EXPECT_EQ(codesPosted(), 1);
+    EXPECT_EQ(strangerStatus, 400);
+    EXPECT_TRUE(waitUntil([&] { return idle->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(idle->readAll(), QByteArray()); // closed without an answer it never asked for
+}
+
+// Every value is sent as it is: a "%" and two hex digits in the client id,
+// the scope or Google's code are characters, not an escape.
+TEST_F(CalendarConnectTest, PercentSignsInTheClientScopeAndCodeAreCharacters)
+{
+    offerCalendar("web-client", "cal%2Fread");
+    server.answerOnce("POST", "/me/calendar/google", standin::Answer::json(R"({"connected":true})"));
+    run(CalendarConnect::run(busy.get(), google, u"app%41client"_s));
+    EXPECT_TRUE(busy->connected()); // Google's code "4/auth-%41-…" was redeemed as issued
+    ASSERT_EQ(opened.size(), 1);
+    const QUrlQuery asked(opened[0]);
+    EXPECT_EQ(asked.queryItemValue(u"client_id"_s, QUrl::FullyDecoded), u"app%41client"_s);
+    EXPECT_TRUE(asked.queryItemValue(u"scope"_s, QUrl::FullyDecoded).endsWith(u" cal%2Fread"_s));
 }
 
 TEST_F(CalendarConnectTest, MissingValuesStopBeforeAnythingIsShown)

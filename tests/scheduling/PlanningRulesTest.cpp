@@ -210,6 +210,11 @@ TEST(BusyStrip, FreeStartsSnapToQuarterHoursInsideTheGap)
     const BusyBlock narrow = block(at(6, 4, 9, 5), at(6, 4, 9, 20));
     for (double f : { 0.0, 0.5, 1.0 })
         EXPECT_EQ(BusyStrip::freeStart(narrow, f), at(6, 4, 9, 5)) << f;
+    // A gap ending off the quarter hour: the last quarter hour that leaves
+    // 15 minutes, never the off-quarter moment 15 minutes before its end.
+    EXPECT_EQ(BusyStrip::freeStart(block(at(6, 4, 10), at(6, 4, 10, 50)), 1), at(6, 4, 10, 30));
+    EXPECT_EQ(BusyStrip::freeStart(block(at(6, 4, 10, 50), at(6, 4, 11, 20)), 1), at(6, 4, 11));
+    EXPECT_EQ(BusyStrip::freeStart(block(at(6, 4, 10, 50), at(6, 4, 11, 10)), 1), at(6, 4, 10, 50));
     const BusyStrip strip = BusyStrip::make(at(6, 4, 12), {}, std::nullopt, berlin, 0);
     EXPECT_EQ(strip.fraction(strip.start), 0);
     EXPECT_EQ(strip.fraction(strip.end), 1);

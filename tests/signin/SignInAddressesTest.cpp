@@ -278,7 +278,11 @@ TEST(SignInAddresses, TheItemSplitterKeepsWhatQUrlQueryBlurs)
     EXPECT_EQ(CallbackItems::split(u"a=1&b&c=&d=x+y%20z"),
         (QList<Item> { { u"a"_s, u"1"_s }, { u"b"_s, std::nullopt }, { u"c"_s, u""_s }, { u"d"_s, u"x+y z"_s } }));
     EXPECT_EQ(CallbackItems::split(u"a=%C3%A9%E4%BD%A0"), (QList<Item> { { u"a"_s, u"é你"_s } }));
-    for (const char16_t* refused : { u"a=1 2", u"a=%2", u"a=%G0", u"a=1#b" })
+    // Every character is kept: one written raw beyond the first plane, and a
+    // leading U+FEFF, raw or escaped.
+    EXPECT_EQ(CallbackItems::split(u"a=\U0001F600x&\uFEFFb=%EF%BB%BFc"),
+        (QList<Item> { { u"a"_s, u"\U0001F600x"_s }, { u"\uFEFFb"_s, u"\uFEFFc"_s } }));
+    for (const char16_t* refused : { u"a=1 2", u"a=%2", u"a=%G0", u"a=1#b", u"a=\xD83D" })
         EXPECT_TRUE(CallbackItems::split(refused).isEmpty()) << QString::fromUtf16(refused).toStdString();
 }
 

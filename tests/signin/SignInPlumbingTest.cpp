@@ -10,6 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <array>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace kirun;
@@ -121,6 +128,57 @@ TEST(LoopbackRedirect, TakesOneGetOfItsPathRefusesTheRestAndCloses)
     EXPECT_EQ(received[0][0].toString(), u"/?state=S&code=c"_s);
     EXPECT_FALSE(listener.isListening());
     EXPECT_EQ(exchange(port, "GET /?state=S&code=d HTTP/1.1\r\n\r\n"), "no connection");
+}
+
+// A request whose body follows its head later, as a browser may send one: the
+// answer waits for the whole request, so the connection ends in an orderly
+// close. Answered at the head, the body would reach a closed socket and reset
+// the connection, and the browser could lose the answer with it.
+TEST(LoopbackRedirect, AnswersTheWholeRequestAndClosesWithoutAReset)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray head;
+        QByteArray status;
+    } cases[] = {
+        { "refused", "POST /favicon.ico HTTP/1.1\r\nHost: x\r\nContent-Length: 6\r\n\r\n", "HTTP/1.1 404" },
+        { "the redirect", "GET /?state=S&code=c HTTP/1.1\r\ncontent-length:  6\r\n\r\n", "HTTP/1.1 200" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackRedirect listener;
+        ASSERT_TRUE(listener.listen());
+        // A plain socket: it reads only when asked, as a browser still sending does.
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(listener.port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::send(fd, c.head.constData(), size_t(c.head.size()), MSG_NOSIGNAL), c.head.size());
+        kirun::test::spin(300ms);
+        char first = 0;
+        EXPECT_EQ(::recv(fd, &first, 1, MSG_DONTWAIT | MSG_PEEK), -1) << "answered half a request";
+        EXPECT_EQ(::send(fd, "extra!", 6, MSG_NOSIGNAL), 6);
+
+        QByteArray answer;
+        ssize_t last = -1;
+        int error = 0;
+        EXPECT_TRUE(kirun::test::waitUntil([&] {
+            std::array<char, 512> buffer {};
+            last = ::recv(fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (last > 0)
+                answer.append(buffer.data(), last);
+            else if (last < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                error = errno;
+            return last == 0 || error != 0;
+        }));
+        ::close(fd);
+        EXPECT_TRUE(answer.startsWith(c.status)) << answer.constData();
+        EXPECT_EQ(error, 0) << "the connection was reset";
+    }
 }
 
 } // namespace

@@ -57,11 +57,13 @@ KIRUN_STANDIN_FEATURE(GoogleAccounts)
         if (value(u"client_id"_s) == u"deny") {
             answer.addQueryItem(u"error"_s, u"access_denied"_s);
         } else {
-            const QString code = u"auth-"_s + QString::number(++*issued);
+            // A code is opaque text with a "/" and a "%" before two hex
+            // digits in it, as Google's are: a client encodes it, never decodes it.
+            const QString code = u"4/auth-%41-"_s + QString::number(++*issued);
             codes->insert(code, { value(u"code_challenge"_s), redirect, value(u"client_id"_s), value(u"audience"_s) });
-            answer.addQueryItem(u"code"_s, code);
+            answer.addQueryItem(u"code"_s, QString::fromLatin1(QUrl::toPercentEncoding(code)));
         }
-        answer.addQueryItem(u"state"_s, value(u"state"_s));
+        answer.addQueryItem(u"state"_s, QString::fromLatin1(QUrl::toPercentEncoding(value(u"state"_s))));
         QUrl location = back;
         location.setQuery(answer);
         kirun::standin::Answer moved { 302, {}, { { "Location", location.toEncoded() } }, false };
