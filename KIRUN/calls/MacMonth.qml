@@ -82,11 +82,30 @@ MacCard {
             columns: 7
             rowSpacing: 2
             readonly property real cell: width / 7
+            // Some locales' short weekday names are whole words (Arabic
+            // "الثلاثاء"): the row shrinks all seven alike until the widest
+            // fits its cell with a little air, rather than let them run
+            // into each other.
+            readonly property real weekdayScale: {
+                const names = month.page ? month.page.weekdays : []
+                let widest = 0
+                for (const name of names)
+                    widest = Math.max(widest, weekdayMetrics.advanceWidth(name))
+                return widest > 0 ? Math.min(1, (cell - 6) / widest) : 1
+            }
+
+            FontMetrics {
+                id: weekdayMetrics
+                font.family: "Manrope"
+                font.pixelSize: Design.manropeSize(12, Font.DemiBold)
+                font.weight: Font.DemiBold
+            }
 
             Repeater {
                 model: month.page ? month.page.weekdays : []
                 ManropeText {
                     required property var modelData
+                    objectName: "monthWeekday"
                     width: grid.cell
                     topPadding: 2
                     bottomPadding: 2
@@ -94,6 +113,7 @@ MacCard {
                     text: modelData
                     size: 12
                     weight: Font.DemiBold
+                    font.pixelSize: Math.max(7, Math.floor(Design.manropeSize(12, Font.DemiBold) * grid.weekdayScale))
                     color: MacTheme.muted
                 }
             }

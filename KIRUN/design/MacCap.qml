@@ -14,7 +14,7 @@ RowLayout {
     Layout.fillWidth: true
 
     ManropeText {
-        text: cap.title.toUpperCase()
+        text: Interface.upper(cap.title)
         size: 11
         weight: Font.Medium
         tracking: 0.6

@@ -213,8 +213,8 @@ Item {
             horizontalAlignment: Text.AlignLeft
             topPadding: section === "kirun" ? 20 : 28
             bottomPadding: 4
-            text: section === "kirun" ? qsTranslate("LinkedIn", "Already on KIRUN").toUpperCase()
-                                      : qsTranslate("LinkedIn", "Invite to KIRUN").toUpperCase()
+            text: Interface.upper(section === "kirun" ? qsTranslate("LinkedIn", "Already on KIRUN")
+                                                      : qsTranslate("LinkedIn", "Invite to KIRUN"))
             size: 12
             weight: Font.DemiBold
             tracking: 1
