@@ -155,7 +155,7 @@ template<typename T> T AuthSession::read(const Answer& answer)
         try {
             return apiDecoder.decode<T>(answer.body);
         } catch (const DecodingError& error) {
-            throw APIError::http(answer.status, QStringLiteral("Unexpected response: ") + error.description());
+            throw APIError::unreadable(answer.status, QStringLiteral("Unexpected response: ") + error.description());
         }
     }
 }
