@@ -136,6 +136,13 @@ bool cutShort(QNetworkReply::NetworkError error)
     }
 }
 
+// Whether sending the request twice may do its change twice: a read, a
+// replacement (PUT) and a deletion may be repeated at no cost.
+bool notRepeatable(const QByteArray& method)
+{
+    return method == "POST" || method == "PATCH";
+}
+
 // Whether the request may have reached the service although no answer came:
 // every failure but a connection that was never made.
 bool mayHaveArrived(QNetworkReply::NetworkError error)
@@ -225,7 +232,7 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply;
     if (!exchange.body) {
         reply.reset(m_network->sendCustomRequest(request, exchange.method));
-    } else if (exchange.method == "GET" || exchange.method == "HEAD") {
+    } else if (!notRepeatable(exchange.method)) {
         reply.reset(m_network->sendCustomRequest(request, exchange.method, *exchange.body));
     } else {
         // Unbuffered, with its length given: the body goes out once.
@@ -251,15 +258,14 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
         throw APIError::cancelled();
     // A status alone is no answer: the body must have arrived whole. 4xx and
     // 5xx are errors to Qt too, so the kind of error tells the two apart. A
-    // change whose answer was lost may have been made: only a read is simply
-    // "no connection".
+    // change whose answer was lost may have been made: only what may be
+    // repeated is simply "no connection".
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || cutShort(reply->error())) {
         const QString detail = reply->error() == QNetworkReply::OperationCanceledError
             ? QStringLiteral("The request timed out.")
             : reply->errorString();
-        if (exchange.method != "GET" && exchange.method != "HEAD"
-            && (status.isValid() || mayHaveArrived(reply->error())))
+        if (notRepeatable(exchange.method) && (status.isValid() || mayHaveArrived(reply->error())))
             throw APIError::answerLost(detail);
         throw APIError::network(detail);
     }

@@ -99,8 +99,8 @@ TEST(CutAnswers, AContextGoneAfterTheHeadersCancels)
 }
 
 // A change whose answer never came whole may have been made: the person is
-// told so, where a read is plain "no connection" and a change that never
-// reached the service is simply not made.
+// told so, where what may be repeated (a read, a replacement) is plain "no
+// connection" and a change that never reached the service is simply not made.
 TEST(CutAnswers, AChangeWhoseAnswerWasLostMayHaveBeenMade)
 {
     struct Case
@@ -117,6 +117,7 @@ TEST(CutAnswers, AChangeWhoseAnswerWasLostMayHaveBeenMade)
         { "change, no answer at all", "POST", QByteArray(), RawServer::Then::close, true },
         { "change, answer stalled", "PATCH", cutBody, RawServer::Then::stall, true },
         { "read, answer cut", "GET", cutBody, RawServer::Then::close, false },
+        { "replacement, answer cut", "PUT", cutBody, RawServer::Then::close, false },
         { "change, nobody listening", "POST", std::nullopt, RawServer::Then::close, false },
     };
     for (const Case& c : cases) {
