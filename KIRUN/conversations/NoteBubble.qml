@@ -65,6 +65,7 @@ Item {
                 wrapMode: Text.Wrap
             }
             ManropeText {
+                objectName: "editedMark"
                 visible: bubble.kind !== "call" && bubble.edited
                 text: qsTranslate("People", "edited")
                 size: 11

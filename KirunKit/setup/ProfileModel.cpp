@@ -131,38 +131,35 @@ void ProfileModel::pickGender(const QString& raw)
 
 namespace {
 
-// The fields `sent` carries, marked in `marks` (with their sent values) or
-// cleared from it.
-void mark(ProfilePatch& marks, const ProfilePatch& sent)
+// Hands each field of a profile change to `each`, beside its mark.
+template<typename Each> void eachField(ProfilePatch& marks, const ProfilePatch& sent, Each each)
 {
-    const auto keep = [](auto& mark, const auto& field) {
-        if (field)
-            mark = field;
-    };
-    keep(marks.name, sent.name);
-    keep(marks.speakingLang, sent.speakingLang);
-    keep(marks.uiLang, sent.uiLang);
-    keep(marks.gender, sent.gender);
-    keep(marks.voice, sent.voice);
-    keep(marks.jobTitle, sent.jobTitle);
-    keep(marks.keepTranscripts, sent.keepTranscripts);
-    keep(marks.timeZone, sent.timeZone);
+    each(marks.name, sent.name);
+    each(marks.speakingLang, sent.speakingLang);
+    each(marks.uiLang, sent.uiLang);
+    each(marks.gender, sent.gender);
+    each(marks.voice, sent.voice);
+    each(marks.jobTitle, sent.jobTitle);
+    each(marks.keepTranscripts, sent.keepTranscripts);
+    each(marks.timeZone, sent.timeZone);
 }
 
+// The fields `sent` carries, marked in `marks` with their sent values.
+void mark(ProfilePatch& marks, const ProfilePatch& sent)
+{
+    eachField(marks, sent, [](auto& mark, const auto& field) {
+        if (field)
+            mark = field;
+    });
+}
+
+// The fields `sent` carries, cleared from `marks`.
 void unmark(ProfilePatch& marks, const ProfilePatch& sent)
 {
-    const auto drop = [](auto& mark, const auto& field) {
+    eachField(marks, sent, [](auto& mark, const auto& field) {
         if (field)
             mark.reset();
-    };
-    drop(marks.name, sent.name);
-    drop(marks.speakingLang, sent.speakingLang);
-    drop(marks.uiLang, sent.uiLang);
-    drop(marks.gender, sent.gender);
-    drop(marks.voice, sent.voice);
-    drop(marks.jobTitle, sent.jobTitle);
-    drop(marks.keepTranscripts, sent.keepTranscripts);
-    drop(marks.timeZone, sent.timeZone);
+    });
 }
 
 } // namespace

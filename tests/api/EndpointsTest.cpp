@@ -400,6 +400,12 @@ TEST(Endpoints, HostileIdsStayInsideTheirOwnSegment)
         { E::voiceAudio(hostile), u"/notes/voice/"_s + segment },
         { E::blockPerson(hostile), u"/people/"_s + segment + u"/block"_s },
         { E::reportPerson(hostile, u"spam"_s), u"/people/"_s + segment + u"/report"_s },
+        { E::cancelCall(hostile), u"/rooms/"_s + segment + u"/cancel"_s },
+        { E::moveCall(hostile, nineThirty, 30, std::nullopt), u"/rooms/"_s + segment },
+        { E::visitRoom(hostile, std::nullopt, std::nullopt, true), u"/rooms/"_s + segment + u"/visit"_s },
+        { E::replyToCall(hostile, GuestReply::coming, std::nullopt, false), u"/rooms/"_s + segment + u"/reply"_s },
+        { E::acceptProposal(hostile), u"/call-proposals/"_s + segment + u"/accept"_s },
+        { E::declineProposal(hostile), u"/call-proposals/"_s + segment + u"/decline"_s },
     };
     for (const auto& [request, path] : cases)
         EXPECT_EQ(request.path, path);
@@ -418,6 +424,9 @@ TEST(Endpoints, HostileIdsStayInsideTheirOwnSegment)
         EXPECT_THROW(E::voiceAudio(dots), APIError);
         EXPECT_THROW(E::blockPerson(dots), APIError);
         EXPECT_THROW(E::reportPerson(dots, u"spam"_s), APIError);
+        EXPECT_THROW(E::cancelCall(dots), APIError);
+        EXPECT_THROW(E::acceptProposal(dots), APIError);
+        EXPECT_THROW(E::declineProposal(dots), APIError);
     }
     try {
         E::blockPerson(u".."_s);

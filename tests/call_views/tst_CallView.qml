@@ -166,6 +166,30 @@ Item {
             snap(view, "call-same-language" + "-" + data.tag)
         }
 
+        // The microphone button of the live call switches the room's
+        // microphone and shows which way it is now.
+        function test_theMicrophoneButtonSwitchesTheMicrophone() {
+            const view = open()
+            phaseIs(view, CallModel.Waiting)
+            CallTest.partnerJoins("Max", "de", false)
+            phaseIs(view, CallModel.Live)
+            const mic = findChild(view, "micButton")
+            compare(findChild(mic, "symbol").name, "mic.fill")
+            compare(findChild(mic, "face").Accessible.name, "Turn microphone off")
+            const offs = CallTest.roomCalls("setMicrophone(false)")
+            const ons = CallTest.roomCalls("setMicrophone(true)")
+
+            mouseClick(findChild(mic, "face"))
+            tryCompare(findChild(mic, "symbol"), "name", "mic.slash.fill")
+            compare(findChild(mic, "face").Accessible.name, "Turn microphone on")
+            compare(CallTest.roomCalls("setMicrophone(false)"), offs + 1)
+
+            mouseClick(findChild(mic, "face"))
+            tryCompare(findChild(mic, "symbol"), "name", "mic.fill")
+            compare(findChild(mic, "face").Accessible.name, "Turn microphone off")
+            compare(CallTest.roomCalls("setMicrophone(true)"), ons + 1)
+        }
+
         function test_refusedMicrophoneAsksAgainWhenBackInFront_data() {
             return [{ tag: "en", lang: "en", rtl: false }, { tag: "ar", lang: "ar", rtl: true }]
         }

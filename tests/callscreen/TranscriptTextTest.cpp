@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 using namespace kirun;
 using namespace kirun::callscreen;
@@ -203,6 +206,40 @@ TEST_F(TranscriptText, TheFileHoldsExactlyTheTextOrNothing)
     EXPECT_TRUE(writeTranscript(path + u"/t.txt", text).has_value());
     EXPECT_TRUE(writeTranscript(QString(), text).has_value());
     EXPECT_TRUE(writeTranscript(dir.filePath(u"missing/t.txt"_s), text).has_value());
+}
+
+// The disk takes only the first few kilobytes of the new text (a full disk,
+// or the app killed mid-write): the person's previous file is still whole
+// and nothing half-written is left beside it.
+TEST_F(TranscriptText, AWriteCutOffMidwayLeavesThePreviousFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kirun-Lea-2025-03-12.txt"_s);
+    const QByteArray previous = "KIRUN · Lea\n\nYou: the earlier call\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(previous), previous.size());
+    }
+    const QString longer = QString(u"You: a long call\n"_s).repeated(4096);
+
+    // Writes past the limit fail with EFBIG instead of killing the process.
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = 4096;
+    const sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::optional<QString> error = writeTranscript(path, longer);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(error, u"The text could not be saved."_s);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { u"kirun-Lea-2025-03-12.txt"_s });
 }
 
 TEST_F(TranscriptText, TheSaveDialogStartsInDownloads)

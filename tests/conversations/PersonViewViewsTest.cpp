@@ -288,6 +288,31 @@ TEST_F(PersonViews, EditingShowsTheBarAndCopyWritesTheClipboard)
     EXPECT_TRUE(waitUntil([&] { return QGuiApplication::clipboard()->text() == u"See you at nine"_s; }));
 }
 
+// A note's bubble says "edited" once the service took the new words, and a
+// note never edited says nothing of the kind.
+TEST_F(PersonViews, AnEditedNoteSaysSoInItsBubble)
+{
+    history()->insertNote(stored(u"m1"_s, "2026-12-16T08:00:00Z", true, true, u"See you at nine"_s), u"u1"_s);
+    history()->insertNote(stored(u"m2"_s, "2026-12-16T08:01:00Z", true, true, u"Bring the map"_s), u"u1"_s);
+    loadModels();
+    show();
+    PersonView* chat = open(u"u1"_s);
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return chat->timeline()->count() == 2; }));
+    spin(100ms);
+    const auto mark = [&](const QString& note) { return findItem(find(u"note-"_s + note), u"editedMark"); };
+    ASSERT_NE(mark(u"m1"_s), nullptr);
+    EXPECT_FALSE(test::shown(mark(u"m1"_s)));
+
+    server.answerOnce("PATCH", "/notes/m1", Answer::json(R"({"id":"m1","text":"See you at ten"})"));
+    chat->startEdit(u"m1"_s);
+    chat->setDraft(u"See you at ten"_s);
+    chat->send();
+    ASSERT_TRUE(waitUntil([&] { return test::shown(mark(u"m1"_s)); }));
+    EXPECT_EQ(test::textOf(mark(u"m1"_s)), u"edited"_s);
+    EXPECT_FALSE(test::shown(mark(u"m2"_s)));
+}
+
 TEST_F(PersonViews, AgainOffersTheLinkToCopyOrInANewEmail)
 {
     if (!QDBusConnection::sessionBus().isConnected())

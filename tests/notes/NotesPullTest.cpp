@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace kirun::test {
@@ -243,6 +244,52 @@ private:
     }
     QtMessageHandler previous = nullptr;
 };
+
+// The store's own SQLite run from outside, as another program would.
+void sqliteCli(const QString& file, const QString& sql)
+{
+    QProcess cli;
+    cli.start(u"sqlite3"_s, { u"-batch"_s, file, sql });
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+}
+
+// A page whose batch the store refuses at commit is asked for again by the
+// next pull: the cursor stays where the last kept page ended.
+TEST_F(PullTest, APageTheStoreRefusesIsPulledAgain)
+{
+    QList<QJsonObject> records;
+    for (const char* id : { "n1", "n2", "n3", "n4" })
+        records.append(record(QString::fromLatin1(id), u"text"_s, false, u"hello"_s, "2026-12-01T10:00:00Z"));
+    for (const QString& box : sealed(records))
+        notes->addHistory(person, box);
+    notes->pageSize = 2;
+    // A write of n3 leaves a deferred foreign key unmet: the insert itself
+    // goes through, the commit of its page fails and takes the page back.
+    sqliteCli(history->filePath(),
+        u"CREATE TABLE trap_parent (id INTEGER PRIMARY KEY);"
+        "CREATE TABLE trap (ref INTEGER REFERENCES trap_parent (id) DEFERRABLE INITIALLY DEFERRED);"
+        "CREATE TRIGGER trap_n3 AFTER INSERT ON notes WHEN NEW.note_id = 'n3' BEGIN INSERT INTO trap VALUES (1); END;"_s);
+    run(sync->pull(history));
+    EXPECT_TRUE(stored(person, u"n2"_s));
+    EXPECT_FALSE(stored(person, u"n3"_s));
+    EXPECT_FALSE(stored(person, u"n4"_s));
+    EXPECT_EQ(QSettings().value(notesSettingsKey(NotesSync::cursorKey(accountA))).toLongLong(), 2);
+
+    sqliteCli(history->filePath(), u"DROP TRIGGER trap_n3;"_s);
+    server.clearRequests();
+    run(sync->pull(history));
+    EXPECT_TRUE(stored(person, u"n3"_s));
+    EXPECT_TRUE(stored(person, u"n4"_s));
+    EXPECT_EQ(QSettings().value(notesSettingsKey(NotesSync::cursorKey(accountA))).toLongLong(), 4);
+    QList<QByteArray> queries;
+    for (const auto& request : server.requests()) {
+        if (request.path == "/notes/history")
+            queries.append(request.query);
+    }
+    ASSERT_FALSE(queries.isEmpty());
+    EXPECT_EQ(queries.front(), "after=2&recent=1&device=iphone");
+}
 
 // A service whose `next` does not move past the "after" just asked: the pull
 // keeps what came and ends, once, instead of asking for the same page for

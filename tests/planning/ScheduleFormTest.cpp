@@ -460,6 +460,17 @@ TEST_F(ScheduleFormTest, FailuresShowThePlanningProblemsText)
         EXPECT_TRUE(change->sending());
         ASSERT_TRUE(waitUntil([&] { return !change->sending(); }));
         EXPECT_EQ(change->error(), plannerProblemMessage(row.problem)) << row.code;
+
+        // A refused move stays open with the problem; it never reads as saved.
+        server.answerOnce("PATCH", "/rooms/r1", standin::Answer::error(row.status, QString::fromLatin1(row.code)));
+        auto move = changeForm(u"r1"_s);
+        move->setMinutes(45);
+        QSignalSpy saved(move.get(), &ScheduleFormModel::saved);
+        move->submit();
+        EXPECT_TRUE(move->sending());
+        ASSERT_TRUE(waitUntil([&] { return !move->sending(); }));
+        EXPECT_EQ(move->error(), plannerProblemMessage(row.problem)) << row.code;
+        EXPECT_EQ(saved.size(), 0) << row.code;
     }
     // The next request clears the line.
     answerCreate();
