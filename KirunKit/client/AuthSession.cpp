@@ -269,6 +269,8 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
             throw APIError::answerLost(detail);
         throw APIError::network(detail);
     }
+    if (status.toInt() < 500)
+        noteServiceReached();
     co_return Answer { status.toInt(), reply->readAll() };
 }
 

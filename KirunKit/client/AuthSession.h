@@ -96,8 +96,14 @@ public:
     // deletion, refused renewal); the current user is cleared first.
     quint64 accountGeneration() const { return m_generation; }
 
+    // The service answered (a request got an answer below 500, or the live
+    // line was greeted): work that failed while it was away may go again.
+    void noteServiceReached() { Q_EMIT serviceReached(); }
+
 Q_SIGNALS:
     void currentUserChanged();
+    // See noteServiceReached().
+    void serviceReached();
     // An account began or ended; see accountGeneration().
     void accountChanged();
     // The service refused the tokens; the store is already cleared.

@@ -1,9 +1,31 @@
 #include "KirunKit/setup/ProfileAutosave.h"
 
 #include "KirunKit/client/APIError.h"
+#include "KirunKit/client/AuthSession.h"
+#include "KirunKit/core/FinishBeforeQuit.h"
 #include "KirunKit/setup/ProfileModel.h"
 
 namespace kirun {
+
+namespace {
+
+// A failure of the way to the service, not a refusal of the values: worth
+// sending again by itself once the service is heard from. An answer below
+// 500 is itself "heard from": retrying on it would never stop.
+bool transient(const APIError& error)
+{
+    switch (error.kind()) {
+    case APIError::Kind::network:
+    case APIError::Kind::keychainUnavailable:
+        return true;
+    case APIError::Kind::http:
+        return error.status() >= 500;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 ProfileAutosave::ProfileAutosave(ProfileModel& model, MonotonicClock& clock, QObject* parent)
     : QObject(parent)
@@ -11,6 +33,16 @@ ProfileAutosave::ProfileAutosave(ProfileModel& model, MonotonicClock& clock, QOb
     , m_clock(clock)
 {
     connect(&model, &ProfileModel::edited, this, &ProfileAutosave::schedule);
+    // On a later turn: the signal comes from inside another request's answer.
+    connect(
+        &model.app().session(), &AuthSession::serviceReached, this,
+        [this] {
+            if (m_transient)
+                retry();
+        },
+        Qt::QueuedConnection);
+    FinishBeforeQuit::instance().add(
+        this, [this] { return pending(); }, [this] { flush(); });
 }
 
 ProfileAutosave::~ProfileAutosave() = default;
@@ -19,6 +51,7 @@ void ProfileAutosave::schedule()
 {
     const bool wasPending = pending();
     ++m_generation;
+    m_failed = false;
     m_queued = false;
     m_wait = m_clock.after(delay, [this] {
         // Released by the clock's own signal: drop the handle later.
@@ -27,6 +60,26 @@ void ProfileAutosave::schedule()
         waited();
     });
     notePending(wasPending);
+}
+
+void ProfileAutosave::retry()
+{
+    if (!m_failed || pending())
+        return;
+    const bool wasPending = pending();
+    m_failed = false;
+    QCoro::connect(run(), this, [] {});
+    notePending(wasPending);
+}
+
+void ProfileAutosave::flush()
+{
+    if (m_wait) {
+        m_wait.reset();
+        waited();
+        return;
+    }
+    retry();
 }
 
 void ProfileAutosave::waited()
@@ -70,6 +123,8 @@ QCoro::Task<> ProfileAutosave::run()
         } else if (!failure->isCancelled()) {
             setSaved(false);
             setSaveError(failure->userMessage());
+            m_failed = true;
+            m_transient = transient(*failure);
         }
     }
     notePending(true);
@@ -84,7 +139,7 @@ void ProfileAutosave::release()
 
 void ProfileAutosave::finishIfReleased()
 {
-    if (m_released && !pending())
+    if (m_released && !pending() && !(m_failed && m_transient))
         deleteLater();
 }
 

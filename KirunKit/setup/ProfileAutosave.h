@@ -24,9 +24,14 @@ class ProfileModel;
 // Its state is what the settings header shows: "Saved" after a save
 // succeeded, until one fails; the failure's message until one succeeds.
 //
+// A save that failed goes again when the service is heard from (a request
+// answered, the live line greeted) and on retry() ("Try again"); until then
+// its message stays. When the app quits, a save waiting for its delay goes
+// at once and the quit waits for it (FinishBeforeQuit).
+//
 // A save waiting or running when the screen goes still happens: the screen
 // calls release(), and the autosave (with its profile model) deletes itself
-// once nothing is pending any more.
+// once nothing is pending and no failed save waits to go again.
 class ProfileAutosave : public QObject
 {
     Q_OBJECT
@@ -48,8 +53,15 @@ public:
     // for its own answer.
     bool pending() const { return m_wait || m_queued || m_inFlight; }
 
+    // A save failed and has not gone again yet.
+    bool failed() const { return m_failed; }
+
     // Waits the delay again; a save on its way is left to finish.
     void schedule();
+    // Sends a failed save again now; nothing otherwise.
+    Q_INVOKABLE void retry();
+    // Sends a save waiting for its delay now, and a failed one again.
+    void flush();
     // The owner is done with it: it deletes itself now or after its pending
     // save.
     void release();
@@ -79,6 +91,9 @@ private:
     bool m_saved = false;
     QString m_saveError;
     bool m_released = false;
+    bool m_failed = false;
+    // The failure was the way to the service, not a refusal of the values.
+    bool m_transient = false;
 };
 
 } // namespace kirun

@@ -77,6 +77,12 @@ QString SettingsModel::saveError() const
     return m_autosave ? m_autosave->saveError() : QString();
 }
 
+void SettingsModel::retrySave()
+{
+    if (m_autosave)
+        m_autosave->retry();
+}
+
 void SettingsModel::signOut()
 {
     if (ProfileModel* model = profile())
