@@ -354,6 +354,30 @@ TEST_F(ScreensTest, SettingsSaveAndShowWhatHappened)
     EXPECT_FALSE(error->property("visible").toBool());
 }
 
+// A save that could not reach the service says so with "Try again" beside
+// it; the press sends it again.
+TEST_F(ScreensTest, AFailedSaveOffersTryAgain)
+{
+    signIn("{}");
+    for (const bool rightToLeft : { false, true }) {
+        QObject* view = show(u"settings"_s, rightToLeft);
+        ASSERT_TRUE(view);
+        auto* profile = view->property("profile").value<QObject*>();
+        server.answerOnce("PATCH", "/me", Answer::dropConnection());
+        const qsizetype before = server.count("PATCH", "/me");
+        profile->setProperty("voice", rightToLeft ? u"coral"_s : u"alloy"_s);
+        auto* button = qobject_cast<QQuickItem*>(find(view, "saveTryAgain"));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(test::waitUntil([&] { return button->isVisible(); }));
+        EXPECT_TRUE(find(view, "saveError")->property("visible").toBool());
+        picture(u"settings-save-failed"_s + (rightToLeft ? u"-ar"_s : u"-en"_s));
+        ASSERT_TRUE(test::clickWhenPlaced(*scene.window(), button));
+        ASSERT_TRUE(test::waitUntil([&] { return find(view, "savedNote")->property("visible").toBool(); }));
+        EXPECT_EQ(server.count("PATCH", "/me"), before + 2);
+        EXPECT_FALSE(button->isVisible());
+    }
+}
+
 TEST_F(ScreensTest, SignInsShowAProblemLine)
 {
     server.answer("GET", "/me/identities", Answer::error(503, u"Sign-ins are unavailable right now."_s));
