@@ -1,5 +1,6 @@
 #include "KirunKit/setup/ProfileAutosave.h"
 
+#include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/APIError.h"
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/core/FinishBeforeQuit.h"
@@ -25,6 +26,9 @@ bool transient(const APIError& error)
     }
 }
 
+// The one released autosave whose failed save waits to go again.
+QPointer<ProfileAutosave> leftBehind;
+
 } // namespace
 
 ProfileAutosave::ProfileAutosave(ProfileModel& model, MonotonicClock& clock, QObject* parent)
@@ -32,7 +36,15 @@ ProfileAutosave::ProfileAutosave(ProfileModel& model, MonotonicClock& clock, QOb
     , m_model(&model)
     , m_clock(clock)
 {
+    m_app = &model.app();
+    if (m_app->user())
+        m_account = m_app->user()->id;
     connect(&model, &ProfileModel::edited, this, &ProfileAutosave::schedule);
+    // The account ended: what failed is not sent again for whoever comes next.
+    connect(&model.app().session(), &AuthSession::accountChanged, this, [this] {
+        m_failed = false;
+        finishIfReleased();
+    });
     // On a later turn: the signal comes from inside another request's answer.
     connect(
         &model.app().session(), &AuthSession::serviceReached, this,
@@ -62,10 +74,26 @@ void ProfileAutosave::schedule()
     notePending(wasPending);
 }
 
+ProfileAutosave* ProfileAutosave::takeLeftBehind(const AppModel& app)
+{
+    ProfileAutosave* left = leftBehind.data();
+    leftBehind.clear();
+    if (!left || !left->m_model || left->m_app.data() != &app || !app.user() || app.user()->id != left->m_account)
+        return nullptr;
+    left->m_released = false;
+    return left;
+}
+
 void ProfileAutosave::retry()
 {
     if (!m_failed || pending())
         return;
+    const AppModel* app = m_app.data();
+    if (!m_model || !app || !app->user() || app->user()->id != m_account) {
+        m_failed = false;
+        finishIfReleased();
+        return;
+    }
     const bool wasPending = pending();
     m_failed = false;
     QCoro::connect(run(), this, [] {});
@@ -79,7 +107,8 @@ void ProfileAutosave::flush()
         waited();
         return;
     }
-    retry();
+    if (m_transient)
+        retry();
 }
 
 void ProfileAutosave::waited()
@@ -139,7 +168,11 @@ void ProfileAutosave::release()
 
 void ProfileAutosave::finishIfReleased()
 {
-    if (m_released && !pending() && !(m_failed && m_transient))
+    if (!m_released || pending())
+        return;
+    if (m_failed && m_transient)
+        leftBehind = this;
+    else
         deleteLater();
 }
 

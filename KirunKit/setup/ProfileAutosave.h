@@ -6,12 +6,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 
 #include <chrono>
 #include <memory>
 
 namespace kirun {
 
+class AppModel;
 class ProfileModel;
 
 // Saves the settings on their own: every change of the profile waits 0.7 s
@@ -31,7 +33,9 @@ class ProfileModel;
 //
 // A save waiting or running when the screen goes still happens: the screen
 // calls release(), and the autosave (with its profile model) deletes itself
-// once nothing is pending and no failed save waits to go again.
+// once nothing is pending and no failed save waits to go again; one that
+// waits is taken up by the next settings screen (takeLeftBehind), and is
+// dropped when its account ends.
 class ProfileAutosave : public QObject
 {
     Q_OBJECT
@@ -55,6 +59,12 @@ public:
 
     // A save failed and has not gone again yet.
     bool failed() const { return m_failed; }
+
+    // A released autosave whose save failed on the way to the service and
+    // waits to go again, handed to the next settings screen of the same
+    // account (which then shows that change and its failure); null when
+    // there is none.
+    static ProfileAutosave* takeLeftBehind(const AppModel& app);
 
     // Waits the delay again; a save on its way is left to finish.
     void schedule();
@@ -94,6 +104,9 @@ private:
     bool m_failed = false;
     // The failure was the way to the service, not a refusal of the values.
     bool m_transient = false;
+    // The account the changes belong to: they are never sent for another.
+    QUuid m_account;
+    QPointer<AppModel> m_app;
 };
 
 } // namespace kirun

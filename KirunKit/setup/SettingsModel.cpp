@@ -53,9 +53,14 @@ void SettingsModel::setApp(AppModel* app)
 
 void SettingsModel::start(MonotonicClock& clock)
 {
-    auto* profile = new ProfileModel(*m_app);
-    m_autosave = new ProfileAutosave(*profile, clock);
-    profile->setParent(m_autosave);
+    // A change an earlier screen could not save is shown again, with its
+    // failure, rather than the service's older value.
+    m_autosave = ProfileAutosave::takeLeftBehind(*m_app);
+    if (!m_autosave) {
+        auto* profile = new ProfileModel(*m_app);
+        m_autosave = new ProfileAutosave(*profile, clock);
+        profile->setParent(m_autosave);
+    }
     connect(m_autosave, &ProfileAutosave::savedChanged, this, &SettingsModel::savedChanged);
     connect(m_autosave, &ProfileAutosave::saveErrorChanged, this, &SettingsModel::saveErrorChanged);
     m_app->requestSignInConfig(configured(InfoKey::linkedInClientID).value_or(QString()),
