@@ -3,6 +3,7 @@
 // registered kirun:// handler.
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
+#include "KirunKit/core/FinishBeforeQuit.h"
 #include "Wait.h"
 #include "app/DesktopApp.h"
 #include "app/HomeContent.h"
@@ -11,9 +12,11 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 
 namespace {
@@ -151,6 +154,29 @@ TEST(TwoInstances, ALinkThatComesBeforeTheSignedInWindowIsActedOnWhenItShows)
     model.apply(onboardedUser());
     EXPECT_EQ(shownSection(cold), kirun::HomeTab::Conversations);
     model.apply(std::nullopt);
+}
+
+// SIGTERM to the running app is a quit that first hurries what is not yet
+// sent and waits for it (a settings change waiting for its delay).
+TEST(TwoInstances, SigtermLetsUnsentWorkFinishFirst)
+{
+    PrivateRuntime runtime;
+    kirun::app::DesktopApp running;
+    ASSERT_EQ(running.launch({}), kirun::app::DesktopApp::Launch::Running);
+    QObject owner;
+    bool hurried = false;
+    bool done = false;
+    kirun::FinishBeforeQuit::instance().add(
+        &owner, [&] { return !done; },
+        [&] {
+            hurried = true;
+            QTimer::singleShot(200, &owner, [&] { done = true; });
+        });
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(hurried);
+    EXPECT_TRUE(done);
 }
 
 } // namespace
