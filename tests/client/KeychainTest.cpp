@@ -315,6 +315,19 @@ TEST(KeyringLost, ChildSession)
     ASSERT_FALSE(OwnKeyring::secretsOwned());
     run(session.send(rooms));
     EXPECT_EQ(server.count("GET", "/rooms"), 2);
+    // A start meanwhile (nothing read yet) is told the keychain's failure:
+    // the window's "Try again" then starts again.
+    const auto freshSession = [&] {
+        return std::make_unique<kirun::AuthSession>(server.baseUrl(),
+            std::make_shared<kirun::RememberingTokenStore>(std::make_shared<kirun::KeychainTokenStore>(service)));
+    };
+    auto starting = freshSession();
+    try {
+        run(starting->restore());
+        ADD_FAILURE() << "a start without a keyring went unreported";
+    } catch (const APIError& error) {
+        EXPECT_EQ(error.kind(), APIError::Kind::keychainUnavailable);
+    }
 
     // The service renews the pair; the keychain cannot keep the new one.
     server.answerOnce("GET", "/rooms", kirun::standin::Answer::error(401, u"expired"_s));
@@ -341,6 +354,14 @@ TEST(KeyringLost, ChildSession)
     EXPECT_EQ(server.count("GET", "/rooms"), sent + 1);
     EXPECT_EQ(server.requests().back().header("Authorization"), "Bearer access-b");
     EXPECT_EQ(run(kirun::KeychainTokenStore(service).load()), pairB);
+
+    // "Try again" of that start, the keyring back: the account is restored.
+    server.answer("GET", "/me",
+        kirun::standin::Answer::json(
+            R"({"id":"6f1c2a3e-1b2c-4d5e-8f90-0123456789ab","name":"Ann","ui_lang":"en","onboarded":true})"));
+    const std::optional<kirun::User> user = run(starting->restore());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->name, u"Ann"_s);
 }
 
 TEST(KeyringLost, AKilledKeyringStopsNoRequest)
