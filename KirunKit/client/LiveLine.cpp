@@ -207,9 +207,10 @@ void LiveLine::handleFrame(const QByteArray& utf8, bool* hello)
     if (!type.isString())
         return;
     const QString name = type.toString();
-    if (name == u"hello")
+    if (name == u"hello") {
         *hello = true;
-    else if (name != u"p" && m_signal)
+        m_session.noteServiceReached();
+    } else if (name != u"p" && m_signal)
         m_signal(name);
 }
 

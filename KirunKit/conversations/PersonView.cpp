@@ -107,6 +107,15 @@ void PersonView::follow(PeopleModel* people, RequestsModel* requests, CallsModel
         connect(people, &PeopleModel::loadedChanged, this, &PersonView::requestChanged);
         connect(people, &PeopleModel::archiveChanged, this, &PersonView::personChanged);
         connect(people, &PeopleModel::historyChanged, this, [this] { setOpened(m_opened); });
+        connect(people, &PeopleModel::ownNoteNotKept, this, [this](const QString& chat, bool diskFull) {
+            if (chat != chatKey())
+                return;
+            // Sent all the same: the person must not send it again.
+            setError(diskFull ? interfaceText(StringTable::defaultTable,
+                         QT_TRANSLATE_NOOP("Default", "Sent, but the disk is full: this device could not keep it."))
+                              : interfaceText(StringTable::defaultTable,
+                                  QT_TRANSLATE_NOOP("Default", "Sent, but this device could not keep it.")));
+        });
         connect(people->syncObject(), &SealedNotes::stateChanged, this, [this] {
             if (m_shown && m_people)
                 [](QPointer<PeopleModel> model) -> QCoro::Task<> {
@@ -129,6 +138,7 @@ void PersonView::setOpened(const Person& opened)
     disconnect(m_historyConnection);
     if (store) {
         m_historyConnection = connect(store, &LocalHistory::notesChanged, this, [this](const QStringList& keys) {
+            settleUnsure(keys);
             if (keys.contains(chatKey()))
                 markRead();
         });
@@ -456,6 +466,7 @@ void PersonView::send()
     const QString text = m_draft;
     setSending(true);
     setError(QString());
+    m_unsure.reset();
     if (m_editing) {
         [](QPointer<PersonView> self, QPointer<PeopleModel> people, LocalNote note, QString edited,
             Person who) -> QCoro::Task<> {
@@ -493,6 +504,10 @@ void PersonView::send()
         } catch (const APIError& error) {
             if (self && !error.isCancelled())
                 self->setError(sendErrorText(error, who));
+            // Until the history says whether it arrived, the text stays as the
+            // draft, with the doubt in the error line.
+            if (self && error.mayHaveActed())
+                self->m_unsure = UnsureText { chat, note.trimmed(), self->ownNotesWithText(chat, note.trimmed()) };
             keepUnsent(self, people, chat, note);
         } catch (const std::exception&) {
             keepUnsent(self, people, chat, note);
@@ -509,6 +524,37 @@ void PersonView::keepUnsent(
     // that failed gives it back so that nothing typed is lost.
     if (people && (!self || !self->m_shown) && people->app().draft(chat).isEmpty())
         people->app().setDraft(chat, text);
+}
+
+QSet<QString> PersonView::ownNotesWithText(const QString& chat, const QString& text) const
+{
+    QSet<QString> ids;
+    if (!m_people)
+        return ids;
+    const QList<LocalNote> chatNotes = m_people->notes(chat);
+    for (const LocalNote& n : chatNotes) {
+        if (n.mine && n.kind == u"text" && n.text == text)
+            ids.insert(n.id);
+    }
+    return ids;
+}
+
+void PersonView::settleUnsure(const QStringList& changedChats)
+{
+    if (!m_unsure || !m_people || !changedChats.contains(m_unsure->chat))
+        return;
+    const UnsureText unsure = *m_unsure;
+    QSet<QString> now = ownNotesWithText(unsure.chat, unsure.text);
+    if (now.subtract(unsure.knownIds).isEmpty())
+        return;
+    // The service took it after all: a draft kept as unsent would be sent twice.
+    m_unsure.reset();
+    if (unsure.chat == chatKey() && m_draft.trimmed() == unsure.text) {
+        setDraft(QString());
+        setError(QString());
+    }
+    if (m_people->app().draft(unsure.chat).trimmed() == unsure.text)
+        m_people->app().setDraft(unsure.chat, QString());
 }
 
 void PersonView::submit()

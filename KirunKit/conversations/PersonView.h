@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -221,6 +222,15 @@ private:
     void storeDraft();
     static void keepUnsent(
         const QPointer<PersonView>& self, PeopleModel* people, const QString& chat, const QString& text);
+    // A text whose sending ended in doubt: the service may have taken it.
+    struct UnsureText
+    {
+        QString chat;
+        QString text;
+        QSet<QString> knownIds; // own notes with that text before it was sent
+    };
+    QSet<QString> ownNotesWithText(const QString& chat, const QString& text) const;
+    void settleUnsure(const QStringList& changedChats);
     QCoro::Task<> wait(std::chrono::milliseconds duration);
 
     static QCoro::Task<> reloadEveryMinute(QPointer<PersonView> self, quint64 life);
@@ -246,6 +256,7 @@ private:
     bool m_sending = false;
     bool m_voiceSending = false;
     QString m_error;
+    std::optional<UnsureText> m_unsure;
     std::optional<QByteArray> m_heldVoice;
     bool m_confirmBlock = false;
     bool m_reported = false;

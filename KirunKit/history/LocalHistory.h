@@ -113,6 +113,8 @@ public:
     // Each returns whether the store now holds what was asked: false when the
     // store failed and nothing changed.
     bool insertNote(const LocalNote& note, const QString& personID);
+    // Whether the last insertNote that failed did so because the disk is full.
+    bool lastInsertFull() const { return m_lastInsertFull; }
     bool upsertNote(const LocalNote& note, const QString& personID);
     bool moveNote(const LocalNote& note, const QString& personID, const QString& fromPersonID);
     bool markRead(const QString& personID);
@@ -170,6 +172,7 @@ private:
     bool m_batching = false;
     QStringList m_batchChats; // chat keys the open batch changed, in order
     bool m_batchSaved = false; // whether a write of the open batch ended
+    bool m_lastInsertFull = false;
 };
 
 } // namespace kirun

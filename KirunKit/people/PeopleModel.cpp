@@ -303,8 +303,9 @@ QCoro::Task<QString> PeopleModel::voiceFile(LocalNote note)
 
 void PeopleModel::insertOwnNote(const LocalNote& note, const QString& chatKey)
 {
-    if (LocalHistory* store = history())
-        store->insertNote(note, chatKey);
+    LocalHistory* store = history();
+    if (store && !store->insertNote(note, chatKey))
+        Q_EMIT ownNoteNotKept(chatKey, store->lastInsertFull());
 }
 
 } // namespace kirun

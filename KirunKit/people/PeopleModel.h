@@ -152,6 +152,9 @@ Q_SIGNALS:
     void toldBadgeChanged();
     // The signed-in account changed, and with it the local history.
     void historyChanged();
+    // The service took one of the person's own notes but the store could not
+    // keep it (`diskFull` when the disk had no room); the next pull brings it.
+    void ownNoteNotKept(const QString& chatKey, bool diskFull);
 
 private:
     void setLoaded();

@@ -51,15 +51,20 @@ HomeSession::~HomeSession()
 
 void HomeSession::followApp()
 {
-    // A nickname link opened while the content is shown brings the
-    // conversations forward (the nickname stays for the conversations
-    // screen); one already waiting when it first shows does not. A request
-    // for a new call link brings the calls forward.
+    // A nickname link brings the conversations forward (the nickname stays
+    // for the conversations screen), once: when it arrives while the content
+    // is shown, or when the content first shows after it came (during the
+    // start, or while signed out). A request for a new call link brings the
+    // calls forward.
     m_seenNick = m_app.homeNick();
+    if (m_app.takeNickToShow() && !m_seenNick.isEmpty())
+        setTab(HomeTab::Conversations);
     connect(&m_app, &AppModel::homeNickChanged, this, [this] {
         const QString nick = m_app.homeNick();
-        if (!nick.isEmpty() && nick != m_seenNick)
+        if (!nick.isEmpty() && nick != m_seenNick) {
+            m_app.takeNickToShow();
             setTab(HomeTab::Conversations);
+        }
         m_seenNick = nick;
     });
     connect(&m_app, &AppModel::wantsNewLinkChanged, this, [this] {

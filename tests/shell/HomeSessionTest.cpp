@@ -275,14 +275,18 @@ TEST_F(HomeSessionTest, TheBadgeFollowsTheUnreadTotalOnlyWhenItChanges)
     EXPECT_EQ(session->unread(), 0);
 }
 
-TEST_F(HomeSessionTest, LinksSwitchTheSectionOnlyWhenTheyArriveWhileShown)
+TEST_F(HomeSessionTest, EachLinkSwitchesTheSectionOnce)
 {
     kirun::User user;
     user.onboarded = true;
-    app.apply(user);
-    // A nickname already waiting when the content first shows switches nothing.
+    // A nickname that came while signed out (or during the start) switches
+    // when the content first shows, and only then.
     app.open(u"kirun://@annabel"_s);
+    app.apply(user);
     auto session = makeSession();
+    EXPECT_EQ(session->tab(), HomeTab::Conversations);
+    session.reset();
+    session = makeSession();
     EXPECT_EQ(session->tab(), HomeTab::Calls);
 
     app.open(u"kirun://@benjamin"_s);
