@@ -10,11 +10,13 @@ namespace kirun::tour {
 
 namespace {
 
-// Finds the control by its objectName, as the person sees it, and presses it
-// through its accessible interface only.
-void pressAccessibly(Person& person, const Look& look)
+// Finds the control by its objectName (as the person sees it, unless it may
+// lie under an open popover, which a screen reader does not mind) and
+// presses it through its accessible interface only.
+void pressAccessibly(Person& person, const Look& look, bool mayBeCovered = false)
 {
-    QQuickItem* item = person.see(look);
+    QQuickItem* item
+        = mayBeCovered ? person.window().contentItem()->findChild<QQuickItem*>(look.name) : person.see(look);
     QAccessibleInterface* control = test::accessibleOf(item);
     if (!control || !control->actionInterface()
         || !control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
@@ -47,7 +49,7 @@ void walkWithAScreenReader(Tour& tour)
     pressAccessibly(person, { QStringLiteral("railAvatar") });
     person.see({ QStringLiteral("accountPopover") });
     look(tour, QStringLiteral("account by Press"));
-    pressAccessibly(person, { QStringLiteral("railAvatar") });
+    pressAccessibly(person, { QStringLiteral("railAvatar") }, true);
     person.seeGone({ QStringLiteral("accountPopover") });
 
     person.step(QStringLiteral("press the logo"));
