@@ -170,8 +170,9 @@ void dump(QAccessibleInterface* node, int depth, QString& out)
         return;
     const QAccessible::State state = node->state();
     QObject* object = node->object();
-    out += QString(depth * 2, u' ') + roleName(node->role()) + u' ' + placeOf(object) + QStringLiteral(" \"")
-        + node->text(QAccessible::Name) + u'"' + (state.invisible ? QStringLiteral(" invisible") : QString())
+    out += QString(static_cast<qsizetype>(depth) * 2, u' ') + roleName(node->role()) + u' ' + placeOf(object)
+        + QStringLiteral(" \"") + node->text(QAccessible::Name) + u'"'
+        + (state.invisible ? QStringLiteral(" invisible") : QString())
         + (state.offscreen ? QStringLiteral(" offscreen") : QString()) + u'\n';
     for (int i = 0; i < node->childCount(); ++i)
         dump(node->child(i), depth + 1, out);
