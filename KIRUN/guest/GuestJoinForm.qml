@@ -339,7 +339,6 @@ Item {
                 spacing: 6
                 GuestField {
                     objectName: "joinPassword"
-                    Accessible.name: qsTranslate("Guest", "Room password")
                     Layout.fillWidth: true
                     secret: true
                     placeholder: qsTranslate("Guest", "Room password")

@@ -124,7 +124,10 @@ void walk(QAccessibleInterface* node, AccessibilityFindings& findings, int depth
         QObject* object = node->object();
         const AccessibleControl control { placeOf(object), roleName(node->role()), node->text(QAccessible::Name),
             object ? visibleText(object).left(40) : QString() };
-        if (control.name.trimmed().isEmpty())
+        // Qt withholds a password field's name whatever it is given; its
+        // prompt, the description, is what a screen reader says of it.
+        const bool describedSecret = state.passwordEdit && !node->text(QAccessible::Description).trimmed().isEmpty();
+        if (control.name.trimmed().isEmpty() && !describedSecret)
             findings.unnamed.append(control);
         static const QRegularExpression tag(QStringLiteral("<[a-zA-Z/][^>]*>"));
         if (control.name.contains(tag))
