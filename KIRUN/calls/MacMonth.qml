@@ -56,6 +56,7 @@ MacCard {
                     id: pager
                     required property var modelData
                     objectName: modelData.step < 0 ? "previousMonth" : "nextMonth"
+                    Accessible.onPressAction: if (pager.enabled) pager.clicked()
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 36
                     implicitHeight: 36
@@ -127,6 +128,7 @@ MacCard {
 
                     T.AbstractButton {
                         objectName: "monthDay"
+                        Accessible.onPressAction: if (enabled) clicked()
                         visible: !slot.modelData.blank
                         anchors.centerIn: parent
                         width: 40

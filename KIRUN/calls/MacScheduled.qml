@@ -164,6 +164,8 @@ Item {
             spacing: 8
             T.AbstractButton {
                 objectName: "sendInvitation"
+                Accessible.onPressAction: if (enabled) clicked()
+                Accessible.name: qsTranslate("Default", "Send invitation")
                 visible: scheduled.texts.canShare
                 implicitWidth: sendLabel.implicitWidth + 32
                 implicitHeight: 36
@@ -198,6 +200,8 @@ Item {
             }
             T.AbstractButton {
                 objectName: "copyButton"
+                Accessible.onPressAction: if (enabled) clicked()
+                Accessible.name: copyLabel.text
                 implicitWidth: copyLabel.implicitWidth + 32
                 implicitHeight: 36
                 contentItem: Item {}
@@ -243,6 +247,8 @@ Item {
         T.AbstractButton {
             id: done
             objectName: "doneButton"
+            Accessible.onPressAction: if (done.enabled) done.clicked()
+            Accessible.name: doneLabel.text
             anchors.horizontalCenter: parent.horizontalCenter
             implicitWidth: doneLabel.implicitWidth + 24
             implicitHeight: 30

@@ -44,6 +44,8 @@ Column {
             // the x of its children, only their own text reads right to left.
             ManropeText {
                 objectName: "dayHeading"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 visible: entry.line.heading !== ""
                 width: entry.width
                 topPadding: entry.line.firstHeading ? 4 : 14
@@ -57,6 +59,12 @@ Column {
 
             Item {
                 objectName: "upcomingLine"
+                // Read as one row: the time and who; pressed, it opens the
+                // call for a change as a click does.
+                Accessible.role: Accessible.ListItem
+                Accessible.name: entry.line.time + " " + lineName.text
+                Accessible.onPressAction: if (entry.line.canEdit)
+                    upcoming.edit(entry.line.call)
                 property string room: entry.line.room
                 width: parent.width
                 height: row.implicitHeight + 24
@@ -100,6 +108,7 @@ Column {
                             width: parent.width
                             spacing: 4
                             ManropeText {
+                                id: lineName
                                 objectName: "lineName"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, nameRow.width - (langMark.visible ? langMark.width + 4 : 0)

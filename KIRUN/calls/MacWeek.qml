@@ -81,6 +81,7 @@ Item {
                     id: pager
                     required property var modelData
                     objectName: modelData.step < 0 ? "previousDays" : "nextDays"
+                    Accessible.onPressAction: if (pager.enabled) pager.clicked()
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 30
                     implicitHeight: 30
@@ -100,6 +101,8 @@ Item {
             T.AbstractButton {
                 id: todayButton
                 objectName: "todayButton"
+                Accessible.onPressAction: if (todayButton.enabled) todayButton.clicked()
+                Accessible.name: todayLabel.text
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: todayLabel.implicitWidth + 24
                 implicitHeight: 30

@@ -31,6 +31,7 @@ ColumnLayout {
             color: MacTheme.ink
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         MacRoundButton {
             objectName: "scheduleCall"

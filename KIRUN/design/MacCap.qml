@@ -20,6 +20,8 @@ RowLayout {
         tracking: 0.6
         color: MacTheme.muted
         Accessible.role: Accessible.Heading
+        // The title as written: capitals would be spelled out.
+        Accessible.name: cap.title
     }
     Item {
         Layout.fillWidth: true

@@ -96,6 +96,7 @@ Item {
                     color: Theme.ink
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 ManropeText {
                     Layout.fillWidth: true
@@ -181,6 +182,7 @@ Item {
                 AbstractButton {
                     id: trash
                     objectName: "deleteAll"
+                    Accessible.onPressAction: if (trash.enabled) trash.clicked()
                     implicitWidth: 36
                     implicitHeight: 36
                     enabled: view.model !== null && !view.model.busy
