@@ -17,6 +17,7 @@
 #include "Screens.h"
 #include "StandIn.h"
 #include "Wait.h"
+#include "calls/CallsScreen.h"
 #include "calls/WeekWheel.h"
 #include "platform/InvitationMail.h"
 
@@ -176,6 +177,42 @@ protected:
     const QUrl harness = test::Scene::sourceFile("tests/calls_views/qml/CallsHarness.qml");
     test::Scene scene;
 };
+
+// The test session's own locale is "C" (US English): every text of the
+// section must follow the interface language instead.
+TEST_F(CallsViewsTest, TheGridTheMonthAndTheListFollowTheInterfaceLanguageNotTheDevice)
+{
+    const struct
+    {
+        const char* language;
+        const char* onePm; // the grid's 13:00 row
+        const char* firstWeekday; // the month grid's first column
+        const char* leaStarts; // the first upcoming line's start (11:00)
+    } cases[] = {
+        { "en", "1:00\u202fPM", "Sun", "11:00\u202fAM" },
+        { "de", "13:00", "Mo", "11:00" },
+        { "fr", "13:00", "Lun.", "11:00" },
+        { "ja", "13:00", "日", "11:00" },
+        { "ru", "13:00", "Пн", "11:00" },
+        { "ar", "١:٠٠ م", "السبت", "١١:٠٠ ص" },
+    };
+    CallsScreen screen;
+    screen.setCalls(calls());
+    screen.load();
+    ASSERT_TRUE(test::waitUntil([&] { return calls()->count() == 4; }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InterfaceLocale::instance().setLocaleID(QString::fromLatin1(c.language));
+        const QStringList hours = screen.week().value(u"hours"_s).toStringList();
+        ASSERT_EQ(hours.size(), 25);
+        const QString firstWeekday = screen.monthPage().value(u"weekdays"_s).toStringList().value(0);
+        const QString leaStarts = screen.lines().value(0).toMap().value(u"time"_s).toString();
+        EXPECT_EQ(hours[13], QString::fromUtf8(c.onePm));
+        EXPECT_EQ(firstWeekday, QString::fromUtf8(c.firstWeekday));
+        EXPECT_EQ(leaStarts, QString::fromUtf8(c.leaStarts));
+        EXPECT_EQ(hours[24], u"24:00"_s);
+    }
+}
 
 TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWithNothingOpen)
 {
