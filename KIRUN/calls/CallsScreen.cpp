@@ -90,12 +90,33 @@ void CallsScreen::setCalls(QObject* calls)
     auto* model = qobject_cast<CallsModel*>(calls);
     if (model == m_calls)
         return;
-    disconnect(m_callsConnection);
+    for (const QMetaObject::Connection& connection : std::as_const(m_callsConnections))
+        disconnect(connection);
+    m_callsConnections.clear();
     m_calls = model;
-    if (model)
-        m_callsConnection = connect(model, &CallsModel::upcomingChanged, this, &CallsScreen::refresh);
+    if (model) {
+        m_callsConnections = { connect(model, &CallsModel::upcomingChanged, this, &CallsScreen::refresh),
+            connect(model, &CallsModel::loadedChanged, this, &CallsScreen::listStateChanged),
+            connect(model, &CallsModel::loadingChanged, this, &CallsScreen::listStateChanged),
+            connect(model, &CallsModel::errorChanged, this, &CallsScreen::listStateChanged) };
+    }
     Q_EMIT callsChanged();
+    Q_EMIT listStateChanged();
     refresh();
+}
+
+QString CallsScreen::listState() const
+{
+    if (!m_calls || !m_calls->loaded())
+        return u"loading"_s;
+    if (m_calls->failed())
+        return m_calls->loading() ? u"loading"_s : u"failed"_s;
+    return u"ready"_s;
+}
+
+QString CallsScreen::errorText() const
+{
+    return listState() == u"failed" ? m_calls->errorText() : QString();
 }
 
 QObject* CallsScreen::busy() const

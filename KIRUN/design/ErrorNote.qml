@@ -49,6 +49,7 @@ Item {
         }
         T.AbstractButton {
             id: retryButton
+            objectName: "retryButton"
             Layout.alignment: Qt.AlignVCenter
             implicitWidth: label.implicitWidth + 16
             implicitHeight: Math.max(28, label.implicitHeight + 8)

@@ -64,15 +64,25 @@ Item {
                 }
             }
         }
+        // Until the pages are read a spinner; a failed read says why and
+        // offers "Try again" instead of spinning on.
         Item {
             width: parent.width
             height: 200
-            visible: !section.showsEditor
+            visible: !section.showsEditor && !pageError.visible
             BusyIndicator {
                 objectName: "pageSpinner"
                 anchors.centerIn: parent
                 running: parent.visible
             }
+        }
+        ErrorNote {
+            id: pageError
+            objectName: "pageLoadError"
+            width: Math.min(parent.width, 520)
+            visible: !section.showsEditor && text !== ""
+            text: section.pages ? section.pages.errorText : ""
+            onRetry: section.pages.retry()
         }
         ManropeText {
             objectName: "pageProblem"

@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using namespace kirun;
@@ -212,6 +214,64 @@ TEST_F(CallsViewsTest, TheGridTheMonthAndTheListFollowTheInterfaceLanguageNotThe
         EXPECT_EQ(leaStarts, QString::fromUtf8(c.leaStarts));
         EXPECT_EQ(hours[24], u"24:00"_s);
     }
+}
+
+TEST_F(CallsViewsTest, AFailedOrSlowListNeverSaysNoCallsAndTryAgainReloadsIt)
+{
+    const std::pair<const char*, Answer> bad[] = {
+        { "a 500", Answer::error(500, u"boom"_s) },
+        { "wrong types", Answer::json(R"([{"room":5,"starts_at":true}])") },
+        { "a cut answer", Answer::json(R"([{"room":"lea","url":"https://kir)") },
+        { "a dropped connection", Answer::dropConnection() },
+    };
+    for (const auto& [what, answer] : bad) {
+        SCOPED_TRACE(what);
+        // While the answer is on its way (a slow service) the list shows
+        // that it loads; a cut connection ends at once.
+        scene.close();
+        server.clearAnswers();
+        server.answer("GET", "/calls/upcoming", answer.dropped ? answer : answer.hold());
+        home = std::make_unique<HomeSession>(*app,
+            QList<SectionModelEntry> { sectionModel<CallsModel>(u"calls"_s, SectionModelEntry::Start::onShow) },
+            HomeSession::Seams { [] {}, [] {}, [](int) {} });
+        test::run(home->start());
+        scene.useLanguage(u"en"_s);
+        ASSERT_TRUE(scene.show(harness,
+            { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"rightToLeft"_s, false } },
+            { 1180, 800 }));
+        if (!answer.dropped) {
+            ASSERT_TRUE(test::waitUntil([&] { return server.heldCount() == 1; }));
+            test::spin(50ms);
+            EXPECT_TRUE(test::shown(test::findObject(root(), u"upcomingLoading")));
+            EXPECT_FALSE(test::shown(test::findObject(root(), u"noCalls")));
+            EXPECT_FALSE(test::shown(test::findObject(root(), u"upcomingLoadError")));
+            server.releaseAll();
+        }
+        QObject* note = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            note = test::findObject(root(), u"upcomingLoadError");
+            return test::shown(note);
+        }));
+        EXPECT_FALSE(test::shown(test::findObject(root(), u"noCalls")));
+        EXPECT_FALSE(test::textOf(note).isEmpty());
+        EXPECT_EQ(test::textOf(note), calls()->errorText());
+        if (std::string_view(what) == "a 500")
+            picture(u"calls-load-failed"_s);
+
+        // "Try again" with the service back: the calls show.
+        server.clearAnswers();
+        server.answer("GET", "/calls/upcoming", Answer::json(upcoming()));
+        test::mouseClick(qobject_cast<QQuickItem*>(test::findObject(note, u"retryButton")));
+        ASSERT_TRUE(test::waitUntil([&] { return calls()->count() == 4; }));
+        EXPECT_FALSE(test::shown(test::findObject(root(), u"upcomingLoadError")));
+        EXPECT_FALSE(test::shown(test::findObject(root(), u"noCalls")));
+    }
+    // An empty list that loaded says so.
+    server.clearAnswers();
+    server.answer("GET", "/calls/upcoming", Answer::json("[]"));
+    QMetaObject::invokeMethod(screen(), "load");
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(test::findObject(root(), u"noCalls")); }));
+    EXPECT_FALSE(test::shown(test::findObject(root(), u"upcomingLoadError")));
 }
 
 TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWithNothingOpen)
