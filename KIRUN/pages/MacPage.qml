@@ -115,7 +115,7 @@ Item {
         x: 14
         y: 14
         width: parent.width - 28
-        visible: section.pages !== null && section.pages.loaded
+        visible: section.pages !== null && section.pages.loaded && !pageError.visible
         pages: section.pages
         section: pageSection
     }
