@@ -257,6 +257,17 @@ TEST_F(CallsViewsTest, AFailedOrSlowListNeverSaysNoCallsAndTryAgainReloadsIt)
         EXPECT_EQ(test::textOf(note), calls()->errorText());
         if (std::string_view(what) == "a 500")
             picture(u"calls-load-failed"_s);
+        // The calendar's empty columns do not pass for free days either.
+        section()->setProperty("mode", u"calendar"_s);
+        ASSERT_TRUE(test::waitUntil([&] { return test::shown(test::findObject(root(), u"weekLoadError")); }));
+        EXPECT_EQ(test::textOf(test::findObject(root(), u"weekLoadError")), calls()->errorText());
+        if (std::string_view(what) == "a 500")
+            picture(u"calls-week-load-failed"_s);
+        section()->setProperty("mode", u"list"_s);
+        ASSERT_TRUE(test::waitUntil([&] {
+            note = test::findObject(root(), u"upcomingLoadError");
+            return test::shown(note);
+        }));
 
         // "Try again" with the service back: the calls show.
         server.clearAnswers();
