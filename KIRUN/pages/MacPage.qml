@@ -79,6 +79,8 @@ Item {
         ErrorNote {
             id: pageError
             objectName: "pageLoadError"
+            // On the leading side: a scrolling column does not mirror.
+            x: section.LayoutMirroring.enabled ? parent.width - width : 0
             width: Math.min(parent.width, 520)
             visible: !section.showsEditor && text !== ""
             text: section.pages ? section.pages.errorText : ""

@@ -220,6 +220,15 @@ TEST_F(PagesViewsTest, AFailedListSaysWhyInsteadOfSpinningAndTryAgainReadsItAgai
         ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageEditor")); }));
         EXPECT_FALSE(test::shown(item("pageLoadError")));
     }
+
+    // Right to left the note keeps to the leading side.
+    server.answer("GET", "/me/pages", Answer::error(500, u"boom"_s));
+    ASSERT_TRUE(show(true, false));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageLoadError")); }));
+    const QQuickItem* note = item("pageLoadError");
+    EXPECT_GT(note->mapToScene(QPointF(note->width(), 0)).x(), scene.window()->width() - 40.0);
+    EXPECT_FALSE(test::shown(item("pagePills")));
+    picture(u"pages-load-failed-ar"_s);
 }
 
 TEST_F(PagesViewsTest, AStoredPageShowsItsLinkActionsLanguagesAndDeleteButton)
