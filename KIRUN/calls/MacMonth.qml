@@ -87,10 +87,15 @@ MacCard {
                 model: month.page ? month.page.weekdays : []
                 ManropeText {
                     required property var modelData
+                    objectName: "monthWeekday"
                     width: grid.cell
                     topPadding: 2
                     bottomPadding: 2
                     horizontalAlignment: Text.AlignHCenter
+                    // A language without short weekday names (Arabic writes
+                    // them whole) is set smaller to stay in its column.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 7
                     text: modelData
                     size: 12
                     weight: Font.DemiBold

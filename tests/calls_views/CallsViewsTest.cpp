@@ -294,6 +294,12 @@ TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWit
         EXPECT_EQ(test::findAllItems(root(), u"upcomingLine").size(), 4);
         EXPECT_TRUE(
             test::needObject(root(), u"nextCallTitle").property("text").toString().startsWith(u"Lea Martin · FR · "_s));
+        // Each weekday name of the month stays inside its column.
+        const QList<QQuickItem*> weekdays = test::findAllItems(root(), u"monthWeekday");
+        ASSERT_EQ(weekdays.size(), 7);
+        for (const QQuickItem* weekday : weekdays)
+            EXPECT_LE(weekday->property("contentWidth").toReal(), weekday->width() + 0.5)
+                << weekday->property("text").toString().toStdString();
         picture(rightToLeft ? u"calls-list-ar"_s : u"calls-list-en"_s);
     }
 
