@@ -13,6 +13,9 @@ namespace kirun::tour {
 void walkServiceOutage(Tour& tour)
 {
     Person& person = tour.person();
+    // Each visit of a section starts it afresh (the calls on their list).
+    openSection(tour, QStringLiteral("page"));
+    person.see({ QStringLiteral("pageEditor") }, 20s);
     openSection(tour, QStringLiteral("calls"));
     person.see({ QStringLiteral("upcomingLine") }, 20s);
 
