@@ -9,19 +9,37 @@ import Kirun.Design
 // the date), one line each: the start time, the name line, the timing line,
 // the link button and, once the room lets people in, "Join". A click on the
 // line of a hosted call that has not started asks to edit it. `lines` come
-// from CallsScreen and change at every minute boundary.
+// from CallsScreen and change at every minute boundary. Until the list has
+// loaded it shows a spinner, after a failed load the failure and "Try again".
 Column {
     id: upcoming
 
     property var lines: []
     property var presentLink: null
+    // "loading", "failed" (with `errorText`) or "ready": only a list that
+    // loaded says it has no calls.
+    property string listState: "ready"
+    property string errorText: ""
 
     signal join(var call)
     signal edit(var call)
+    signal retry
 
+    ActivityIndicator {
+        objectName: "upcomingLoading"
+        visible: upcoming.listState === "loading" && upcoming.lines.length === 0
+        color: MacTheme.muted
+    }
+    ErrorNote {
+        objectName: "upcomingLoadError"
+        visible: upcoming.listState === "failed"
+        width: upcoming.width
+        text: upcoming.errorText
+        onRetry: upcoming.retry()
+    }
     ManropeText {
         objectName: "noCalls"
-        visible: upcoming.lines.length === 0
+        visible: upcoming.listState === "ready" && upcoming.lines.length === 0
         width: upcoming.width
         topPadding: 2
         text: qsTranslate("Default", "No calls planned yet.")

@@ -252,6 +252,18 @@ Item {
         }
     }
 
+    // A failed load of the planned calls says why over the grid, whose
+    // columns would otherwise read as free days.
+    ErrorNote {
+        objectName: "weekLoadError"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8 + header.height + dayHeader.height + 36
+        width: Math.min(week.width - 48, 520)
+        visible: week.screen !== null && week.screen.listState === "failed"
+        text: week.screen ? week.screen.errorText : ""
+        onRetry: week.screen.load()
+    }
+
     // The first position: the hour before now when today is shown, else 8.
     Timer {
         interval: 60

@@ -130,6 +130,13 @@ ColumnLayout {
                 visible: column.section.people !== null && column.section.query === ""
                 section: column.section
             }
+            ErrorNote {
+                objectName: "peopleLoadError"
+                width: parent.width
+                visible: text !== ""
+                text: column.section.errorText
+                onRetry: column.section.retry()
+            }
             ManropeText {
                 objectName: "emptyListText"
                 width: parent.width

@@ -51,6 +51,7 @@ Item {
         }
         T.AbstractButton {
             id: retryButton
+            objectName: "retryButton"
             Accessible.name: label.text
             Accessible.onPressAction: retryButton.clicked()
             Layout.alignment: Qt.AlignVCenter

@@ -85,6 +85,7 @@ void PersonView::setSection(QObject* section)
 void PersonView::setModels(PeopleModel* people, RequestsModel* requests, CallsModel* calls)
 {
     follow(people, requests, calls);
+    m_kept.follow(history(), chatKey());
     Q_EMIT modelsChanged();
 }
 
@@ -135,6 +136,7 @@ void PersonView::setOpened(const Person& opened)
 {
     m_opened = opened;
     LocalHistory* store = history();
+    m_kept.follow(store, chatKey());
     disconnect(m_historyConnection);
     if (store) {
         m_historyConnection = connect(store, &LocalHistory::notesChanged, this, [this](const QStringList& keys) {
@@ -267,6 +269,9 @@ void PersonView::setDraft(const QString& draft)
         return;
     m_draft = draft;
     Q_EMIT draftChanged();
+    // The text of a note being edited is no draft of a new one.
+    if (!m_editing)
+        m_kept.change(m_draft);
 }
 
 bool PersonView::hasText() const
@@ -351,6 +356,9 @@ void PersonView::appear()
         const QString saved = m_people->app().takeDraft(chatKey());
         if (m_draft.isEmpty() && !saved.isEmpty())
             setDraft(saved);
+        // After a restart only the store still has it.
+        if (m_draft.isEmpty())
+            setDraft(m_kept.kept());
         [](QPointer<PeopleModel> model) -> QCoro::Task<> {
             if (model)
                 co_await model->pullNotes();
@@ -379,6 +387,7 @@ void PersonView::disappear()
         m_recorder->cancel();
     VoicePlayer::shared().stop();
     storeDraft();
+    m_kept.flush();
 }
 
 void PersonView::storeDraft()
@@ -493,6 +502,8 @@ void PersonView::send()
                 co_await people->sendNote(note, who);
             if (self)
                 self->setDraft(QString());
+            if (people)
+                KeptDraft::forget(people->history(), chat, note);
             // Sent: a copy kept as the chat's draft would invite a second send.
             if (people && (!self || !self->m_shown) && people->app().draft(chat) == note)
                 people->app().setDraft(chat, QString());
@@ -555,6 +566,7 @@ void PersonView::settleUnsure(const QStringList& changedChats)
     }
     if (m_people->app().draft(unsure.chat).trimmed() == unsure.text)
         m_people->app().setDraft(unsure.chat, QString());
+    KeptDraft::forget(history(), unsure.chat, unsure.text);
 }
 
 void PersonView::submit()
@@ -667,6 +679,8 @@ void PersonView::startEdit(const QString& noteID)
     const std::optional<LocalNote> note = m_timeline.note(noteID);
     if (!note)
         return;
+    // Editing replaces the new note's draft, here and in the store.
+    m_kept.change(QString());
     setEditing(note);
     setDraft(note->text);
     Q_EMIT focusComposer();

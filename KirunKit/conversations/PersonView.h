@@ -2,6 +2,7 @@
 
 #include "KirunKit/api/People.h"
 #include "KirunKit/conversations/ChatTimeline.h"
+#include "KirunKit/conversations/KeptDraft.h"
 #include "KirunKit/conversations/PersonFace.h"
 #include "KirunKit/history/CallListModel.h"
 #include "KirunKit/history/LocalHistory.h"
@@ -252,6 +253,7 @@ private:
     CallListModel m_pastCalls;
 
     QString m_draft;
+    KeptDraft m_kept; // the new note's draft in the store
     std::optional<LocalNote> m_editing;
     bool m_sending = false;
     bool m_voiceSending = false;

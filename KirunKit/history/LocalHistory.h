@@ -122,6 +122,12 @@ public:
     bool clearNotes(const QString& personID, const QDateTime& upTo);
     bool deletePersonNotes(const QString& personID);
 
+    // --- Unsent text of conversations, one per chat key. Kept apart from the
+    // notes: writing it changes no revision, so no list redraws as it is typed.
+    QString draft(const QString& personID) const;
+    // Stores the text; a blank text removes it. False when the store failed.
+    bool setDraft(const QString& personID, const QString& text);
+
     // --- Saved calls.
     // Stores the call and its lines in one transaction; false when nothing
     // was stored. The same call saved twice is stored twice.

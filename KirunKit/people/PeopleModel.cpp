@@ -84,6 +84,14 @@ void PeopleModel::setLoaded()
     Q_EMIT loadedChanged();
 }
 
+void PeopleModel::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
 void PeopleModel::setError(std::optional<APIError> error)
 {
     if (error == m_error)
@@ -123,8 +131,20 @@ void PeopleModel::dropChat(const Person& person)
 
 QCoro::Task<> PeopleModel::load()
 {
-    // A failed step ends the load with its error; the screen keeps showing
-    // what it had meanwhile.
+    const QPointer<PeopleModel> self(this);
+    ++m_loads;
+    setLoading(true);
+    co_await loadSteps();
+    if (self && --m_loads == 0)
+        setLoading(false);
+}
+
+QCoro::Task<> PeopleModel::loadSteps()
+{
+    const QPointer<PeopleModel> self(this);
+    // A failed list or inbox is the load's error; the screen keeps showing
+    // what it had meanwhile. The key check and the pull do not need the
+    // list, so they run either way.
     std::optional<APIError> failure;
     try {
         auto request = Endpoints::people();
@@ -134,21 +154,19 @@ QCoro::Task<> PeopleModel::load()
     } catch (const APIError& error) {
         failure = error;
     }
+    if (failure && failure->isCancelled())
+        co_return;
     if (failure) {
-        if (failure->isCancelled())
-            co_return;
         setError(failure);
         setLoaded();
-        co_return;
     }
 
-    const QPointer<PeopleModel> self(this);
     const std::shared_ptr<SealedNotes> sync = m_sync;
     co_await sync->check();
     if (!self)
         co_return;
     co_await pullQuietly();
-    if (!self)
+    if (!self || failure)
         co_return;
     if (LocalHistory* store = history()) {
         const std::shared_ptr<TranscriptSource> transcripts = m_transcripts;

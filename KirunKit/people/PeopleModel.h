@@ -54,6 +54,7 @@ class PeopleModel : public QObject, public SectionModel
 {
     Q_OBJECT
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(kirun::SealedNotes* sync READ syncObject CONSTANT)
     // One row per person, for the conversations list.
@@ -76,6 +77,8 @@ public:
     AppModel& app() const { return m_app; }
     const QList<Person>& people() const { return m_people; }
     bool loaded() const { return m_loaded; }
+    // A full load runs (the first one or a "Try again").
+    bool loading() const { return m_loading; }
     const std::optional<APIError>& error() const { return m_error; }
     QString errorText() const;
     const QHash<QString, QDateTime>& archive() const { return m_archive; }
@@ -89,7 +92,9 @@ public:
     LocalHistory* history() const;
 
     // --- Loading, inbox and badge.
-    // People, inbox, notes key check, sealed pull, transcripts, archive.
+    // People, inbox, notes key check, sealed pull, transcripts, archive. A
+    // failed people or inbox read is the load's error, but the key check and
+    // the pull still run: the history does not depend on the list.
     QCoro::Task<> load();
     // Takes the waiting notes into the local history; raises when the inbox
     // cannot be read.
@@ -147,6 +152,7 @@ public:
 Q_SIGNALS:
     void peopleChanged();
     void loadedChanged();
+    void loadingChanged();
     void errorChanged();
     void archiveChanged();
     void toldBadgeChanged();
@@ -158,6 +164,8 @@ Q_SIGNALS:
 
 private:
     void setLoaded();
+    void setLoading(bool loading);
+    QCoro::Task<> loadSteps();
     void setError(std::optional<APIError> error);
     void setArchive(QHash<QString, QDateTime> archive);
     void setToldBadge(qint64 count);
@@ -175,6 +183,8 @@ private:
     std::shared_ptr<TranscriptSource> m_transcripts;
     QList<Person> m_people;
     bool m_loaded = false;
+    int m_loads = 0; // full loads running
+    bool m_loading = false;
     std::optional<APIError> m_error;
     QHash<QString, QDateTime> m_archive;
     std::optional<qint64> m_toldBadge;

@@ -46,20 +46,24 @@ QCoro::Task<void> CallsModel::load()
 {
     const QPointer<CallsModel> self(this);
     const quint64 serial = ++m_latestLoad;
+    if (m_loads++ == 0)
+        Q_EMIT loadingChanged();
     std::optional<QList<UpcomingCall>> answer;
     std::optional<APIError> failure;
     try {
         const APIRequest<QList<UpcomingCall>> request = Endpoints::upcomingCalls();
         answer = co_await m_session.send(request, this);
     } catch (const APIError& error) {
-        if (error.isCancelled())
-            co_return; // the model is gone
         failure = error;
     } catch (const std::exception&) {
         // Not a service failure: nothing to show.
     }
     if (!self)
         co_return; // the model went while the request ran
+    if (--m_loads == 0)
+        Q_EMIT loadingChanged();
+    if (failure && failure->isCancelled())
+        co_return;
     if (serial == m_latestLoad) {
         if (answer) {
             setUpcoming(*answer);

@@ -27,7 +27,10 @@ HomeSession::HomeSession(AppModel& app, QList<SectionModelEntry> models, Seams s
     if (!m_seams.startLive) {
         // One line for the signed-in account while this content exists: it
         // follows the account (stops at sign-out) and stops with the content.
-        m_seams.startLive = [this] { m_live = std::make_unique<AccountLiveLine>(m_app.session()); };
+        m_seams.startLive = [this] {
+            m_live = std::make_unique<AccountLiveLine>(m_app.session());
+            connect(&m_live->line(), &LiveLine::cameBack, this, &HomeSession::lineCameBack);
+        };
         m_seams.stopLive = [this] { m_live.reset(); };
     }
     if (!m_seams.showBadge)
@@ -170,6 +173,16 @@ void HomeSession::activated()
             if (slot.object && slot.entry.start == group)
                 steps.append({ slot.object, slot.model, [](SectionModel& model) { return model.reload(); } });
         }
+    }
+    runInTurn(steps);
+}
+
+void HomeSession::lineCameBack()
+{
+    QList<Step> steps;
+    for (const Slot& slot : std::as_const(m_slots)) {
+        if (slot.object && slot.model && !slot.model->topics().isEmpty())
+            steps.append({ slot.object, slot.model, [](SectionModel& model) { return model.reload(); } });
     }
     runInTurn(steps);
 }

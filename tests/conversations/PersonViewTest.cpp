@@ -416,6 +416,39 @@ TEST_F(PersonViewTest, ASavedDraftComesBackOnlyIntoAnEmptyComposer)
     EXPECT_EQ(app->draft(u"u1"_s), u""_s); // dropped either way
 }
 
+TEST_F(PersonViewTest, TypedTextOutlivesTheProcessUntilItIsSent)
+{
+    // Another start of the app over the same store: nothing in memory.
+    const auto restart = [this] {
+        view.reset();
+        app = std::make_unique<AppModel>(*session);
+        app->apply(signedInUser());
+        model = std::make_unique<PeopleModel>(*app, dir.path(), sync, transcripts);
+        makeView(person("u1", "Bo"));
+        view->appear();
+    };
+    view->appear();
+    view->setDraft(u"half a thought"_s);
+    EXPECT_EQ(history()->draft(u"u1"_s), u""_s); // written once the typing pauses
+    ASSERT_TRUE(waitUntil([&] { return history()->draft(u"u1"_s) == u"half a thought"_s; }));
+    restart();
+    EXPECT_EQ(view->draft(), u"half a thought"_s);
+
+    // Sent: it is gone at once, and does not come back.
+    server.answer("POST", "/notes", Answer::json(sentNote));
+    view->send();
+    ASSERT_TRUE(waitUntil([&] { return !view->sending(); }));
+    EXPECT_EQ(view->draft(), u""_s);
+    EXPECT_EQ(history()->draft(u"u1"_s), u""_s);
+    restart();
+    EXPECT_EQ(view->draft(), u""_s);
+
+    // Closing the conversation writes what is pending at once.
+    view->setDraft(u"next"_s);
+    view->disappear();
+    EXPECT_EQ(history()->draft(u"u1"_s), u"next"_s);
+}
+
 TEST_F(PersonViewTest, TheComposerSendsRecordsHoldsAndDiscardsAsItsStateSays)
 {
     CaptureScript script;

@@ -30,7 +30,7 @@ QByteArray inboxNote(const char* id, const char* page = nullptr, const char* tex
 
 } // namespace
 
-TEST_F(PeopleTest, ALoadStopsAtItsFirstFailure)
+TEST_F(PeopleTest, AFailedListOrInboxFailsTheLoadButTheKeyCheckAndThePullStillRun)
 {
     struct Case
     {
@@ -64,8 +64,9 @@ TEST_F(PeopleTest, ALoadStopsAtItsFirstFailure)
         EXPECT_EQ(model->error().has_value(), c.failed);
         EXPECT_TRUE(model->loaded());
         EXPECT_EQ(loadedSpy.count(), 1);
-        EXPECT_EQ(sync->checks, c.failed ? 0 : 1);
-        EXPECT_EQ(sync->pulls, c.failed ? 0 : 1);
+        // The sealed history does not depend on the list.
+        EXPECT_EQ(sync->checks, 1);
+        EXPECT_EQ(sync->pulls, 1);
         EXPECT_EQ(transcripts->fetches, c.failed ? 0 : 1);
     }
 

@@ -237,6 +237,21 @@ TEST_F(HomeSessionTest, NotificationsReloadTheirModelsOrSwitchTheSection)
     EXPECT_TRUE(service.requests().empty());
 }
 
+TEST_F(HomeSessionTest, TheLineComingBackReloadsEachModelThatFollowsTopicsOnce)
+{
+    auto session = makeSession();
+    kirun::test::run(session->start());
+    ASSERT_TRUE(kirun::test::waitUntil([&] { return service.count("GET", "/me/calendar") == 1; }));
+    service.clearRequests();
+
+    session->lineCameBack();
+    ASSERT_TRUE(kirun::test::waitUntil([&] { return service.requests().size() == 3; }));
+    kirun::test::spin(std::chrono::milliseconds(100));
+    // Full loads, not just the waiting notes: the busy calendar follows no
+    // topic and is left alone.
+    EXPECT_EQ(paths(), (QList<QByteArray> { "/calls/upcoming", "/people", "/requests" }));
+}
+
 TEST_F(HomeSessionTest, WithoutModelsNothingIsRequestedAndTheLineStillStarts)
 {
     available = false;

@@ -94,7 +94,19 @@ Tour& Tour::current()
     return *running;
 }
 
-bool Tour::startStandIn()
+void Tour::stopService()
+{
+    m_standIn.kill();
+    m_standIn.waitForFinished(5000);
+}
+
+void Tour::startServiceAgain()
+{
+    if (!startStandIn(quint16(m_service.port())))
+        throw RoadBlocked("the stand-in did not start again: " + m_failure.toStdString());
+}
+
+bool Tour::startStandIn(quint16 port)
 {
     if (!m_folder.isValid()) {
         m_failure = QStringLiteral("no temporary folder");
@@ -107,7 +119,7 @@ bool Tour::startStandIn()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KIRUN_STANDIN_PAGE_SAVE_MS"), QStringLiteral("1500"));
     m_standIn.setProcessEnvironment(environment);
-    m_standIn.start(QStringLiteral(KIRUN_STANDIN_PATH), { QStringLiteral("--port"), QStringLiteral("0") });
+    m_standIn.start(QStringLiteral(KIRUN_STANDIN_PATH), { QStringLiteral("--port"), QString::number(port) });
     if (!m_standIn.waitForStarted()
         || !test::waitUntil([&] { return m_standIn.canReadLine() || m_standIn.state() == QProcess::NotRunning; })) {
         m_failure = QStringLiteral("the stand-in service did not start");

@@ -63,6 +63,10 @@ public:
     // Says the words into the test microphone (the private sound server's
     // speakers feed it), as the person speaking; returns when said.
     void speak(const QString& words);
+    // Stops the service as an outage does (its port refuses every request),
+    // and starts it again on the same address, seeded afresh.
+    void stopService();
+    void startServiceAgain();
     // A picture of the window for the step the person is on, and the audit
     // of what a screen reader finds on it.
     void picture();
@@ -77,7 +81,7 @@ public:
     void reportWarnings();
 
 private:
-    bool startStandIn();
+    bool startStandIn(quint16 port = 0);
 
     Pass m_pass;
     QString m_failure;
