@@ -76,12 +76,12 @@ namespace detail {
 void logCutList(const QString& path, qsizetype kept, qsizetype held);
 } // namespace detail
 
-// Sends a list request and reads its answer on a worker thread, at most
-// `limit` items of it; raises APIError as AuthSession::send does (a list that
-// does not read is an "Unexpected response").
+// Sends a list request through `session` (which must outlive the call) and
+// reads its answer on a worker thread, at most `limit` items of it; raises APIError as AuthSession::send does (a list
+// that does not read is an "Unexpected response").
 template<typename U>
-QCoro::Task<ListAnswer<U>> sendList(AuthSession& session, const APIRequest<QList<U>>& request,
-    QPointer<QObject> context = {}, qsizetype limit = listAnswerLimit)
+QCoro::Task<ListAnswer<U>> sendList(AuthSession* session, APIRequest<QList<U>> request, QPointer<QObject> context = {},
+    qsizetype limit = listAnswerLimit)
 {
     const APIRequest<RawBytes> raw { .method = request.method,
         .path = request.path,
@@ -90,7 +90,7 @@ QCoro::Task<ListAnswer<U>> sendList(AuthSession& session, const APIRequest<QList
         .query = request.query,
         .contentType = request.contentType,
         .timeout = request.timeout };
-    const RawBytes bytes = co_await session.send(raw, std::move(context));
+    const RawBytes bytes = co_await session->send(raw, std::move(context));
     struct Read
     {
         std::optional<ListAnswer<U>> answer;

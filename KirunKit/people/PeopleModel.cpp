@@ -176,7 +176,7 @@ QCoro::Task<> PeopleModel::fetchInbox()
     // window's events handled between pages: 11,000 notes in one go would
     // hold it for seconds.
     const QPointer<PeopleModel> self(this);
-    const ListAnswer<InboxNote> answer = co_await sendList(m_app.session(), request, this);
+    const ListAnswer<InboxNote> answer = co_await sendList(&m_app.session(), request, this);
     if (!self)
         co_return;
     const QList<InboxNote>& inbox = answer.items;

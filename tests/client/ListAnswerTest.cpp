@@ -33,7 +33,8 @@ TEST_F(ListAnswers, AListKeepsItsFirstItemsUpToTheLimitAndSaysWhenItWasCut)
         SCOPED_TRACE(c.path);
         server.answer("GET", c.path, standin::Answer::json(numbers(c.held)));
         testing::internal::CaptureStderr();
-        const ListAnswer<QString> answer = run(sendList(*session, get<QList<QString>>(c.path, false), nullptr, limit));
+        const ListAnswer<QString> answer
+            = run(sendList(session.get(), get<QList<QString>>(c.path, false), nullptr, limit));
         const std::string logged = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(answer.held, c.held);
@@ -51,13 +52,14 @@ TEST_F(ListAnswers, AListKeepsItsFirstItemsUpToTheLimitAndSaysWhenItWasCut)
 TEST_F(ListAnswers, ABadItemWithinTheLimitRefusesTheList)
 {
     server.answer("GET", "/bad", standin::Answer::json(R"(["a","b",7,"d"])"));
-    const std::optional<APIError> error = errorOf(sendList(*session, get<QList<QString>>("/bad", false), nullptr, 3));
+    const std::optional<APIError> error
+        = errorOf(sendList(session.get(), get<QList<QString>>("/bad", false), nullptr, 3));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind(), APIError::Kind::http);
     EXPECT_TRUE(error->message().startsWith(u"Unexpected response: "_s)) << error->what();
     EXPECT_TRUE(error->message().contains(u"[2]"_s)) << error->what();
 
-    const ListAnswer<QString> head = run(sendList(*session, get<QList<QString>>("/bad", false), nullptr, 2));
+    const ListAnswer<QString> head = run(sendList(session.get(), get<QList<QString>>("/bad", false), nullptr, 2));
     EXPECT_EQ(head.items, (QList<QString> { u"a"_s, u"b"_s }));
     EXPECT_TRUE(head.cut());
 }
@@ -66,7 +68,8 @@ TEST_F(ListAnswers, ABadItemWithinTheLimitRefusesTheList)
 TEST_F(ListAnswers, ARefusedListIsItsError)
 {
     server.answer("GET", "/gone", standin::Answer::error(404, u"No such list"_s));
-    EXPECT_EQ(errorOf(sendList(*session, get<QList<QString>>("/gone", false))), APIError::notFound(u"No such list"_s));
+    EXPECT_EQ(
+        errorOf(sendList(session.get(), get<QList<QString>>("/gone", false))), APIError::notFound(u"No such list"_s));
 }
 
 } // namespace
