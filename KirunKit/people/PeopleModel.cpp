@@ -4,9 +4,11 @@
 #include "KirunKit/api/PeopleEndpoints.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/ListAnswer.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/people/ConversationList.h"
 
+#include <QCoro/QCoroTimer>
 #include <QPointer>
 
 #include <algorithm>
@@ -187,17 +189,33 @@ QCoro::Task<> PeopleModel::loadSteps()
 
 QCoro::Task<> PeopleModel::fetchInbox()
 {
-    auto request = Endpoints::inbox();
-    const QList<InboxNote> inbox = co_await m_app.session().send(std::move(request), this);
-    fileInbox(inbox);
+    const auto request = Endpoints::inbox();
+    // Read on a worker thread; a long inbox is filed a page at a time, the
+    // window's events handled between pages: 11,000 notes in one go would
+    // hold it for seconds.
+    const QPointer<PeopleModel> self(this);
+    const ListAnswer<InboxNote> answer = co_await sendList(&m_app.session(), request, this);
+    if (!self)
+        co_return;
+    const QList<InboxNote>& inbox = answer.items;
+    for (qsizetype from = 0; from < inbox.size(); from += inboxPageSize) {
+        if (from > 0) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            if (!self)
+                co_return;
+        }
+        fileInbox(inbox.mid(from, inboxPageSize));
+    }
 }
 
 void PeopleModel::fileInbox(const QList<InboxNote>& inbox)
 {
+    LocalHistory* store = history();
+    if (!store)
+        return;
+    // One transaction and one change signal for the whole page.
+    LocalHistory::Batch batch(*store);
     for (const InboxNote& waiting : inbox) {
-        LocalHistory* store = history();
-        if (!store)
-            continue;
         LocalNote note;
         note.id = waiting.id;
         note.mine = false;
@@ -209,6 +227,8 @@ void PeopleModel::fileInbox(const QList<InboxNote>& inbox)
         // Insert-if-absent: a note already here keeps its read flag and edits.
         store->insertNote(note, waiting.chatKey());
     }
+    // A page the store refused comes again with the next read of the inbox.
+    batch.end();
 }
 
 QCoro::Task<> PeopleModel::receiveNotes()

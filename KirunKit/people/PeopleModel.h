@@ -119,8 +119,11 @@ public:
     void setPeople(QList<Person> people);
     // Files waiting notes under their senders' keys, each only when no note
     // with its id is stored yet (a note already here keeps its read flag and
-    // edits). Nothing without a history.
+    // edits), in one transaction with one change signal. Nothing without a
+    // history.
     void fileInbox(const QList<InboxNote>& inbox);
+    // How many waiting notes fetchInbox files at once.
+    static constexpr qsizetype inboxPageSize = 200;
 
     // --- Sending, calls, blocking and reporting.
     QCoro::Task<> sendNote(QString text, Person person);

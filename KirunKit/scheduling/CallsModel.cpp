@@ -3,6 +3,7 @@
 #include "KirunKit/api/RoomEndpoints.h"
 #include "KirunKit/api/SchedulingEndpoints.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/ListAnswer.h"
 
 #include <QPointer>
 
@@ -51,8 +52,11 @@ QCoro::Task<void> CallsModel::load()
     std::optional<QList<UpcomingCall>> answer;
     std::optional<APIError> failure;
     try {
+        // Read on a worker thread, and at most the list limit of calls: a
+        // huge answer would hold the window and fill the memory.
         const APIRequest<QList<UpcomingCall>> request = Endpoints::upcomingCalls();
-        answer = co_await m_session.send(request, this);
+        const ListAnswer<UpcomingCall> calls = co_await sendList(&m_session, request, this);
+        answer = calls.items;
     } catch (const APIError& error) {
         failure = error;
     } catch (const std::exception&) {
