@@ -58,13 +58,26 @@ TEST(SystemMicPermission, OutsideASandboxAMicrophoneOfTheSoundServerIsNeeded)
     EXPECT_EQ(probe(withoutServer), u"refused"_s);
 }
 
-// A session bus of the test's own, so a portal of one test is never seen by another.
+// A session bus of the test's own, so a portal of one test is never seen by
+// another. It starts no service on demand: on a desktop with a real portal
+// installed, "no portal" must still mean none answers.
 class PrivateBus
 {
 public:
     PrivateBus()
     {
-        m_daemon.start(u"dbus-daemon"_s, { u"--session"_s, u"--nofork"_s, u"--print-address=1"_s });
+        QFile config(m_folder.filePath(u"bus.conf"_s));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                         " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                         "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                         "<auth>EXTERNAL</auth><policy context=\"default\">"
+                         "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                         "<allow own=\"*\"/></policy></busconfig>\n");
+            config.close();
+        }
+        m_daemon.start(
+            u"dbus-daemon"_s, { u"--config-file="_s + config.fileName(), u"--nofork"_s, u"--print-address=1"_s });
         if (m_daemon.waitForReadyRead(10000))
             m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
     }
@@ -78,6 +91,7 @@ public:
     QString address() const { return m_address; }
 
 private:
+    QTemporaryDir m_folder;
     QProcess m_daemon;
     QString m_address;
     const QString m_name = u"kirun-test-private-bus"_s;
