@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace kirun::design {
+
+// How the person is working the window right now: whether the last thing
+// they did was a key (a focus ring then marks where they are) or a press of
+// the mouse or a finger (no ring). It also lets Return press the focused
+// button, as Space does: Qt Quick's buttons take only Space.
+class KeyboardUse : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+
+public:
+    explicit KeyboardUse(QObject* parent = nullptr);
+
+    bool active() const { return m_active; }
+
+Q_SIGNALS:
+    void activeChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setActive(bool active);
+
+    bool m_active = false;
+};
+
+} // namespace kirun::design
