@@ -163,6 +163,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             T.AbstractButton {
+                id: sendButton
                 objectName: "sendInvitation"
                 visible: scheduled.texts.canShare
                 implicitWidth: sendLabel.implicitWidth + 32
@@ -171,6 +172,7 @@ Item {
                 background: Rectangle {
                     radius: 18
                     color: MacTheme.ink
+                    FocusRing { control: sendButton }
                 }
                 Row {
                     id: sendLabel
@@ -197,6 +199,7 @@ Item {
                 }
             }
             T.AbstractButton {
+                id: copyButton
                 objectName: "copyButton"
                 implicitWidth: copyLabel.implicitWidth + 32
                 implicitHeight: 36
@@ -204,6 +207,7 @@ Item {
                 background: Rectangle {
                     radius: 18
                     color: Qt.rgba(1, 1, 1, 0.85)
+                    FocusRing { control: copyButton }
                 }
                 ManropeText {
                     id: copyLabel
@@ -256,6 +260,7 @@ Item {
                 color: MacTheme.ink
             }
             onClicked: CloseWindow.close()
+            FocusRing { control: done }
         }
     }
 }

@@ -41,6 +41,15 @@ Column {
 
     spacing: 12
 
+    // The arrow keys move the focus along a row of options, towards the
+    // reading direction's end with the arrow that points there.
+    function focusBeside(options: Repeater, from: int, key: int) {
+        const forward = (key === Qt.Key_Right) !== fields.LayoutMirroring.enabled
+        const next = options.itemAt(from + (forward ? 1 : -1))
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     ScheduleFormState {
         id: plan
         app: fields.app
@@ -79,6 +88,7 @@ Column {
             anchors.fill: parent
             anchors.margins: 4
             Repeater {
+                id: modeOptions
                 model: 2
                 T.AbstractButton {
                     id: option
@@ -94,7 +104,10 @@ Column {
                     background: Rectangle {
                         radius: 11
                         color: option.selected ? Theme.white : "transparent"
+                        FocusRing { control: option; anchors.margins: 0; cornerRadius: 11 }
                     }
+                    Keys.onLeftPressed: event => fields.focusBeside(modeOptions, option.index, event.key)
+                    Keys.onRightPressed: event => fields.focusBeside(modeOptions, option.index, event.key)
                     contentItem: ManropeText {
                         text: option.modelData.title
                         horizontalAlignment: Text.AlignHCenter
@@ -201,6 +214,7 @@ Column {
         Row {
             spacing: 8
             Repeater {
+                id: dayChips
                 model: plan.days.length
                 T.AbstractButton {
                     id: chip
@@ -215,7 +229,10 @@ Column {
                         color: chip.modelData.chosen ? Theme.ink : Theme.white
                         border.width: chip.modelData.chosen ? 0 : 1
                         border.color: Theme.line
+                        FocusRing { control: chip; cornerRadius: 14 }
                     }
+                    Keys.onLeftPressed: event => fields.focusBeside(dayChips, chip.index, event.key)
+                    Keys.onRightPressed: event => fields.focusBeside(dayChips, chip.index, event.key)
                     contentItem: Column {
                         spacing: 1
                         topPadding: 6
@@ -252,6 +269,7 @@ Column {
                     color: plan.otherDay ? Theme.ink : Theme.white
                     border.width: plan.otherDay ? 0 : 1
                     border.color: Theme.line
+                    FocusRing { control: otherDay; cornerRadius: 14 }
                 }
                 contentItem: Item {
                     ManropeText {
@@ -321,6 +339,7 @@ Column {
                         verticalAlignment: Text.AlignVCenter
                     }
                     onClicked: timePopup.open()
+                    FocusRing { control: timeButton; cornerRadius: 8 }
 
                     // Under the time, or over it where only there is room,
                     // inside the window; shorter where neither side has room
@@ -407,6 +426,7 @@ Column {
                         color: lengthChip.chosen ? Theme.ink : Theme.white
                         border.width: lengthChip.chosen ? 0 : 1
                         border.color: Theme.line
+                        FocusRing { control: lengthChip }
                     }
                     contentItem: ManropeText {
                         horizontalAlignment: Text.AlignHCenter
@@ -517,6 +537,7 @@ Column {
         width: fields.width
         height: 40
         T.AbstractButton {
+            id: cancelButton
             objectName: "cancelCall"
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
@@ -533,6 +554,7 @@ Column {
                 verticalAlignment: Text.AlignVCenter
             }
             onClicked: cancelDialog.open()
+            FocusRing { control: cancelButton; cornerRadius: 8 }
         }
         CompactOrPrimaryButton {
             objectName: "updateCall"

@@ -182,6 +182,8 @@ Item {
                             card.model.accepted = !checked;
                         }
                         Keys.onSpacePressed: toggle()
+                        Keys.onReturnPressed: toggle()
+                        Keys.onEnterPressed: toggle()
                         Accessible.role: Accessible.CheckBox
                         Accessible.name: consent.text
                         Accessible.checkable: true
@@ -203,6 +205,7 @@ Item {
                                 size: 10
                                 color: MacTheme.white
                             }
+                            FocusRing { target: checkbox; cornerRadius: 4 }
                         }
                         // Takes the keyboard focus when pressed, as a check box does.
                         MouseArea {
