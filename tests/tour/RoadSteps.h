@@ -24,6 +24,7 @@ void walkInterfaceLanguage(Tour& tour);
 
 void walkAccountChoices(Tour& tour); // AccountRoads.cpp: a privacy choice kept, a browser connected by its code
 void walkConversationMends(Tour& tour); // ConversationMendRoads.cpp: a note sent once, call now with another
+void walkKeyboardOnly(Tour& tour); // KeyboardRoads.cpp: sign-in, a note, a plan and settings by keys alone
 // Spaces road (SpacesRoads.cpp).
 void walkSpaces(Tour& tour);
 

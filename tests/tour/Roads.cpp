@@ -29,6 +29,7 @@ std::span<const Road> roads()
         { "GuestJoinsWithAPassword", &walkGuestWithPassword },
         { "GuestWaitingRoom", &walkWaitingRoom },
         { "NoteSentOnceAndCallNowWithAnother", &walkConversationMends },
+        { "KeyboardOnly", &walkKeyboardOnly },
     };
     return list;
 }
