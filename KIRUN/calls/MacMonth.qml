@@ -70,6 +70,7 @@ MacCard {
                     background: Rectangle {
                         radius: 18
                         color: MacTheme.white
+                        FocusRing { control: pager }
                     }
                     onClicked: month.pageBy(modelData.step)
                 }
@@ -82,6 +83,15 @@ MacCard {
             columns: 7
             rowSpacing: 2
             readonly property real cell: width / 7
+
+            function focusDay(from: Item, step: int) {
+                let at = 0
+                while (at < days.count && days.itemAt(at) !== from)
+                    ++at
+                const next = days.itemAt(at + step)
+                if (next && next.children[0].visible && next.children[0].enabled)
+                    next.children[0].forceActiveFocus(Qt.TabFocusReason)
+            }
 
             Repeater {
                 model: month.page ? month.page.weekdays : []
@@ -98,6 +108,7 @@ MacCard {
                 }
             }
             Repeater {
+                id: days
                 model: month.page ? month.page.cells : []
                 Item {
                     id: slot
@@ -106,6 +117,7 @@ MacCard {
                     height: 40
 
                     T.AbstractButton {
+                        id: dayButton
                         objectName: "monthDay"
                         visible: !slot.modelData.blank
                         anchors.centerIn: parent
@@ -118,7 +130,13 @@ MacCard {
                         background: Rectangle {
                             radius: 20
                             color: slot.modelData.today ? MacTheme.ink : slot.modelData.picked ? MacTheme.white : "transparent"
+                            FocusRing { control: dayButton }
                         }
+                        // The arrows move a day across and a week up or down.
+                        Keys.onLeftPressed: grid.focusDay(slot, grid.LayoutMirroring.enabled ? 1 : -1)
+                        Keys.onRightPressed: grid.focusDay(slot, grid.LayoutMirroring.enabled ? -1 : 1)
+                        Keys.onUpPressed: grid.focusDay(slot, -7)
+                        Keys.onDownPressed: grid.focusDay(slot, 7)
                         ManropeText {
                             anchors.centerIn: parent
                             text: String(slot.modelData.number)

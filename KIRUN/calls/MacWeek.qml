@@ -93,6 +93,7 @@ Item {
                     background: Rectangle {
                         radius: 15
                         color: MacTheme.fill
+                        FocusRing { control: pager }
                     }
                     onClicked: week.screen.shiftDays(modelData.step)
                 }
@@ -107,6 +108,7 @@ Item {
                 background: Rectangle {
                     radius: 15
                     color: MacTheme.fill
+                    FocusRing { control: todayButton }
                 }
                 ManropeText {
                     id: todayLabel

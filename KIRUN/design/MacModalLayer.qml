@@ -160,8 +160,13 @@ Item {
             const focused = layer.Window.activeFocusItem
             if (!layer.showing || !focused || layer.holds(layer, focused) || !layer.holds(layer.parent, focused))
                 return
-            Qt.callLater(layer.focusCard)
+            refocus.restart()
         }
+    }
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: layer.focusCard()
     }
 
     onShowingChanged: {

@@ -361,6 +361,9 @@ Column {
                             height = spot.height
                         }
                         onOpened: (contentItem as TimeGrid).showChosen()
+                        // Picked or left by keys, the focus goes back to the time.
+                        onClosed: if (KeyboardUse.active)
+                            timeButton.forceActiveFocus(Qt.TabFocusReason)
                         background: Rectangle {
                             radius: 14
                             color: Theme.white

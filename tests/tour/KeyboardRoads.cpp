@@ -130,6 +130,37 @@ void planByKeys(Tour& tour)
     person.keyTo(Qt::Key_Tab, { QStringLiteral("dayChip"), {}, 2 }, 6);
     person.press(Qt::Key_Space);
     look(tour, QStringLiteral("focus ring on a day"));
+
+    person.step(QStringLiteral("pick another day in the date picker by keys"));
+    person.keyTo(Qt::Key_Tab, { QStringLiteral("otherDay") }, 6);
+    person.press(Qt::Key_Return);
+    person.see({ QStringLiteral("planDatePopup") });
+    person.waitFor([&] { return person.window().activeFocusItem()->objectName() == u"otherDayGrid"; },
+        QStringLiteral("the focus went to the month"));
+    // A week on from the day chosen: beyond the five chips.
+    person.press(Qt::Key_Down);
+    person.focused();
+    look(tour, QStringLiteral("focus ring in the date picker"));
+    person.press(Qt::Key_Return);
+    person.seeGone({ QStringLiteral("planDatePopup") });
+    EXPECT_TRUE(person.see({ QStringLiteral("otherDay") })->hasActiveFocus()) << "the focus did not come back";
+
+    person.step(QStringLiteral("pick the time an hour on by keys"));
+    const QString before = person.read({ QStringLiteral("timeLabel") });
+    person.keyTo(Qt::Key_Tab, { QStringLiteral("timeButton") }, 10);
+    person.press(Qt::Key_Return);
+    person.see({ QStringLiteral("timePopup") });
+    // The focus starts on the chosen quarter hour; the arrows go an hour on
+    // (or back, late in the day).
+    person.waitFor([&] { return person.window().activeFocusItem()->objectName() == u"timeCell"; },
+        QStringLiteral("the focus went to the chosen time"));
+    const int place = person.focused()->property("place").toInt();
+    person.press(place + 4 < 96 ? Qt::Key_Down : Qt::Key_Up);
+    look(tour, QStringLiteral("focus ring in the times"));
+    person.press(Qt::Key_Return);
+    person.seeGone({ QStringLiteral("timePopup") });
+    EXPECT_NE(person.read({ QStringLiteral("timeLabel") }).toStdString(), before.toStdString()) << "the time stayed";
+    EXPECT_EQ(person.focused()->objectName().toStdString(), "timeButton") << "the focus did not come back to the time";
     person.keyTo(Qt::Key_Tab, { QStringLiteral("submitPlan") }, 40);
     look(tour, QStringLiteral("focus ring on the plan button"));
     person.press(Qt::Key_Return);
