@@ -9,6 +9,9 @@ Rectangle {
     property T.Control control
     property Item target
     property real cornerRadius: height / 2
+    // Read from the first ring on: the keyboard's watch then runs, which
+    // also lets Return press buttons.
+    readonly property bool keysUsed: KeyboardUse.active
 
     objectName: "focusRing"
     anchors.fill: parent
@@ -17,5 +20,5 @@ Rectangle {
     color: "transparent"
     border.width: 2
     border.color: Qt.rgba(245 / 255, 128 / 255, 15 / 255, 0.55)
-    visible: control !== null ? control.visualFocus : target !== null && target.activeFocus && KeyboardUse.active
+    visible: control !== null ? control.visualFocus : target !== null && target.activeFocus && keysUsed
 }

@@ -119,9 +119,10 @@ Item {
         loader.sourceComponent = wanted
     }
 
-    // The keyboard focus: in the card's first field while it is open (or on
-    // what the card itself focuses), held inside the card, and back where it
-    // was once the card has gone.
+    // The keyboard focus: in the card's first field while it is open (on what
+    // the card itself focuses, or on the card, whose own keys then work, when
+    // it has no field), held inside the card, and back where it was once the
+    // card has gone.
     property Item focusBefore: null
     function holds(outer: Item, item: Item): bool {
         for (let up = item; up; up = up.parent) {
@@ -137,19 +138,21 @@ Item {
         if (Window.activeFocusItem !== layer.card)
             return
         const reason = KeyboardUse.active ? Qt.TabFocusReason : Qt.OtherFocusReason
+        const field = layer.firstInCard(item => item.cursorVisible !== undefined)
+        if (field)
+            field.forceActiveFocus(reason)
+    }
+    // The first item of the card's Tab order that `wanted` accepts.
+    function firstInCard(wanted: var): Item {
         let first = null
         for (let item = layer.card.nextItemInFocusChain(true); item && item !== first && layer.holds(layer.card, item);
              item = item.nextItemInFocusChain(true)) {
             if (first === null)
                 first = item
-            // A field is what shows a text cursor.
-            if (item.cursorVisible !== undefined) {
-                item.forceActiveFocus(reason)
-                return
-            }
+            if (wanted(item))
+                return item
         }
-        if (first)
-            first.forceActiveFocus(reason)
+        return null
     }
     Connections {
         target: layer.Window.window
@@ -166,7 +169,11 @@ Item {
     Timer {
         id: refocus
         interval: 0
-        onTriggered: layer.focusCard()
+        onTriggered: {
+            const first = layer.showing && layer.card ? layer.firstInCard(() => true) : null
+            if (first)
+                first.forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 
     onShowingChanged: {

@@ -186,6 +186,20 @@ void settingsByKeys(Tour& tour)
         person.see({ QStringLiteral("settingsPane") });
         look(tour, QStringLiteral("focus ring on settings tab %1").arg(tab));
     }
+    // On the messages tab, Space turns a choice on and off again.
+    person.step(QStringLiteral("keep transcripts by keys"));
+    QQuickItem* keep = person.keyTo(Qt::Key_Tab, { QStringLiteral("keepTranscripts") }, 10);
+    const bool before = keep->property("checked").toBool();
+    for (const bool wanted : { !before, before }) {
+        person.press(Qt::Key_Space);
+        person.waitFor(
+            [&] { return keep->property("checked").toBool() == wanted; }, QStringLiteral("the box followed Space"));
+        person.see({ QStringLiteral("savedNote") });
+        if (wanted != before)
+            look(tour, QStringLiteral("focus ring on a check box"));
+    }
+    person.keyTo(Qt::Key_Backtab, { QStringLiteral("settingsTabs_3") }, 10);
+
     person.step(QStringLiteral("back to the first tab"));
     const Qt::Key back = onward == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
     person.keyTo(back, { QStringLiteral("settingsTabs_0") }, 3);
