@@ -85,6 +85,10 @@ ColumnLayout {
                 item.forceActiveFocus(Qt.TabFocusReason)
         }
 
+        // What the keys focus among the rows, the header and the folders
+        // comes into view.
+        FocusReveal { view: list }
+
         property bool showsTop: true
         onContentYChanged: showsTop = contentY <= originY + 0.5
         onOriginYChanged: {

@@ -79,10 +79,6 @@ ColumnLayout {
                     composer.chat.submit()
                 }
                 Keys.onEnterPressed: composer.chat.submit()
-                // Tab leaves the note for the next control, as everywhere
-                // else: a note has no use for tab characters.
-                Keys.onTabPressed: field.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                Keys.onBacktabPressed: field.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
             }
             FontMetrics {
                 id: fontMetrics

@@ -15,12 +15,27 @@ bool isReturn(const QKeyEvent& key)
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
 }
 
-// The window's focused button, if a button has the focus.
-bool buttonFocused(QObject* watched)
+// The window's focused item, when the event is the window's.
+QQuickItem* focusedIn(QObject* watched)
 {
     const auto* window = qobject_cast<QQuickWindow*>(watched);
-    const QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    return window ? window->activeFocusItem() : nullptr;
+}
+
+bool buttonFocused(QObject* watched)
+{
+    const QQuickItem* focused = focusedIn(watched);
     return focused && focused->inherits("QQuickAbstractButton");
+}
+
+// Tab or Shift+Tab (as Backtab or as Tab with Shift): 1 onward, -1 back, 0 neither.
+int tabDirection(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    if (key.key() == Qt::Key_Backtab || (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier)))
+        return -1;
+    return key.key() == Qt::Key_Tab ? 1 : 0;
 }
 
 } // namespace
@@ -53,6 +68,13 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyPress)
             setActive(true);
+        if (QQuickItem* field = focusedIn(watched); event->type() == QEvent::KeyPress && field
+            && field->inherits("QQuickTextEdit") && tabDirection(*key) != 0) {
+            const bool onward = tabDirection(*key) > 0;
+            if (QQuickItem* next = field->nextItemInFocusChain(onward); next && next != field)
+                next->forceActiveFocus(onward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
         // Return on a button is its Space: pressed at the press, clicked at
         // the release, as a held Space would.
         if (isReturn(*key) && buttonFocused(watched)) {

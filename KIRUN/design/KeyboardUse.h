@@ -8,7 +8,9 @@ namespace kirun::design {
 // How the person is working the window right now: whether the last thing
 // they did was a key (a focus ring then marks where they are) or a press of
 // the mouse or a finger (no ring). It also lets Return press the focused
-// button, as Space does: Qt Quick's buttons take only Space.
+// button, as Space does (Qt Quick's buttons take only Space), and lets Tab
+// leave a text area for the next control, where Qt Quick writes a tab
+// character into it and the person is stuck there.
 class KeyboardUse : public QObject
 {
     Q_OBJECT

@@ -205,6 +205,41 @@ void settingsByKeys(Tour& tour)
     person.keyTo(back, { QStringLiteral("settingsTabs_0") }, 3);
 }
 
+// A stop of the Tab order, by what a person sees there (a row made again
+// once it scrolled away is the same stop).
+QString stopName(const QQuickItem* item)
+{
+    const QString name = item->objectName();
+    return (name.isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : name) + u" \""
+        + item->property("text").toString().left(40) + u'"';
+}
+
+// Tab goes round every control of the section, each showing its focus ring,
+// and back to where it began; Shift+Tab goes the same round backwards.
+void tabRound(Tour& tour, const QString& section)
+{
+    Person& person = tour.person();
+    person.step(u"Tab round " + section);
+    railTo(tour, section);
+    person.wait(700ms);
+    const QString start = stopName(person.focused());
+    QStringList round;
+    for (int stop = 0; stop < 200; ++stop) {
+        person.tab();
+        const QString here = stopName(person.focused());
+        if (here == start)
+            break;
+        round.append(here);
+    }
+    ASSERT_EQ(stopName(person.focused()).toStdString(), start.toStdString())
+        << person.where().toStdString() << ": Tab never came round; it went " << round.join(u", ").toStdString();
+    for (auto stop = round.crbegin(); stop != round.crend(); ++stop) {
+        person.shiftTab();
+        ASSERT_EQ(stopName(person.focused()).toStdString(), stop->toStdString())
+            << person.where().toStdString() << ": Shift+Tab went elsewhere";
+    }
+}
+
 } // namespace
 
 void walkKeyboardOnly(Tour& tour)
@@ -218,6 +253,9 @@ void walkKeyboardOnly(Tour& tour)
     noteByKeys(tour);
     planByKeys(tour);
     settingsByKeys(tour);
+    for (const QString& section :
+        { QStringLiteral("calls"), QStringLiteral("conversations"), QStringLiteral("page"), QStringLiteral("profile") })
+        tabRound(tour, section);
 }
 
 } // namespace kirun::tour

@@ -475,7 +475,12 @@ QQuickItem* Person::focused()
             return std::nullopt;
         QList<QQuickItem*> rings;
         collect(item, { QStringLiteral("focusRing") }, rings);
-        if (std::ranges::none_of(rings, [&](QQuickItem* ring) { return whole(hiddenBecause(ring)); }))
+        // Or the window's ring for controls that draw none, around it.
+        QList<QQuickItem*> followers;
+        collect(m_window.contentItem(), { QStringLiteral("focusFollower") }, followers);
+        const bool followed = std::ranges::any_of(
+            followers, [&](QQuickItem* follower) { return follower->property("target").value<QQuickItem*>() == item; });
+        if (!followed && std::ranges::none_of(rings, [&](QQuickItem* ring) { return whole(hiddenBecause(ring)); }))
             return "the focus is on " + describe(item).toStdString() + ", which shows no focus ring";
         return std::nullopt;
     };

@@ -40,6 +40,12 @@ Item {
             activeFocusOnTab: true
             FocusRing { id: plainRing; target: plain }
         }
+        TextEdit {
+            id: area
+            width: 200
+            height: 40
+            activeFocusOnTab: true
+        }
         MacGlassSwitch {
             id: tabs
             objectName: "tabs"
@@ -141,6 +147,18 @@ Item {
             verify(!plainRing.visible)
             keyClick(Qt.Key_Shift)
             verify(plainRing.visible)
+        }
+
+        function test_tabLeavesATextAreaWritingNothing() {
+            area.text = "note"
+            area.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(findChild(tabs, "tabs_0").activeFocus, "Tab went to " + focused())
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(area.activeFocus)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(plain.activeFocus, "Shift+Tab went to " + focused())
+            compare(area.text, "note")
         }
 
         function test_tabRowMovesWithTheArrows_data() {
