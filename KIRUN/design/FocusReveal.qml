@@ -1,9 +1,9 @@
 import QtQuick
 import Kirun.Design
 
-// Scrolls `view` so that the item that takes the keyboard focus inside it
-// shows whole: Tab and the arrows may go to what lies out of view, and a
-// scroll view does not follow the focus by itself.
+// Scrolls `view` so that the item a key moves the focus to inside it shows
+// whole: Tab and the arrows may go to what lies out of view, and a scroll
+// view does not follow the focus by itself.
 Item {
     id: reveal
 
@@ -13,7 +13,7 @@ Item {
 
     Connections {
         target: reveal.Window.window
-        enabled: reveal.view !== null && KeyboardUse.active
+        enabled: reveal.view !== null && KeyboardUse.inKeyPress
         function onActiveFocusItemChanged() {
             const view = reveal.view
             const item = reveal.Window.activeFocusItem

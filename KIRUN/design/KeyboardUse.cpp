@@ -68,6 +68,18 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyPress)
             setActive(true);
+        // Over once the press has been handled, as the loop comes round.
+        if (event->type() == QEvent::KeyPress && !m_inKeyPress && qobject_cast<QQuickWindow*>(watched)) {
+            m_inKeyPress = true;
+            Q_EMIT inKeyPressChanged();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_inKeyPress = false;
+                    Q_EMIT inKeyPressChanged();
+                },
+                Qt::QueuedConnection);
+        }
         if (QQuickItem* field = focusedIn(watched); event->type() == QEvent::KeyPress && field
             && field->inherits("QQuickTextEdit") && tabDirection(*key) != 0) {
             const bool onward = tabDirection(*key) > 0;

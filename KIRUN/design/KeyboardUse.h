@@ -17,14 +17,19 @@ class KeyboardUse : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+    // True while a key press is handled: what the focus does then, the
+    // person did with the keys (not a page the app changed meanwhile).
+    Q_PROPERTY(bool inKeyPress READ inKeyPress NOTIFY inKeyPressChanged)
 
 public:
     explicit KeyboardUse(QObject* parent = nullptr);
 
     bool active() const { return m_active; }
+    bool inKeyPress() const { return m_inKeyPress; }
 
 Q_SIGNALS:
     void activeChanged();
+    void inKeyPressChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +38,7 @@ private:
     void setActive(bool active);
 
     bool m_active = false;
+    bool m_inKeyPress = false;
 };
 
 } // namespace kirun::design
