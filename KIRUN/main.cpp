@@ -1,6 +1,7 @@
 #include "app/DesktopApp.h"
 #include "app/ProcessEnd.h"
 #include "app/QmlPlugins.h"
+#include "app/SceneGraphChoice.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
         QGuiApplication::setOrganizationName(QStringLiteral("KIRUN"));
         QGuiApplication::setDesktopFileName(QStringLiteral("kirun"));
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+        kirun::app::chooseSceneGraph();
 
         kirun::app::DesktopApp desktop;
         switch (desktop.launch(QCoreApplication::arguments().mid(1))) {

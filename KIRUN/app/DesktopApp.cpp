@@ -2,6 +2,7 @@
 
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
+#include "KirunKit/core/FinishBeforeQuit.h"
 #include "KirunKit/events/AppNotifier.h"
 #include "KirunKit/notes/SealedNotesBridge.h"
 #include "KirunKit/signin/SignInRedirects.h"
@@ -53,6 +54,9 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     // while a later launch can bring the window back; otherwise the app would
     // linger with no way to reach it.
     QGuiApplication::setQuitOnLastWindowClosed(!m_instance.isServing());
+    // A change not yet sent (the settings' autosave) goes before the process
+    // ends, whether the window closed, a quit was asked for or SIGTERM came.
+    FinishBeforeQuit::instance().guardQuit(std::chrono::seconds(5));
 
     // Links go to the root model's link handler first; sign-in redirects
     // register after it.

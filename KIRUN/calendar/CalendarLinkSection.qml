@@ -37,6 +37,7 @@ ColumnLayout {
         tracking: 0.6
         color: Theme.muted
         Accessible.role: Accessible.Heading
+        Accessible.name: qsTranslate("Mac", "Google Calendar")
     }
 
     ManropeText {

@@ -32,6 +32,7 @@ ColumnLayout {
         Button {
             id: button
             objectName: "showCalendarButton"
+            Accessible.onPressAction: if (button.enabled) button.clicked()
             enabled: !calendarLink.working
             padding: 0
             leftPadding: 14

@@ -10,12 +10,10 @@ Item {
     width: 28
     height: 28
 
-    RotationAnimator on rotation {
-        from: 0
-        to: 360
-        duration: 1000
-        loops: Animation.Infinite
+    // One turn a second, drawn at the frame clock's pace.
+    FrameClock {
         running: spinner.running
+        onTicked: spinner.rotation = 360 * (Date.now() % 1000) / 1000
     }
     Repeater {
         model: 8

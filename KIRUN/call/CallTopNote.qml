@@ -24,6 +24,8 @@ RowLayout {
     }
     ManropeText {
         objectName: "noteText"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         Layout.fillWidth: true
         text: note.text
         size: 13

@@ -5,6 +5,9 @@ import Kirun.Design
 // who spoke, the main line and, when there is one, the second line.
 Item {
     id: row
+    // One line of the transcript, read as one text: who, then what was said.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: row.label + ": " + row.mainLine + (row.secondLine.length > 0 ? " " + row.secondLine : "")
 
     required property string label
     required property string mainLine

@@ -144,6 +144,7 @@ Item {
                             }
                             Accessible.role: Accessible.Button
                             Accessible.name: qsTranslate("Summary", "Download text")
+                            Accessible.onPressAction: summaryView.chooseFile()
                         }
                     }
                     ManropeText {

@@ -1,8 +1,9 @@
 import QtQuick
+import Kirun.Design
 
 // One ring that grows out from behind the avatar and fades, again and again.
-// Its phase is a pure function of the clock, redrawn on every frame while it
-// exists; the stage does not create it when nothing moves.
+// Its phase is a pure function of the clock, redrawn at the frame clock's
+// pace while it is seen; the stage does not create it when nothing moves.
 Rectangle {
     id: wave
 
@@ -17,8 +18,7 @@ Rectangle {
     scale: 1 + 0.32 * phase
     opacity: 0.45 * (1 - phase)
 
-    FrameAnimation {
-        running: true
-        onTriggered: wave.time = Date.now() / 1000
+    FrameClock {
+        onTicked: wave.time = Date.now() / 1000
     }
 }

@@ -13,20 +13,12 @@
 #include "KirunKit/scheduling/CallsModel.h"
 
 #include <QCoro/QCoroTask>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
 namespace kirun {
 
 namespace {
-
-QString deviceLocaleID()
-{
-    // A session without a language (the "C" locale) reads as US English.
-    const QString name = QLocale::system().name();
-    return name == u"C" ? u"en_US"_s : name;
-}
 
 QVariant optionalText(const std::optional<QString>& text)
 {
@@ -48,11 +40,13 @@ QString timingKind(CallsList::Timing::Kind kind)
 
 QVariantMap lineOf(const UpcomingCall& call, const QDateTime& now, const QTimeZone& zone, const QString& localeID)
 {
-    // The start time is the device's own clock time.
+    // Every word and clock time of the section follows the interface
+    // language: a German interface shows German weekdays and a 24-hour clock
+    // whatever the device's own locale is.
     const CallsList::Timing timing = CallsList::timing(call, now, zone, localeID);
     const QDateTime local = call.startsAt.toTimeZone(zone);
     return { { u"call"_s, callToVariant(call) }, { u"room"_s, call.room },
-        { u"time"_s, DateWords::shortTime(local.date(), local.time(), deviceLocaleID()) }, { u"timing"_s, timing.text },
+        { u"time"_s, DateWords::shortTime(local.date(), local.time(), localeID) }, { u"timing"_s, timing.text },
         { u"timingKind"_s, timingKind(timing.kind) }, { u"canJoin"_s, CallsList::canJoin(call, now) },
         { u"canEdit"_s, CallsList::canEdit(call, now) }, { u"showReply"_s, call.role == u"host" } };
 }
@@ -96,12 +90,33 @@ void CallsScreen::setCalls(QObject* calls)
     auto* model = qobject_cast<CallsModel*>(calls);
     if (model == m_calls)
         return;
-    disconnect(m_callsConnection);
+    for (const QMetaObject::Connection& connection : std::as_const(m_callsConnections))
+        disconnect(connection);
+    m_callsConnections.clear();
     m_calls = model;
-    if (model)
-        m_callsConnection = connect(model, &CallsModel::upcomingChanged, this, &CallsScreen::refresh);
+    if (model) {
+        m_callsConnections = { connect(model, &CallsModel::upcomingChanged, this, &CallsScreen::refresh),
+            connect(model, &CallsModel::loadedChanged, this, &CallsScreen::listStateChanged),
+            connect(model, &CallsModel::loadingChanged, this, &CallsScreen::listStateChanged),
+            connect(model, &CallsModel::errorChanged, this, &CallsScreen::listStateChanged) };
+    }
     Q_EMIT callsChanged();
+    Q_EMIT listStateChanged();
     refresh();
+}
+
+QString CallsScreen::listState() const
+{
+    if (!m_calls || !m_calls->loaded())
+        return u"loading"_s;
+    if (m_calls->failed())
+        return m_calls->loading() ? u"loading"_s : u"failed"_s;
+    return u"ready"_s;
+}
+
+QString CallsScreen::errorText() const
+{
+    return listState() == u"failed" ? m_calls->errorText() : QString();
 }
 
 QObject* CallsScreen::busy() const
@@ -360,7 +375,7 @@ void CallsScreen::refresh()
         Q_EMIT nextChanged();
     }
 
-    const MonthPage page = MonthPage::make(m_month, m_day, calls, clock.now(), zone, deviceLocaleID());
+    const MonthPage page = MonthPage::make(m_month, m_day, calls, clock.now(), zone, interfaceLocaleID());
     QVariantList cells;
     for (const MonthCell& cell : page.cells) {
         cells << QVariantMap { { u"blank"_s, cell.blank }, { u"day"_s, cell.day }, { u"number"_s, cell.number },
@@ -382,7 +397,6 @@ void CallsScreen::refreshWeek()
     const QTimeZone zone = clock.zone();
     const QDateTime now = m_ticker.now();
     const QString localeID = interfaceLocaleID();
-    const QString systemLocale = deviceLocaleID();
 
     QVariantList header;
     for (const FourDays::HeaderCell& cell : FourDays::header(m_day, now, zone, localeID)) {
@@ -406,7 +420,7 @@ void CallsScreen::refreshWeek()
             if (const std::optional<BusyCalendar::DayState> state = m_busy->dayState(day, zone))
                 input.busy = state->blocks;
         }
-        const FourDays::Column column = FourDays::column(day, input, now, zone, systemLocale);
+        const FourDays::Column column = FourDays::column(day, input, now, zone, localeID);
         QVariantList cards;
         for (const FourDays::Card& card : column.cards) {
             cards << QVariantMap { { u"room"_s, card.room }, { u"y"_s, card.y }, { u"height"_s, card.height },
@@ -427,7 +441,7 @@ void CallsScreen::refreshWeek()
         columns << map;
     }
     const QVariantMap week { { u"title"_s, FourDays::rangeTitle(m_day, zone, localeID) }, { u"header"_s, header },
-        { u"hours"_s, FourDays::hourLabels(systemLocale) }, { u"columns"_s, columns },
+        { u"hours"_s, FourDays::hourLabels(localeID) }, { u"columns"_s, columns },
         { u"firstDay"_s, FourDays::firstDay(m_day, zone) } };
     if (week != m_week) {
         m_week = week;

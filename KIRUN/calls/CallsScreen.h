@@ -39,6 +39,11 @@ class CallsScreen : public QObject
     Q_PROPERTY(double hour READ hour CONSTANT)
     Q_PROPERTY(QDateTime now READ now NOTIFY linesChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY linesChanged)
+    // Where the list stands: "loading" (the first load, or a retry after a
+    // failure), "failed" (`errorText` says why) or "ready". A failed load
+    // never reads as an empty list.
+    Q_PROPERTY(QString listState READ listState NOTIFY listStateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY listStateChanged)
     Q_PROPERTY(QVariantList lines READ lines NOTIFY linesChanged)
     Q_PROPERTY(QVariant next READ next NOTIFY nextChanged)
     Q_PROPERTY(QVariantMap monthPage READ monthPage NOTIFY monthPageChanged)
@@ -64,6 +69,8 @@ public:
     QDateTime now() const { return m_ticker.now(); }
     bool empty() const { return m_lines.isEmpty(); }
     const QVariantList& lines() const { return m_lines; }
+    QString listState() const;
+    QString errorText() const;
     const QVariant& next() const { return m_next; }
     const QVariantMap& monthPage() const { return m_monthPage; }
     const QVariantMap& week() const { return m_week; }
@@ -100,6 +107,7 @@ public:
     Q_INVOKABLE void tick() { m_ticker.tick(); }
 
 Q_SIGNALS:
+    void listStateChanged();
     void callsChanged();
     void busyChanged();
     void peopleChanged();
@@ -124,7 +132,7 @@ private:
     QPointer<CallsModel> m_calls;
     QPointer<BusyCalendar> m_busy;
     QPointer<PeopleModel> m_people;
-    QMetaObject::Connection m_callsConnection;
+    QList<QMetaObject::Connection> m_callsConnections;
     QList<QMetaObject::Connection> m_busyConnections;
     MinuteTicker m_ticker;
     QDateTime m_day;

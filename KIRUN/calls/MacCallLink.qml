@@ -52,6 +52,8 @@ Column {
             T.AbstractButton {
                 id: copyButton
                 objectName: "copyLinkButton"
+                Accessible.onPressAction: if (copyButton.enabled) copyButton.clicked()
+                Accessible.name: copyLabel.text
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: copyLabel.implicitWidth + 24
                 implicitHeight: 28
@@ -77,6 +79,7 @@ Column {
             T.AbstractButton {
                 id: share
                 objectName: "shareLinkButton"
+                Accessible.onPressAction: if (share.enabled) share.clicked()
                 anchors.verticalCenter: parent.verticalCenter
                 visible: CallsTools.isWebAddress(panel.url)
                 implicitWidth: 28

@@ -12,6 +12,7 @@ T.AbstractButton {
     property var present: null
 
     objectName: "callLinkButton"
+    Accessible.onPressAction: if (button.enabled) button.clicked()
     implicitWidth: 28
     implicitHeight: 28
     hoverEnabled: true

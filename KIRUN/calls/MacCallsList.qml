@@ -75,9 +75,12 @@ Item {
                 MacUpcoming {
                     width: parent.width
                     lines: list.screen ? list.screen.lines : []
+                    listState: list.screen ? list.screen.listState : "loading"
+                    errorText: list.screen ? list.screen.errorText : ""
                     presentLink: list.presentLink
                     onJoin: call => list.join(call)
                     onEdit: call => list.open(call)
+                    onRetry: list.screen.load()
                 }
             }
         }

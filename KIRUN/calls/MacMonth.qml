@@ -56,6 +56,7 @@ MacCard {
                     id: pager
                     required property var modelData
                     objectName: modelData.step < 0 ? "previousMonth" : "nextMonth"
+                    Accessible.onPressAction: if (pager.enabled) pager.clicked()
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 36
                     implicitHeight: 36
@@ -83,6 +84,24 @@ MacCard {
             columns: 7
             rowSpacing: 2
             readonly property real cell: width / 7
+            // Some locales' short weekday names are whole words (Arabic
+            // "الثلاثاء"): the row shrinks all seven alike until the widest
+            // fits its cell with a little air, rather than let them run
+            // into each other.
+            readonly property real weekdayScale: {
+                const names = month.page ? month.page.weekdays : []
+                let widest = 0
+                for (const name of names)
+                    widest = Math.max(widest, weekdayMetrics.advanceWidth(name))
+                return widest > 0 ? Math.min(1, (cell - 6) / widest) : 1
+            }
+
+            FontMetrics {
+                id: weekdayMetrics
+                font.family: "Manrope"
+                font.pixelSize: Design.manropeSize(12, Font.DemiBold)
+                font.weight: Font.DemiBold
+            }
 
             function focusDay(from: Item, step: int) {
                 let at = 0
@@ -97,6 +116,7 @@ MacCard {
                 model: month.page ? month.page.weekdays : []
                 ManropeText {
                     required property var modelData
+                    objectName: "monthWeekday"
                     width: grid.cell
                     topPadding: 2
                     bottomPadding: 2
@@ -104,6 +124,7 @@ MacCard {
                     text: modelData
                     size: 12
                     weight: Font.DemiBold
+                    font.pixelSize: Math.max(7, Math.floor(Design.manropeSize(12, Font.DemiBold) * grid.weekdayScale))
                     color: MacTheme.muted
                 }
             }
@@ -119,6 +140,7 @@ MacCard {
                     T.AbstractButton {
                         id: dayButton
                         objectName: "monthDay"
+                        Accessible.onPressAction: if (enabled) clicked()
                         visible: !slot.modelData.blank
                         anchors.centerIn: parent
                         width: 40

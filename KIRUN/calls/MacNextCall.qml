@@ -93,6 +93,7 @@ Rectangle {
             T.AbstractButton {
                 id: linkButton
                 objectName: "nextCallLink"
+                Accessible.onPressAction: if (linkButton.enabled) linkButton.clicked()
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: linkLabel.implicitWidth + 28
                 implicitHeight: 34

@@ -35,6 +35,7 @@ Item {
         T.AbstractButton {
             id: close
             objectName: "planWindowClose"
+            Accessible.onPressAction: if (close.enabled) close.clicked()
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 26
             implicitHeight: 26

@@ -165,6 +165,8 @@ Item {
             T.AbstractButton {
                 id: sendButton
                 objectName: "sendInvitation"
+                Accessible.onPressAction: if (enabled) clicked()
+                Accessible.name: qsTranslate("Default", "Send invitation")
                 visible: scheduled.texts.canShare
                 implicitWidth: sendLabel.implicitWidth + 32
                 implicitHeight: 36
@@ -201,6 +203,8 @@ Item {
             T.AbstractButton {
                 id: copyButton
                 objectName: "copyButton"
+                Accessible.onPressAction: if (enabled) clicked()
+                Accessible.name: copyLabel.text
                 implicitWidth: copyLabel.implicitWidth + 32
                 implicitHeight: 36
                 contentItem: Item {}
@@ -247,6 +251,8 @@ Item {
         T.AbstractButton {
             id: done
             objectName: "doneButton"
+            Accessible.onPressAction: if (done.enabled) done.clicked()
+            Accessible.name: doneLabel.text
             anchors.horizontalCenter: parent.horizontalCenter
             implicitWidth: doneLabel.implicitWidth + 24
             implicitHeight: 30

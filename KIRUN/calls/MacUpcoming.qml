@@ -9,19 +9,37 @@ import Kirun.Design
 // the date), one line each: the start time, the name line, the timing line,
 // the link button and, once the room lets people in, "Join". A click on the
 // line of a hosted call that has not started asks to edit it. `lines` come
-// from CallsScreen and change at every minute boundary.
+// from CallsScreen and change at every minute boundary. Until the list has
+// loaded it shows a spinner, after a failed load the failure and "Try again".
 Column {
     id: upcoming
 
     property var lines: []
     property var presentLink: null
+    // "loading", "failed" (with `errorText`) or "ready": only a list that
+    // loaded says it has no calls.
+    property string listState: "ready"
+    property string errorText: ""
 
     signal join(var call)
     signal edit(var call)
+    signal retry
 
+    ActivityIndicator {
+        objectName: "upcomingLoading"
+        visible: upcoming.listState === "loading" && upcoming.lines.length === 0
+        color: MacTheme.muted
+    }
+    ErrorNote {
+        objectName: "upcomingLoadError"
+        visible: upcoming.listState === "failed"
+        width: upcoming.width
+        text: upcoming.errorText
+        onRetry: upcoming.retry()
+    }
     ManropeText {
         objectName: "noCalls"
-        visible: upcoming.lines.length === 0
+        visible: upcoming.listState === "ready" && upcoming.lines.length === 0
         width: upcoming.width
         topPadding: 2
         text: qsTranslate("Default", "No calls planned yet.")
@@ -44,6 +62,8 @@ Column {
             // the x of its children, only their own text reads right to left.
             ManropeText {
                 objectName: "dayHeading"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 visible: entry.line.heading !== ""
                 width: entry.width
                 topPadding: entry.line.firstHeading ? 4 : 14
@@ -57,6 +77,12 @@ Column {
 
             Item {
                 objectName: "upcomingLine"
+                // Read as one row: the time and who; pressed, it opens the
+                // call for a change as a click does.
+                Accessible.role: Accessible.ListItem
+                Accessible.name: entry.line.time + " " + lineName.text
+                Accessible.onPressAction: if (entry.line.canEdit)
+                    upcoming.edit(entry.line.call)
                 property string room: entry.line.room
                 width: parent.width
                 height: row.implicitHeight + 24
@@ -100,6 +126,7 @@ Column {
                             width: parent.width
                             spacing: 4
                             ManropeText {
+                                id: lineName
                                 objectName: "lineName"
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, nameRow.width - (langMark.visible ? langMark.width + 4 : 0)

@@ -81,6 +81,7 @@ Item {
                     id: pager
                     required property var modelData
                     objectName: modelData.step < 0 ? "previousDays" : "nextDays"
+                    Accessible.onPressAction: if (pager.enabled) pager.clicked()
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: 30
                     implicitHeight: 30
@@ -101,6 +102,8 @@ Item {
             T.AbstractButton {
                 id: todayButton
                 objectName: "todayButton"
+                Accessible.onPressAction: if (todayButton.enabled) todayButton.clicked()
+                Accessible.name: todayLabel.text
                 anchors.verticalCenter: parent.verticalCenter
                 implicitWidth: todayLabel.implicitWidth + 24
                 implicitHeight: 30
@@ -249,6 +252,18 @@ Item {
                 }
             }
         }
+    }
+
+    // A failed load of the planned calls says why over the grid, whose
+    // columns would otherwise read as free days.
+    ErrorNote {
+        objectName: "weekLoadError"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8 + header.height + dayHeader.height + 36
+        width: Math.min(week.width - 48, 520)
+        visible: week.screen !== null && week.screen.listState === "failed"
+        text: week.screen ? week.screen.errorText : ""
+        onRetry: week.screen.load()
     }
 
     // The first position: the hour before now when today is shown, else 8.

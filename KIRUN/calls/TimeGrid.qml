@@ -76,6 +76,7 @@ Item {
                             required property int index
                             readonly property var cell: timeGrid.cells[hourRow.index * 4 + index]
                             objectName: "timeCell"
+                            Accessible.onPressAction: if (cellButton.enabled) cellButton.clicked()
                             width: (rows.width - 12) / 4
                             height: 30
                             enabled: !cell.past

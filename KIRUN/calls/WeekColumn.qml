@@ -78,6 +78,8 @@ Item {
             id: card
             required property var modelData
             objectName: "callCard"
+            Accessible.onPressAction: if (card.enabled) card.clicked()
+            Accessible.name: card.modelData.time + " " + card.modelData.name
             property string room: modelData.room
             x: dayColumn.leading(3, width)
             y: modelData.y

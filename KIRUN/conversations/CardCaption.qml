@@ -9,4 +9,5 @@ ManropeText {
     weight: Font.DemiBold
     color: Theme.muted
     Accessible.role: Accessible.Heading
+    Accessible.name: text
 }

@@ -31,6 +31,7 @@ ColumnLayout {
             color: MacTheme.ink
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         MacRoundButton {
             objectName: "scheduleCall"
@@ -144,6 +145,13 @@ ColumnLayout {
                 width: parent.width
                 visible: column.section.people !== null && column.section.query === ""
                 section: column.section
+            }
+            ErrorNote {
+                objectName: "peopleLoadError"
+                width: parent.width
+                visible: text !== ""
+                text: column.section.errorText
+                onRetry: column.section.retry()
             }
             ManropeText {
                 objectName: "emptyListText"

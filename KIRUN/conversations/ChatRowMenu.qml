@@ -26,6 +26,7 @@ Menu {
             id: item
             required property int modelData
             objectName: "menuItem-" + modelData
+            Accessible.onPressAction: if (item.enabled) item.clicked()
             text: {
                 switch (modelData) {
                 case ConversationsSection.Archive:

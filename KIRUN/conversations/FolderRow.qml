@@ -7,6 +7,7 @@ import Kirun.Design
 // count in a grey capsule when there is one (-1: none).
 AbstractButton {
     id: row
+    Accessible.onPressAction: if (row.enabled) row.clicked()
 
     property string symbol
     property string title

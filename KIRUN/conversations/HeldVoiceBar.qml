@@ -64,6 +64,7 @@ Rectangle {
             }
             Accessible.role: Accessible.Button
             Accessible.name: qsTranslate("People", "Record again")
+            Accessible.onPressAction: bar.recordAgain()
         }
         SymbolIcon {
             objectName: "heldDelete"
@@ -76,6 +77,9 @@ Rectangle {
             }
             Accessible.role: Accessible.Button
             Accessible.name: qsTranslate("Default", "Delete recording")
+            // A symbol is left out of the tree unless it is the control.
+            Accessible.ignored: false
+            Accessible.onPressAction: bar.deleted()
         }
         InkCircleButton {
             objectName: "heldSend"

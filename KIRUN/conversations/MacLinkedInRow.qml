@@ -6,6 +6,7 @@ import Kirun.Design
 // The entry to the user's imported LinkedIn contacts.
 AbstractButton {
     id: row
+    Accessible.onPressAction: if (row.enabled) row.clicked()
 
     property bool chosen: false
 

@@ -7,6 +7,7 @@ import Kirun.Design
 // capsule. It highlights only while chosen, never on hover.
 AbstractButton {
     id: row
+    Accessible.onPressAction: if (row.enabled) row.clicked()
 
     property int count: 0
     property bool chosen: false

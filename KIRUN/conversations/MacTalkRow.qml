@@ -31,6 +31,7 @@ AbstractButton {
     signal menuAsked(real x, real y)
 
     objectName: "talkRow-" + chatKey
+    Accessible.onPressAction: if (row.enabled) row.clicked()
     hoverEnabled: true
     padding: 10
     Accessible.name: title

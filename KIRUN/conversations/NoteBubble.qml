@@ -43,6 +43,8 @@ Item {
             spacing: 3
             ManropeText {
                 objectName: "noteText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.maximumWidth: bubble.maxWidth - 24
                 text: bubble.kind === "call"
@@ -56,6 +58,8 @@ Item {
             }
             ManropeText {
                 objectName: "secondLine"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 visible: bubble.kind !== "call" && bubble.secondLine !== ""
                 Layout.fillWidth: true
                 Layout.maximumWidth: bubble.maxWidth - 24
@@ -66,6 +70,8 @@ Item {
             }
             ManropeText {
                 objectName: "editedMark"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 visible: bubble.kind !== "call" && bubble.edited
                 text: qsTranslate("People", "edited")
                 size: 11
@@ -74,6 +80,9 @@ Item {
             }
             ManropeText {
                 objectName: "joinCall"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: bubble.joined()
                 visible: bubble.kind === "call" && !bubble.mine && bubble.offersJoin
                 text: qsTranslate("Default", "Join")
                 size: 14

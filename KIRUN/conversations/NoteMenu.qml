@@ -22,6 +22,9 @@ Menu {
         delegate: MenuItem {
             required property int modelData
             objectName: "noteMenu-" + modelData
+            Accessible.onPressAction: if (enabled) clicked()
+            // The divider is a line, not a choice.
+            Accessible.ignored: modelData === NoteMenuItem.Divider
             text: {
                 switch (modelData) {
                 case NoteMenuItem.Copy:

@@ -51,6 +51,7 @@ ColumnLayout {
         reveal: row.reveal
         slides: row.mine
         timeText: row.timeText
+        Accessible.name: row.text
 
         NoteBubble {
             width: parent.width

@@ -54,6 +54,8 @@ ColumnLayout {
             TextArea {
                 id: field
                 objectName: "composerField"
+                // No label shows: the prompt in the empty field says what it is for.
+                Accessible.name: composer.chat.placeholder
                 visible: !composer.recording
                 x: 22
                 anchors.verticalCenter: parent.verticalCenter

@@ -72,6 +72,7 @@ Rectangle {
             delegate: MenuItem {
                 required property string modelData
                 objectName: "header-" + modelData
+                Accessible.onPressAction: if (enabled) clicked()
                 text: {
                     switch (modelData) {
                     case "archive":

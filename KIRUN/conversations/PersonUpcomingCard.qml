@@ -87,11 +87,13 @@ Rectangle {
         id: shareMenu
         MenuItem {
             objectName: "cardAgainCopy"
+            Accessible.onPressAction: if (enabled) clicked()
             text: qsTranslate("Default", "Copy link")
             onTriggered: ShareActions.copy(card.face.url ?? "")
         }
         MenuItem {
             objectName: "cardAgainEmail"
+            Accessible.onPressAction: if (enabled) clicked()
             text: qsTranslate("Default", "Send by e-mail")
             onTriggered: ShareActions.email(card.face.url ?? "")
         }

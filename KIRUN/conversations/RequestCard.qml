@@ -29,6 +29,8 @@ GlassSurface {
         spacing: 12
 
         AbstractButton {
+            Accessible.onPressAction: if (enabled) clicked()
+            Accessible.name: card.card.name
             Layout.fillWidth: true
             onClicked: card.answered()
             contentItem: RowLayout {
@@ -117,6 +119,8 @@ GlassSurface {
         }
         AbstractButton {
             objectName: "blockRequest"
+            Accessible.onPressAction: if (enabled) clicked()
+            Accessible.name: qsTranslate("Default", "Block")
             Layout.alignment: Qt.AlignHCenter
             onClicked: card.blockAsked()
             contentItem: Row {

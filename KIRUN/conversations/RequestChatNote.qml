@@ -45,6 +45,8 @@ Rectangle {
         }
         AbstractButton {
             objectName: "declineRequest"
+            Accessible.onPressAction: if (enabled) clicked()
+            Accessible.name: qsTranslate("Default", "Decline")
             visible: note.incoming && note.canDecline
             contentItem: ManropeText {
                 text: qsTranslate("Default", "Decline")

@@ -34,6 +34,7 @@ Item {
         opacity: TimelineMath.labelOpacity(row.reveal)
         Accessible.ignored: true
     }
-    Accessible.role: Accessible.StaticText
+    // A row of the timeline: its note texts inside, its time told after them.
+    Accessible.role: Accessible.ListItem
     Accessible.description: timeText
 }

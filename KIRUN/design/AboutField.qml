@@ -100,6 +100,7 @@ Column {
             width: 44
             height: 44
             Accessible.name: qsTranslate("Default", "Bold")
+            Accessible.onPressAction: boldButton.clicked()
             focusPolicy: Qt.NoFocus // keep the editor's selection and focus
             onClicked: about.toggleBold()
 

@@ -7,6 +7,8 @@ import QtQuick.Templates as T
 // high, a little lighter while pressed.
 T.Button {
     id: control
+    // A screen reader's Press does what a click does.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     // A name of the symbol table, or empty for the label alone.
     property string symbol

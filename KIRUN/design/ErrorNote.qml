@@ -38,6 +38,8 @@ Item {
         }
         ManropeText {
             text: note.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             size: 13
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -49,6 +51,9 @@ Item {
         }
         T.AbstractButton {
             id: retryButton
+            objectName: "retryButton"
+            Accessible.name: label.text
+            Accessible.onPressAction: retryButton.clicked()
             Layout.alignment: Qt.AlignVCenter
             implicitWidth: label.implicitWidth + 16
             implicitHeight: Math.max(28, label.implicitHeight + 8)

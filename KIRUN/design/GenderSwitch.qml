@@ -81,6 +81,9 @@ Item {
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: label.text
                     Accessible.checked: selected
+                    Accessible.onPressAction: segment.clicked()
+                    // A button resets its accessible checked state as it completes: bind it again after.
+                    Component.onCompleted: Accessible.checked = Qt.binding(() => segment.selected)
                     contentItem: Item {}
 
                     ManropeText {

@@ -7,6 +7,8 @@ import QtQuick.Layouts
 // slightly shrinking while pressed.
 T.Button {
     id: control
+    // A screen reader's Press does what a click does.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(50, implicitContentHeight + topPadding + bottomPadding)

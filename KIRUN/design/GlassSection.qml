@@ -22,7 +22,7 @@ Column {
             anchors.left: parent.left
             anchors.right: hint.left
             anchors.rightMargin: 8
-            text: qsTranslate("Default", section.title).toUpperCase()
+            text: Interface.upper(qsTranslate("Default", section.title))
             size: 12
             weight: Font.DemiBold
             tracking: 1

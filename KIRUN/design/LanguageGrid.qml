@@ -40,6 +40,9 @@ GridLayout {
             Accessible.role: Accessible.RadioButton
             Accessible.name: modelData.native
             Accessible.checked: selected
+            Accessible.onPressAction: cell.clicked()
+            // A button resets its accessible checked state as it completes: bind it again after.
+            Component.onCompleted: Accessible.checked = Qt.binding(() => cell.selected)
             onClicked: grid.picked(modelData.code)
 
             background: Item {

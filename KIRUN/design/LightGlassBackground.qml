@@ -4,7 +4,7 @@ import QtQuick.Shapes
 
 // The backdrop of the light full-window screens: white, with one soft glow
 // that drifts across the window and changes colour (at most 15 redraws a
-// second). When the desktop asks for reduced motion the glow stands still and
+// second, none while the window is not seen). When the desktop asks for reduced motion the glow stands still and
 // no timer runs.
 Item {
     id: background
@@ -47,10 +47,9 @@ Item {
         }
     }
 
-    Timer {
-        interval: 1000 / 15
-        repeat: true
-        running: !background.reduceMotion && background.visible
-        onTriggered: background.time = Design.secondsSinceReference()
+    FrameClock {
+        framesPerSecond: 15
+        running: !background.reduceMotion
+        onTicked: background.time = Design.secondsSinceReference()
     }
 }

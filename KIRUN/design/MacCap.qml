@@ -14,12 +14,14 @@ RowLayout {
     Layout.fillWidth: true
 
     ManropeText {
-        text: cap.title.toUpperCase()
+        text: Interface.upper(cap.title)
         size: 11
         weight: Font.Medium
         tracking: 0.6
         color: MacTheme.muted
         Accessible.role: Accessible.Heading
+        // The title as written: capitals would be spelled out.
+        Accessible.name: cap.title
     }
     Item {
         Layout.fillWidth: true

@@ -96,6 +96,9 @@ Item {
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: title.text
                 Accessible.checked: selected
+                Accessible.onPressAction: item.clicked()
+                // A button resets its accessible checked state as it completes: bind it again after.
+                Component.onCompleted: Accessible.checked = Qt.binding(() => item.selected)
 
                 contentItem: Item {}
                 Keys.onLeftPressed: event => glassSwitch.pickBeside(index, event.key)

@@ -7,6 +7,8 @@ import QtQuick.Layouts
 // filled or a white ghost with a grey border, regular (44) or small (34).
 T.Button {
     id: control
+    // A screen reader's Press does what a click does.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     property bool ghost: false
     property bool small: false

@@ -7,6 +7,8 @@ import QtQuick.Templates as T
 // screen readers and shown as a tooltip-free accessible name only.
 T.Button {
     id: control
+    // A screen reader's Press does what a click does.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     property string symbol
     property string label

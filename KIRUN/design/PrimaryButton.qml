@@ -7,6 +7,8 @@ import QtQuick.Layouts
 // space it is given, at least 40 points high.
 T.Button {
     id: control
+    // A screen reader's Press does what a click does.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)

@@ -57,6 +57,9 @@ Item {
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: qsTranslate("Default", "Voice %1, listen").arg(name.text)
                 Accessible.checked: selected
+                Accessible.onPressAction: voiceItem.clicked()
+                // A button resets its accessible checked state as it completes: bind it again after.
+                Component.onCompleted: Accessible.checked = Qt.binding(() => voiceItem.selected)
 
                 background: Rectangle {
                     radius: 16

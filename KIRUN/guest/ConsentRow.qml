@@ -29,6 +29,9 @@ Row {
         Accessible.name: qsTranslate("Guest", "I accept the terms of use and the privacy policy")
         Accessible.description: consent.accepted ? qsTranslate("Guest", "Checked") : qsTranslate("Guest", "Not checked")
         Accessible.checked: consent.accepted
+        Accessible.checkable: true
+        Accessible.onPressAction: consent.accepted = !consent.accepted
+        Accessible.onToggleAction: consent.accepted = !consent.accepted
 
         SymbolIcon {
             objectName: "consentSymbol"

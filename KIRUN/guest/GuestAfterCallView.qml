@@ -79,6 +79,8 @@ Item {
                 Item { Layout.fillWidth: true }
                 AbstractButton {
                     objectName: "afterCallClose"
+                    Accessible.onPressAction: if (enabled) clicked()
+                    Accessible.name: qsTranslate("Guest", "Close")
                     Layout.minimumHeight: 44
                     onClicked: view.close()
                     contentItem: ManropeText {

@@ -20,7 +20,7 @@ TextField {
     echoMode: secret ? TextInput.Password : TextInput.Normal
     placeholderText: placeholder
     placeholderTextColor: Qt.rgba(1, 1, 1, 0.4)
-    Accessible.name: placeholder
+    Accessible.name: field.placeholder
     color: "white"
     font: Design.manrope(16, Font.DemiBold)
     onTextEdited: field.edited(text)

@@ -68,6 +68,8 @@ Item {
                 Layout.fillWidth: true
                 AbstractButton {
                     objectName: "joinCancel"
+                    Accessible.onPressAction: if (enabled) clicked()
+                    Accessible.name: qsTranslate("Guest", "Cancel")
                     Layout.minimumHeight: 44
                     onClicked: form.close()
                     contentItem: ManropeText {
@@ -142,6 +144,9 @@ Item {
             }
             AbstractButton {
                 objectName: "joinSignIn"
+                Accessible.onPressAction: if (enabled) clicked()
+                Accessible.name: qsTranslate("Guest", "Sign in")
+                Accessible.description: qsTranslate("Guest", "Have an KIRUN account?")
                 Layout.minimumHeight: 32
                 onClicked: AppModel.chooseSignIn()
                 contentItem: Row {
@@ -186,6 +191,7 @@ Item {
                         required property language modelData
                         readonly property bool selected: cell.modelData.code === form.model.lang
                         objectName: "language_" + cell.modelData.code
+                        Accessible.onPressAction: if (cell.enabled) cell.clicked()
                         Layout.fillWidth: true
                         Layout.preferredWidth: 10
                         Layout.minimumHeight: 40
@@ -290,6 +296,7 @@ Item {
                             required property var modelData
                             readonly property bool selected: tile.modelData.id === form.model.voice
                             objectName: "voice_" + tile.modelData.id
+                            Accessible.onPressAction: if (tile.enabled) tile.clicked()
                             Layout.fillWidth: true
                             Layout.preferredWidth: 10
                             topPadding: 8
@@ -376,6 +383,9 @@ Item {
                     }
                     Switch {
                         objectName: "joinKeep"
+                        Accessible.name: qsTranslate("Guest", "Allow %1 to keep the text of this conversation").arg(form.hostText)
+                        Accessible.onPressAction: if (enabled) { toggle(); clicked() }
+                        Accessible.onToggleAction: if (enabled) { toggle(); clicked() }
                         checked: form.model.allowKeeping
                         onToggled: form.model.allowKeeping = checked
                     }

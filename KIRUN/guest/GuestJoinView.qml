@@ -75,6 +75,7 @@ Item {
             }
             AbstractButton {
                 objectName: "guestOfflineCancel"
+                Accessible.onPressAction: if (enabled) clicked()
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 44
                 onClicked: view.close()

@@ -5,6 +5,7 @@ import Kirun.Design
 // One answer of the invitee: a capsule, dark while it is the answer on record.
 AbstractButton {
     id: choice
+    Accessible.onPressAction: if (choice.enabled) choice.clicked()
 
     property bool selected: false
 

@@ -60,6 +60,8 @@ Column {
             AbstractButton {
                 id: linkedIn
                 objectName: "signUpLinkedIn"
+                Accessible.onPressAction: if (linkedIn.enabled) linkedIn.clicked()
+                Accessible.name: qsTranslate("Guest", "Continue with LinkedIn")
                 width: parent.width
                 height: 56
                 leftPadding: 12
@@ -107,6 +109,8 @@ Column {
                 AbstractButton {
                     id: apple
                     objectName: "signUpApple"
+                    Accessible.onPressAction: if (apple.enabled) apple.clicked()
+                    Accessible.name: qsTranslate("Guest", "Sign in with Apple")
                     width: (parent.width - 10) / 2
                     height: 48
                     leftPadding: 10
@@ -140,6 +144,7 @@ Column {
                 AbstractButton {
                     id: google
                     objectName: "signUpGoogle"
+                    Accessible.onPressAction: if (google.enabled) google.clicked()
                     width: (parent.width - 10) / 2
                     height: 48
                     leftPadding: 10

@@ -95,6 +95,7 @@ Item {
                 Item { Layout.fillWidth: true }
                 AbstractButton {
                     objectName: "waitingClose"
+                    Accessible.onPressAction: if (enabled) clicked()
                     implicitWidth: 44
                     implicitHeight: 44
                     Accessible.name: qsTranslate("Guest", "Close")
@@ -127,6 +128,7 @@ Item {
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 ManropeText {
                     objectName: "waitingSubtitle"
@@ -266,6 +268,7 @@ Item {
                         delegate: ItemDelegate {
                             required property language modelData
                             objectName: "waitingLanguage_" + modelData.code
+                            Accessible.onPressAction: if (enabled) clicked()
                             width: ListView.view.width
                             text: modelData.native
                             highlighted: ListView.isCurrentItem
@@ -303,6 +306,8 @@ Item {
 
             AbstractButton {
                 objectName: "waitingCalendar"
+                Accessible.onPressAction: if (enabled) clicked()
+                Accessible.name: qsTranslate("Guest", "Add to calendar")
                 Layout.alignment: Qt.AlignHCenter
                 Layout.minimumHeight: 44
                 onClicked: GuestText.openCalendar(view.model.roomID, view.model.waitLanguage)

@@ -9,6 +9,7 @@ import Kirun.History
 // and the first words of its transcript. The whole row is the click target.
 AbstractButton {
     id: row
+    Accessible.onPressAction: if (row.enabled) row.clicked()
 
     // The saved call the row shows.
     property savedCall call

@@ -62,6 +62,7 @@ Rectangle {
     T.AbstractButton {
         id: clear
         objectName: "clearSearch"
+        Accessible.onPressAction: if (clear.enabled) clear.clicked()
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter

@@ -96,6 +96,7 @@ ColumnLayout {
             AbstractButton {
                 id: showAll
                 objectName: "showAllCalls"
+                Accessible.onPressAction: if (showAll.enabled) showAll.clicked()
                 visible: !root.showsAll
                 width: parent.width
                 implicitHeight: Math.max(44, implicitContentHeight)

@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>التخزين الآمن مقفل أو غير متاح. افتح سلسلة المفاتيح وحاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>تعذّرت قراءة ردّ الخدمة. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>انقطع الاتصال قبل أن تردّ الخدمة: ربما لم يتم ذلك.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>Der sichere Speicher ist gesperrt oder nicht verfügbar. Entsperre deinen Schlüsselbund und versuche es erneut.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>Die Antwort des Dienstes konnte nicht gelesen werden. Bitte versuche es später erneut.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>Die Verbindung brach ab, bevor der Dienst antwortete: Das ist vielleicht nicht geschehen.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

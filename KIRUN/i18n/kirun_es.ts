@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>El almacenamiento seguro está bloqueado o no disponible. Desbloquea tu llavero e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>No se pudo leer la respuesta del servicio. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>Se perdió la conexión antes de que el servicio respondiera: puede que no se haya hecho.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

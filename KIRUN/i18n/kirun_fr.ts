@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>Le stockage sécurisé est verrouillé ou indisponible. Déverrouillez votre trousseau et réessayez.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>La réponse du service n’a pas pu être lue. Réessaie plus tard.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>La connexion a été perdue avant la réponse du service : ce n’est peut-être pas fait.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>L’archivio sicuro è bloccato o non disponibile. Sblocca il portachiavi e riprova.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>Non è stato possibile leggere la risposta del servizio. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>La connessione si è interrotta prima della risposta del servizio: potrebbe non essere stato fatto.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>セキュリティ保護されたストレージがロックされているか利用できません。キーリングのロックを解除して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>サービスの応答を読み取れませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>サービスが応答する前に接続が切れました。実行されていない可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

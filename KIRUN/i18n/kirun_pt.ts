@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>O armazenamento seguro está bloqueado ou indisponível. Desbloqueie seu chaveiro e tente novamente.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>Não foi possível ler a resposta do serviço. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>A conexão caiu antes da resposta do serviço: isto pode não ter sido feito.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

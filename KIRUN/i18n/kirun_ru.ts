@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>Защищённое хранилище заблокировано или недоступно. Разблокируйте связку ключей и попробуйте снова.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>Не удалось прочитать ответ сервиса. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>Соединение прервалось до ответа сервиса: возможно, это не выполнено.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

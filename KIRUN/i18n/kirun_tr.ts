@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>Güvenli depolama kilitli veya kullanılamıyor. Anahtar zincirinizin kilidini açıp tekrar deneyin.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>Hizmetin yanıtı okunamadı. Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>Hizmet yanıt vermeden bağlantı koptu: bu yapılmamış olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

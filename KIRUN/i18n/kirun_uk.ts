@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>Захищене сховище заблоковане або недоступне. Розблокуйте в’язку ключів і спробуйте ще раз.</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>Не вдалося прочитати відповідь сервісу. Спробуйте пізніше.</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>З’єднання обірвалося до відповіді сервісу: можливо, це не виконано.</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

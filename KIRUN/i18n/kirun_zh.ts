@@ -15,6 +15,14 @@
         <source>The secure storage is locked or unavailable. Unlock your keyring and try again.</source>
         <translation>安全存储已锁定或不可用。请解锁密钥环后重试。</translation>
     </message>
+    <message>
+        <source>The service's answer could not be read. Please try again later.</source>
+        <translation>无法读取服务的回复。请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The connection was lost before the service answered: this may not have been done.</source>
+        <translation>服务回复前连接已断开：此操作可能未完成。</translation>
+    </message>
 </context>
 <context>
     <name>CallModel</name>

@@ -6,6 +6,7 @@ import Kirun.Design
 // white capsule, 36 high.
 T.AbstractButton {
     id: pill
+    Accessible.onPressAction: if (pill.enabled) pill.clicked()
 
     property string symbol
 

@@ -83,6 +83,7 @@ Item {
         T.AbstractButton {
             id: writeButton
             objectName: "writeButton"
+            Accessible.onPressAction: if (writeButton.enabled) writeButton.clicked()
             visible: row.onKirun
             text: qsTranslate("LinkedIn", "Write")
             implicitWidth: implicitContentWidth + 28
@@ -106,6 +107,7 @@ Item {
         T.AbstractButton {
             id: inviteButton
             objectName: "inviteButton"
+            Accessible.onPressAction: if (inviteButton.enabled) inviteButton.clicked()
             visible: !row.onKirun && row.inviteLink !== ""
             text: qsTranslate("LinkedIn", "Invite")
             implicitWidth: implicitContentWidth + 28

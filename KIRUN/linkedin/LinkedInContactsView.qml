@@ -96,6 +96,7 @@ Item {
                     color: Theme.ink
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
                 ManropeText {
                     Layout.fillWidth: true
@@ -181,6 +182,7 @@ Item {
                 AbstractButton {
                     id: trash
                     objectName: "deleteAll"
+                    Accessible.onPressAction: if (trash.enabled) trash.clicked()
                     implicitWidth: 36
                     implicitHeight: 36
                     enabled: view.model !== null && !view.model.busy
@@ -213,8 +215,8 @@ Item {
             horizontalAlignment: Text.AlignLeft
             topPadding: section === "kirun" ? 20 : 28
             bottomPadding: 4
-            text: section === "kirun" ? qsTranslate("LinkedIn", "Already on KIRUN").toUpperCase()
-                                      : qsTranslate("LinkedIn", "Invite to KIRUN").toUpperCase()
+            text: Interface.upper(section === "kirun" ? qsTranslate("LinkedIn", "Already on KIRUN")
+                                                      : qsTranslate("LinkedIn", "Invite to KIRUN"))
             size: 12
             weight: Font.DemiBold
             tracking: 1

@@ -57,6 +57,7 @@ Item {
         TextField {
             id: field
             objectName: "linkCodeField"
+            Accessible.name: qsTranslate("Mac", "Enter the code shown in the browser")
             Layout.fillWidth: true
             placeholderText: "ABCDE-FGHJK" // the shape of a code, the same in every language
             font.family: "monospace"

@@ -6,6 +6,7 @@ import Kirun.Design
 // The dashed row that adds a link or a work.
 AbstractButton {
     id: row
+    Accessible.onPressAction: if (row.enabled) row.clicked()
 
     property string title
 

@@ -30,6 +30,8 @@ RowLayout {
         Layout.preferredHeight: 64
         AbstractButton {
             objectName: "logoButton"
+            Accessible.onPressAction: if (enabled) clicked()
+            Accessible.name: qsTranslate("Default", "Choose a logo")
             anchors.fill: parent
             enabled: header.model.canSave && !picker.busy && !header.uploading
             onClicked: picker.open()
@@ -72,6 +74,7 @@ RowLayout {
         Menu {
             id: logoMenu
             MenuItem {
+                Accessible.onPressAction: if (enabled) clicked()
                 text: qsTranslate("Default", "Remove logo")
                 onTriggered: header.model.requestRemoveLogo()
             }
@@ -83,6 +86,7 @@ RowLayout {
         TextField {
             id: nameField
             objectName: "companyNameField"
+            Accessible.name: qsTranslate("Default", "Company name")
             Layout.fillWidth: true
             leftPadding: 0
             placeholderText: qsTranslate("Default", "Company name")

@@ -12,6 +12,8 @@ AbstractButton {
     readonly property string url: modelData.url
 
     objectName: "languageLink"
+    Accessible.onPressAction: if (link.enabled) link.clicked()
+    Accessible.name: link.label
     height: 28
     leftPadding: 10
     rightPadding: 10

@@ -5,6 +5,7 @@ import Kirun.Design
 // A small symbol button of the nickname field's link actions.
 AbstractButton {
     id: action
+    Accessible.onPressAction: if (action.enabled) action.clicked()
 
     property string symbol
 

@@ -42,6 +42,7 @@ ColumnLayout {
                 onTextEdited: editor.model.setLink(linkRow.index, text)
             }
             AbstractButton {
+                Accessible.onPressAction: if (enabled) clicked()
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 28
                 Accessible.name: qsTranslate("Mac", "Remove")

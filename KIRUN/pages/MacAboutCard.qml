@@ -18,8 +18,8 @@ ColumnLayout {
         Layout.fillWidth: true
         ManropeText {
             objectName: "aboutHeading"
-            text: (card.model.sourceLanguageName !== "" ? card.heading + " · " + card.model.sourceLanguageName
-                                                        : card.heading).toUpperCase()
+            text: Interface.upper(card.model.sourceLanguageName !== "" ? card.heading + " · " + card.model.sourceLanguageName
+                                                                       : card.heading)
             size: 11
             weight: Font.Medium
             tracking: 0.3

@@ -24,6 +24,8 @@ Column {
     TextField {
         id: input
         objectName: "fieldInput"
+        // Named by the label above it; the prompt inside stays its description.
+        Accessible.name: field.label !== "" ? field.label : field.placeholder
         width: field.width
         height: 40
         leftPadding: 12

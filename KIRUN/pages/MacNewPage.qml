@@ -46,6 +46,7 @@ FocusScope {
         TextField {
             id: nameField
             objectName: "companyName"
+            Accessible.name: qsTranslate("Default", "Company name")
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             leftPadding: 14

@@ -53,6 +53,7 @@ ColumnLayout {
             TextField {
                 id: nickField
                 objectName: "nickField"
+                Accessible.name: qsTranslate("Mac", "Nickname")
                 Layout.fillWidth: true
                 leftPadding: 0
                 text: card.model.nick
@@ -86,6 +87,7 @@ ColumnLayout {
             }
             LinkAction {
                 objectName: "shareLink"
+                Accessible.name: qsTranslate("Default", "Share")
                 visible: card.model.linkReady
                 symbol: "square.and.arrow.up"
                 onClicked: share.popup()

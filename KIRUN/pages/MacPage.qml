@@ -64,15 +64,27 @@ Item {
                 }
             }
         }
+        // Until the pages are read a spinner; a failed read says why and
+        // offers "Try again" instead of spinning on.
         Item {
             width: parent.width
             height: 200
-            visible: !section.showsEditor
+            visible: !section.showsEditor && !pageError.visible
             BusyIndicator {
                 objectName: "pageSpinner"
                 anchors.centerIn: parent
                 running: parent.visible
             }
+        }
+        ErrorNote {
+            id: pageError
+            objectName: "pageLoadError"
+            // On the leading side: a scrolling column does not mirror.
+            x: section.LayoutMirroring.enabled ? parent.width - width : 0
+            width: Math.min(parent.width, 520)
+            visible: !section.showsEditor && text !== ""
+            text: section.pages ? section.pages.errorText : ""
+            onRetry: section.pages.retry()
         }
         ManropeText {
             objectName: "pageProblem"
@@ -105,7 +117,7 @@ Item {
         x: 14
         y: 14
         width: parent.width - 28
-        visible: section.pages !== null && section.pages.loaded
+        visible: section.pages !== null && section.pages.loaded && !pageError.visible
         pages: section.pages
         section: pageSection
     }

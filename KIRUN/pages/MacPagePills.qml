@@ -24,6 +24,9 @@ Flow {
             required property MyPageModel page
             readonly property bool selected: pills.pages.current === page
             objectName: "pageTab"
+            Accessible.onPressAction: if (tab.enabled) tab.clicked()
+            Accessible.selected: tab.selected
+            Accessible.name: tab.page.isCompany ? tab.page.name : qsTranslate("Mac", "Personal")
             height: 34
             leftPadding: 5
             rightPadding: 7
@@ -60,6 +63,10 @@ Flow {
 
     AbstractButton {
         objectName: "addPage"
+        Accessible.onPressAction: if (enabled) clicked()
+        // The words without the sign before them.
+        Accessible.name: qsTranslate("Mac", "+ Add page").replace(/^\+\s*/, "")
+        Accessible.description: qsTranslate("Mac", "up to 5 pages")
         visible: pills.pages !== null && pills.pages.canAdd
         height: 34
         leftPadding: 14

@@ -28,6 +28,9 @@ ColumnLayout {
     }
     ManropeText {
         objectName: "pageLink"
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        Accessible.onPressAction: PageTools.open(card.model.link)
         Layout.fillWidth: true
         visible: card.linkShown
         text: card.model.shownLink

@@ -37,6 +37,10 @@ RowLayout {
     Switch {
         id: toggle
         objectName: "toggle"
+        Accessible.onPressAction: if (toggle.enabled) { toggle.toggle(); toggle.clicked() }
+        Accessible.onToggleAction: if (toggle.enabled) { toggle.toggle(); toggle.clicked() }
+        Accessible.name: row.title
+        Accessible.description: row.note
         checked: row.on
         onToggled: row.flipped(checked)
     }

@@ -45,6 +45,7 @@ Flow {
                     color: Theme.ink
                 }
                 AbstractButton {
+                    Accessible.onPressAction: if (enabled) clicked()
                     width: 22
                     height: 22
                     anchors.verticalCenter: parent.verticalCenter
@@ -69,6 +70,7 @@ Flow {
     TextField {
         id: field
         objectName: "tagField"
+        Accessible.name: placeholderText
         visible: draft.fieldShown
         width: 170
         height: 34

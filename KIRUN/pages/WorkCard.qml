@@ -39,6 +39,7 @@ Rectangle {
         AbstractButton {
             id: pictureButton
             objectName: "workPicture"
+            Accessible.onPressAction: if (pictureButton.enabled) pictureButton.clicked()
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 80
             Layout.preferredHeight: 80
@@ -62,6 +63,7 @@ Rectangle {
             Menu {
                 id: pictureMenu
                 MenuItem {
+                    Accessible.onPressAction: if (enabled) clicked()
                     text: qsTranslate("Pages", "Remove picture")
                     onTriggered: card.page.requestRemoveWorkImage(card.localID)
                 }
@@ -108,6 +110,7 @@ Rectangle {
         }
 
         AbstractButton {
+            Accessible.onPressAction: if (enabled) clicked()
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 10
             Layout.preferredWidth: 24

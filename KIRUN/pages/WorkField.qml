@@ -6,6 +6,7 @@ import Kirun.Design
 // its first `max` characters.
 TextField {
     id: field
+    Accessible.name: field.placeholder
 
     property string placeholder
     property int weight: Font.Normal

@@ -6,6 +6,7 @@ import Kirun.Design
 // one) on a faint ink capsule that darkens a little while pressed.
 T.Button {
     id: control
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     property string symbol
 

@@ -73,6 +73,8 @@ Column {
             TextField {
                 id: input
                 objectName: "searchInput"
+                // Named by the form's label above it, not by its prompt.
+                Accessible.name: qsTranslate("Default", "With whom")
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 40
                 background: null
@@ -201,6 +203,7 @@ Column {
             }
             T.AbstractButton {
                 objectName: "removePerson"
+                Accessible.onPressAction: if (enabled) clicked()
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24

@@ -95,6 +95,7 @@ Popup {
             width: parent.width
             T.AbstractButton {
                 objectName: "previousMonth"
+                Accessible.onPressAction: if (enabled) clicked()
                 width: 28
                 height: 28
                 enabled: popup.month > new Date(popup.first.getFullYear(), popup.first.getMonth(), 1)
@@ -115,6 +116,7 @@ Popup {
             }
             T.AbstractButton {
                 objectName: "nextMonth"
+                Accessible.onPressAction: if (enabled) clicked()
                 width: 28
                 height: 28
                 enabled: popup.month < new Date(popup.last.getFullYear(), popup.last.getMonth(), 1)

@@ -6,6 +6,7 @@ import Kirun.Design
 // It takes no focus: the search input keeps it while a row is pressed.
 T.AbstractButton {
     id: row
+    Accessible.onPressAction: if (row.enabled) row.clicked()
 
     property string title
     property string detail

@@ -5,6 +5,7 @@ import Kirun.Design
 // A plain text button of the proposal card: muted and semibold.
 T.AbstractButton {
     id: control
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     implicitWidth: implicitContentWidth
     implicitHeight: 36

@@ -6,6 +6,7 @@ import Kirun.Design
 // (`outline`) white with a thin border.
 T.Button {
     id: control
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     property string symbol
     property bool outline: false

@@ -130,6 +130,7 @@ Item {
                         required property int modelData
                         readonly property bool chosen: proposal.minutes === modelData
                         objectName: "proposalLength"
+                        Accessible.onPressAction: if (chip.enabled) chip.clicked()
                         implicitWidth: implicitContentWidth + 24
                         implicitHeight: 30
                         contentItem: ManropeText {

@@ -19,6 +19,7 @@ Row {
     T.AbstractButton {
         id: dateButton
         objectName: "proposalDate"
+        Accessible.onPressAction: if (dateButton.enabled) dateButton.clicked()
         implicitWidth: implicitContentWidth + 24
         implicitHeight: 32
         contentItem: ManropeText {
@@ -67,6 +68,7 @@ Row {
                 Row {
                     width: parent.width
                     T.AbstractButton {
+                        Accessible.onPressAction: if (enabled) clicked()
                         width: 28
                         height: 28
                         contentItem: SymbolIcon { name: LayoutMirroring.enabled ? "chevron.right" : "chevron.left" }
@@ -83,6 +85,7 @@ Row {
                         weight: Font.DemiBold
                     }
                     T.AbstractButton {
+                        Accessible.onPressAction: if (enabled) clicked()
                         width: 28
                         height: 28
                         contentItem: SymbolIcon { name: LayoutMirroring.enabled ? "chevron.left" : "chevron.right" }

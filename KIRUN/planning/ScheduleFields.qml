@@ -98,6 +98,8 @@ Column {
                         : { later: false, title: qsTranslate("Default", "Now") }
                     readonly property bool selected: plan.later === modelData.later
                     objectName: modelData.later ? "modeLater" : "modeNow"
+                    Accessible.onPressAction: if (option.enabled) option.clicked()
+                    Accessible.name: option.modelData.title
                     width: modeRow.width / 2
                     height: modeRow.height
                     Accessible.selected: selected
@@ -183,6 +185,7 @@ Column {
             }
             TextField {
                 objectName: "theirName"
+                Accessible.name: placeholderText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: plan.editingGuest
                 width: parent.width - 40
@@ -221,6 +224,8 @@ Column {
                     required property int index
                     readonly property var modelData: plan.days[index]
                     objectName: "dayChip"
+                    Accessible.onPressAction: if (chip.enabled) chip.clicked()
+                    Accessible.name: chip.modelData.weekday + " " + chip.modelData.number
                     width: (fields.width - 44 - 8 * 5) / 5
                     height: 46
                     Accessible.selected: modelData.chosen
@@ -261,6 +266,7 @@ Column {
             T.AbstractButton {
                 id: otherDay
                 objectName: "otherDay"
+                Accessible.onPressAction: if (otherDay.enabled) otherDay.clicked()
                 width: 44
                 height: 46
                 Accessible.name: qsTranslate("Default", "Another day")
@@ -324,6 +330,7 @@ Column {
                 T.AbstractButton {
                     id: timeButton
                     objectName: "timeButton"
+                    Accessible.onPressAction: if (timeButton.enabled) timeButton.clicked()
                     anchors.verticalCenter: parent.verticalCenter
                     implicitWidth: implicitContentWidth
                     implicitHeight: 34
@@ -421,6 +428,8 @@ Column {
                     required property int modelData
                     readonly property bool chosen: plan.minutes === modelData
                     objectName: "lengthChip"
+                    Accessible.onPressAction: if (lengthChip.enabled) lengthChip.clicked()
+                    Accessible.name: plan.lengthText(lengthChip.modelData)
                     width: (fields.width - 8 * 3) / 4
                     height: 34
                     Accessible.selected: chosen
@@ -542,6 +551,8 @@ Column {
         T.AbstractButton {
             id: cancelButton
             objectName: "cancelCall"
+            Accessible.onPressAction: if (enabled) clicked()
+            Accessible.name: qsTranslate("Default", "Cancel call")
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             enabled: !plan.sending

@@ -49,6 +49,7 @@ Rectangle {
                 T.AbstractButton {
                     id: closeSheet
                     objectName: "closeSheet"
+                    Accessible.onPressAction: if (closeSheet.enabled) closeSheet.clicked()
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44

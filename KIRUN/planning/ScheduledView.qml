@@ -237,6 +237,8 @@ Rectangle {
         T.Button {
             id: doneButton
             objectName: "scheduledDone"
+            Accessible.onPressAction: if (doneButton.enabled) doneButton.clicked()
+            Accessible.name: qsTranslate("Default", "Done")
             width: parent.width
             implicitHeight: 50
             contentItem: ManropeText {

@@ -14,11 +14,13 @@ Menu {
 
     MenuItem {
         objectName: "shareCopy"
+        Accessible.onPressAction: if (enabled) clicked()
         text: qsTranslate("Default", "Copy")
         onTriggered: ShareActions.copy(menu.shareText)
     }
     MenuItem {
         objectName: "shareEmail"
+        Accessible.onPressAction: if (enabled) clicked()
         text: qsTranslate("Default", "Email…")
         onTriggered: ShareActions.email(menu.shareText)
     }

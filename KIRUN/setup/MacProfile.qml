@@ -93,6 +93,15 @@ Item {
                 size: 12
                 color: Theme.danger
             }
+            MacPill {
+                objectName: "saveTryAgain"
+                visible: settings.saveError !== ""
+                anchors.verticalCenter: title.verticalCenter
+                ghost: true
+                small: true
+                text: qsTranslate("Default", "Try again")
+                onClicked: settings.retrySave()
+            }
         }
         Item { width: 1; height: 16 }
 

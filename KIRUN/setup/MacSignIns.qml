@@ -137,15 +137,25 @@ ColumnLayout {
                         }
                         ManropeText {
                             objectName: "notLinked"
-                            visible: !row.modelData.linked && row.modelData.key !== "linkedin"
+                            visible: row.modelData.known && !row.modelData.linked && row.modelData.key !== "linkedin"
                             Layout.rightMargin: 14
                             text: qsTranslate("Mac", "Not linked")
                             size: 12
                             color: MacTheme.faint
                         }
+                        // The list could not be loaded (offline): no claim
+                        // either way, the reason shows under the list.
+                        ManropeText {
+                            objectName: "linkUnknown"
+                            visible: !row.modelData.known && signIns.problem !== ""
+                            Layout.rightMargin: 14
+                            text: qsTranslate("Mac", "Unknown")
+                            size: 12
+                            color: MacTheme.faint
+                        }
                         CompactInkButton {
                             objectName: "linkLinkedIn"
-                            visible: !row.modelData.linked && row.modelData.key === "linkedin"
+                            visible: row.modelData.known && !row.modelData.linked && row.modelData.key === "linkedin"
                             Layout.rightMargin: 14
                             text: qsTranslate("Mac", "Link")
                             onClicked: signIns.link()

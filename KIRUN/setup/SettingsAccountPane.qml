@@ -64,6 +64,9 @@ ColumnLayout {
             spacing: 6
             ManropeText {
                 text: "<u>" + qsTranslate("Mac", "Terms of use") + "</u>"
+                Accessible.role: Accessible.Link
+                Accessible.name: qsTranslate("Mac", "Terms of use")
+                Accessible.onPressAction: Qt.openUrlExternally(pane.settings.webBase + "/terms")
                 textFormat: Text.StyledText
                 size: 12
                 color: MacTheme.muted
@@ -76,6 +79,9 @@ ColumnLayout {
             ManropeText { text: "·"; size: 12; color: MacTheme.muted }
             ManropeText {
                 text: "<u>" + qsTranslate("Mac", "Privacy policy") + "</u>"
+                Accessible.role: Accessible.Link
+                Accessible.name: qsTranslate("Mac", "Privacy policy")
+                Accessible.onPressAction: Qt.openUrlExternally(pane.settings.webBase + "/privacy")
                 textFormat: Text.StyledText
                 size: 12
                 color: MacTheme.muted

@@ -22,6 +22,8 @@ RowLayout {
         CheckBox {
             id: keep
             objectName: "keepTranscripts"
+            Accessible.onPressAction: if (keep.enabled) { keep.toggle(); keep.clicked() }
+            Accessible.onToggleAction: if (keep.enabled) { keep.toggle(); keep.clicked() }
             Layout.fillWidth: true
             checked: pane.profile.keepTranscripts
             onToggled: pane.profile.keepTranscripts = checked

@@ -176,6 +176,7 @@ Item {
                 AbstractButton {
                     id: editButton
                     objectName: "editNameButton"
+                    Accessible.onPressAction: if (editButton.enabled) editButton.clicked()
                     implicitWidth: 44
                     implicitHeight: 44
                     Accessible.name: view.editingName ? qsTranslate("Default", "Done") : qsTranslate("Default", "Edit name")

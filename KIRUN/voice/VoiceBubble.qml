@@ -67,6 +67,7 @@ Item {
                 AbstractButton {
                     id: play
                     objectName: "voicePlay"
+                    Accessible.onPressAction: if (play.enabled) play.clicked()
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 36
                     Accessible.name: root.playing ? qsTranslate("Default", "Pause")

@@ -28,6 +28,7 @@ Item {
 
         AbstractButton {
             objectName: "recordingDelete"
+            Accessible.onPressAction: if (enabled) clicked()
             visible: root.locked
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34

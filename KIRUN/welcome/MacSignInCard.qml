@@ -185,7 +185,9 @@ Item {
                         Keys.onReturnPressed: toggle()
                         Keys.onEnterPressed: toggle()
                         Accessible.role: Accessible.CheckBox
-                        Accessible.name: consent.text
+                        // The words alone: the shown text carries its links' markup.
+                        Accessible.name: qsTranslate("Default", "I accept the [terms of use](%1) and the [privacy policy](%2)")
+                            .replace(/\[([^\]]*)\]\([^)]*\)/g, "$1")
                         Accessible.checkable: true
                         Accessible.checked: checked
                         Accessible.onPressAction: toggle()

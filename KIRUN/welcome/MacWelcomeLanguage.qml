@@ -50,16 +50,19 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            if (menu.status === Loader.Null)
-                menu.setSource(Qt.resolvedUrl("MacWelcomeLanguageMenu.qml"), {
-                    "button": language
-                });
-            language.menuRequested();
-        }
+        onClicked: language.openMenu()
     }
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: WelcomeLanguageMenu.label(Interface.localeID)
+    Accessible.onPressAction: language.openMenu()
+
+    function openMenu() {
+        if (menu.status === Loader.Null)
+            menu.setSource(Qt.resolvedUrl("MacWelcomeLanguageMenu.qml"), {
+                "button": language
+            });
+        language.menuRequested();
+    }
 
     // Opens the menu under the button.
     signal menuRequested

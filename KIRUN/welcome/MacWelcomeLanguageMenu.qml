@@ -38,6 +38,7 @@ Item {
             model: WelcomeLanguageMenu.languages
             delegate: MenuItem {
                 id: row
+                Accessible.onPressAction: if (row.enabled) row.clicked()
                 required property language modelData
                 text: modelData.native
                 font: Design.manrope(14, Font.Medium)

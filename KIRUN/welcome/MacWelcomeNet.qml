@@ -30,9 +30,12 @@ Item {
         }
     }
 
-    FrameAnimation {
-        running: !net.still && net.visible
-        onTriggered: net.clock = WelcomeNet.clockNow()
+    // 24 frames a second keep the fastest part (the equaliser's 0.8 s
+    // beat) smooth; the clock stops while the window is not seen.
+    FrameClock {
+        running: !net.still
+        framesPerSecond: 24
+        onTicked: net.clock = WelcomeNet.clockNow()
     }
 
     WelcomeNetLines {

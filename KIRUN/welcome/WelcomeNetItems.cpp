@@ -130,13 +130,33 @@ WelcomeNetLines::WelcomeNetLines(QQuickItem* parent)
     setImplicitSize(WelcomeNet::fieldWidth, WelcomeNet::fieldHeight);
 }
 
+std::vector<double> WelcomeNetLines::talkOpacities() const
+{
+    std::vector<double> opacities;
+    opacities.reserve(WelcomeNet::talks.size());
+    for (const auto& talk : WelcomeNet::talks)
+        opacities.push_back(
+            m_still ? WelcomeNet::stillTalkOpacity(talk) : WelcomeNet::talkOpacity(m_clock - talk.start));
+    return opacities;
+}
+
+void WelcomeNetLines::redrawIfMoved()
+{
+    // Most of the loop no talk fades: the lines then stay as drawn.
+    std::vector<double> opacities = talkOpacities();
+    if (opacities == m_drawnOpacities)
+        return;
+    m_drawnOpacities = std::move(opacities);
+    update();
+}
+
 void WelcomeNetLines::setClock(double clock)
 {
     if (m_clock == clock)
         return;
     m_clock = clock;
     Q_EMIT clockChanged();
-    update();
+    redrawIfMoved();
 }
 
 void WelcomeNetLines::setStill(bool still)
@@ -145,7 +165,7 @@ void WelcomeNetLines::setStill(bool still)
         return;
     m_still = still;
     Q_EMIT stillChanged();
-    update();
+    redrawIfMoved();
 }
 
 void WelcomeNetLines::paint(QPainter* painter)
@@ -163,9 +183,10 @@ void WelcomeNetLines::paint(QPainter* painter)
 
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    for (const auto& talk : WelcomeNet::talks) {
-        const double opacity
-            = m_still ? WelcomeNet::stillTalkOpacity(talk) : WelcomeNet::talkOpacity(m_clock - talk.start);
+    m_drawnOpacities = talkOpacities();
+    for (size_t i = 0; i < WelcomeNet::talks.size(); ++i) {
+        const auto& talk = WelcomeNet::talks[i];
+        const double opacity = m_drawnOpacities[i];
         if (opacity <= 0)
             continue; // an unlit talk is not stroked at all
         painter->setPen(QPen(withAlpha(accent, opacity), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

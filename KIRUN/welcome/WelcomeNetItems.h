@@ -6,6 +6,8 @@
 #include <QQuickPaintedItem>
 #include <QVariantList>
 
+#include <vector>
+
 namespace kirun::welcome {
 
 // The welcome illustration's fixed tables and per-frame values for QML; every
@@ -34,9 +36,9 @@ public:
 };
 
 // The illustration's lines: the two rings, the dashed round of people, the
-// spokes to the hub and the lit paths of the talks. The item is repainted in
-// every frame of the loop; the lines that never move are drawn once per size
-// into an image (the dashed round alone cost more than the rest of a frame).
+// spokes to the hub and the lit paths of the talks. The item is repainted
+// when a talk's light changes; the lines that never move are drawn once per
+// size into an image (the dashed round alone cost more than the rest of a frame).
 class WelcomeNetLines : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -58,9 +60,13 @@ Q_SIGNALS:
     void stillChanged();
 
 private:
+    std::vector<double> talkOpacities() const;
+    void redrawIfMoved();
+
     double m_clock = 0;
     bool m_still = false;
     QImage m_fixedLines; // at the item's size in device pixels
+    std::vector<double> m_drawnOpacities; // of the talks, as last drawn
 };
 
 } // namespace kirun::welcome

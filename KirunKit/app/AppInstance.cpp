@@ -34,7 +34,8 @@ AppModel& appModel()
     static QPointer<AppModel> model;
     if (!model) {
         Q_ASSERT(QCoreApplication::instance());
-        auto* session = new AuthSession(serviceBaseURL(), std::make_shared<KeychainTokenStore>());
+        auto* session = new AuthSession(
+            serviceBaseURL(), std::make_shared<RememberingTokenStore>(std::make_shared<KeychainTokenStore>()));
         model = new AppModel(*session, QCoreApplication::instance());
         // Children go after the parent's own destructor: the model never
         // outlives its session.

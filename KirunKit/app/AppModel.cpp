@@ -13,6 +13,7 @@
 #include <QSettings>
 
 #include <chrono>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -431,6 +432,7 @@ void AppModel::open(const DeepLink::Link& link, LinkOrigin origin)
     Changes changes(*this);
     std::visit(Overloaded {
                    [this](const DeepLink::ProfileLink& profile) {
+                       m_nickToShow = true;
                        setPendingNick(profile.nick);
                        setMessageToWrite(profile.message
                                ? std::optional(MessageToWrite { profile.nick, *profile.message })
@@ -464,6 +466,11 @@ QString AppModel::takeMessage(const QString& nick)
     const QString text = m_messageToWrite->text;
     setMessageToWrite(std::nullopt);
     return text;
+}
+
+bool AppModel::takeNickToShow()
+{
+    return std::exchange(m_nickToShow, false);
 }
 
 bool AppModel::takeWantsNewLink()

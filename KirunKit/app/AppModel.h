@@ -180,6 +180,11 @@ public:
     // The prepared message for this nickname, taken once; empty when there is
     // none for it (a message for another person stays).
     Q_INVOKABLE QString takeMessage(const QString& nick);
+    // Whether a profile link opened since the signed-in content last showed
+    // one still waits to be shown; true once per link. The content asks when
+    // it first shows (a link that came during the start, or while signed
+    // out) and when a link arrives while it is shown.
+    bool takeNickToShow();
     // The signed-in window's Calls switch after a call: true once per request.
     Q_INVOKABLE bool takeWantsNewLink();
 
@@ -244,6 +249,7 @@ private:
     bool m_guestWantsNewLink = false;
     bool m_guestChoseSignIn = false;
     QString m_pendingNick;
+    bool m_nickToShow = false;
     std::optional<MessageToWrite> m_messageToWrite;
     QHash<QString, QString> m_chatDrafts;
     bool m_loadingShown = false;

@@ -17,7 +17,7 @@ int MonthPage::firstWeekday(const QString& localeID)
 }
 
 MonthPage MonthPage::make(const QDateTime& month, const QDateTime& picked, const QList<UpcomingCall>& calls,
-    const QDateTime& now, const QTimeZone& zone, const QString& deviceLocaleID)
+    const QDateTime& now, const QTimeZone& zone, const QString& localeID)
 {
     MonthPage page;
     page.month = CallsCalendar::monthStart(month, zone);
@@ -25,15 +25,14 @@ MonthPage MonthPage::make(const QDateTime& month, const QDateTime& picked, const
     const QDateTime limit = now.addSecs(limitSeconds);
     const QDateTime today = startOfDay(dayIn(now, zone), zone);
     const QDate pickedDay = picked.isValid() ? dayIn(picked, zone) : QDate();
-    const int weekStart = firstWeekday(deviceLocaleID);
+    const int weekStart = firstWeekday(localeID);
 
-    page.title = DateWords::capitalisedFirst(DateWords::bySkeleton(first, QTime(12, 0), deviceLocaleID, u"LLLL")) + u' '
+    page.title = DateWords::capitalisedFirst(DateWords::bySkeleton(first, QTime(12, 0), localeID, u"LLLL")) + u' '
         + QString::number(first.year());
     // 1 January 2023 was a Sunday: the names of its week, from the first weekday on.
     for (int k = 0; k < 7; ++k) {
         const QDate weekday = QDate(2023, 1, 1).addDays((k + weekStart - 1) % 7);
-        page.weekdays << DateWords::capitalisedFirst(
-            DateWords::bySkeleton(weekday, QTime(12, 0), deviceLocaleID, u"EEE"));
+        page.weekdays << DateWords::capitalisedFirst(DateWords::bySkeleton(weekday, QTime(12, 0), localeID, u"EEE"));
     }
 
     const QSet<QDateTime> callDays = CallsCalendar::callDays(calls, zone);
@@ -50,7 +49,7 @@ MonthPage MonthPage::make(const QDateTime& month, const QDateTime& picked, const
                 cell.picked = date == pickedDay;
                 cell.closed = *day < today || *day > limit;
                 cell.hasCall = callDays.contains(*day);
-                cell.label = DateWords::bySkeleton(date, QTime(12, 0), deviceLocaleID, u"yMMMMEEEEd");
+                cell.label = DateWords::bySkeleton(date, QTime(12, 0), localeID, u"yMMMMEEEEd");
             }
             page.cells.append(cell);
         }

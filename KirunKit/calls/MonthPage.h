@@ -25,8 +25,8 @@ struct MonthCell
     friend bool operator==(const MonthCell&, const MonthCell&) = default;
 };
 
-// One month of the month grid as shown at `now`. Names follow the device's
-// locale (not the interface language); the weeks start on that locale's
+// One month of the month grid as shown at `now`. Names follow the given
+// locale (the interface language); the weeks start on that locale's
 // first weekday; no blanks follow the last day.
 struct MonthPage
 {
@@ -40,7 +40,7 @@ struct MonthPage
     static constexpr qint64 limitSeconds = 7'776'000;
 
     static MonthPage make(const QDateTime& month, const QDateTime& picked, const QList<UpcomingCall>& calls,
-        const QDateTime& now, const QTimeZone& zone, const QString& deviceLocaleID);
+        const QDateTime& now, const QTimeZone& zone, const QString& localeID);
     // 1 = Sunday … 7 = Saturday, as the locale begins its weeks.
     static int firstWeekday(const QString& localeID);
 };

@@ -69,8 +69,9 @@ std::optional<QString> detailMessage(const QByteArray& body)
 
 } // namespace
 
-APIError::APIError(Kind kind, int status, const QString& message)
+APIError::APIError(Kind kind, int status, const QString& message, Doubt doubt)
     : m_kind(kind)
+    , m_doubt(doubt)
     , m_status(status)
     , m_message(message)
     , m_what(debugDescription().toUtf8())
@@ -97,6 +98,13 @@ APIError APIError::fromResponse(int status, const QByteArray& body)
 
 QString APIError::userMessage() const
 {
+    // The decoder's detail is for the log: the person is told what happened.
+    if (m_doubt == Doubt::unreadable)
+        return QCoreApplication::translate(
+            "APIError", "The service's answer could not be read. Please try again later.");
+    if (m_doubt == Doubt::answerLost)
+        return QCoreApplication::translate(
+            "APIError", "The connection was lost before the service answered: this may not have been done.");
     switch (m_kind) {
     case Kind::network:
         return QCoreApplication::translate("APIError", "No connection. Check the internet and try again.");
@@ -117,6 +125,8 @@ QString APIError::debugDescription() const
     QString text = QString::fromLatin1(kindName(m_kind));
     if (m_kind == Kind::http)
         text += u' ' + QString::number(m_status);
+    if (m_doubt == Doubt::answerLost)
+        text += QStringLiteral(" (answer lost)");
     if (!m_message.isEmpty())
         text += QStringLiteral(": ") + m_message;
     return text;

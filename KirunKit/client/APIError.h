@@ -33,6 +33,15 @@ public:
     static APIError invalid(const QString& message) { return { Kind::invalid, 0, message }; }
     static APIError http(int status, const QString& message) { return { Kind::http, status, message }; }
     static APIError network(const QString& message) { return { Kind::network, 0, message }; }
+    // The request went out and its answer was lost on the way (a cut
+    // connection, a time limit): the service may have acted on it.
+    static APIError answerLost(const QString& message) { return { Kind::network, 0, message, Doubt::answerLost }; }
+    // A success answer whose body is not what the request returns: the service
+    // acted, and `message` says what could not be read (for the log only).
+    static APIError unreadable(int status, const QString& message)
+    {
+        return { Kind::http, status, message, Doubt::unreadable };
+    }
     static APIError signedOut() { return { Kind::signedOut, 0, {} }; }
     static APIError cancelled() { return { Kind::cancelled, 0, {} }; }
     static APIError keychainUnavailable(const QString& message) { return { Kind::keychainUnavailable, 0, message }; }
@@ -46,6 +55,9 @@ public:
     int status() const { return m_status; } // only for http
     const QString& message() const { return m_message; }
     bool isCancelled() const { return m_kind == Kind::cancelled; }
+    // Whether the service may have acted on the request although it failed:
+    // sending it again may do the same thing twice.
+    bool mayHaveActed() const { return m_doubt != Doubt::none; }
 
     // The text a screen shows: the service's message for the answer cases, fixed
     // texts for network, signedOut and keychainUnavailable, nothing (empty) for
@@ -58,13 +70,17 @@ public:
 
     bool operator==(const APIError& other) const
     {
-        return m_kind == other.m_kind && m_status == other.m_status && m_message == other.m_message;
+        return m_kind == other.m_kind && m_status == other.m_status && m_message == other.m_message
+            && m_doubt == other.m_doubt;
     }
 
 private:
-    APIError(Kind kind, int status, const QString& message);
+    enum class Doubt { none, answerLost, unreadable };
+
+    APIError(Kind kind, int status, const QString& message, Doubt doubt = Doubt::none);
 
     Kind m_kind;
+    Doubt m_doubt;
     int m_status;
     QString m_message;
     QByteArray m_what;

@@ -6,9 +6,12 @@
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroSignal>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <algorithm>
 
 namespace kirun {
 
@@ -57,6 +60,37 @@ Q_SIGNALS:
 
 namespace {
 
+// A request body that can be read once. Qt's HTTP client sends a request
+// again by itself when a connection closes before any answer, which for a
+// change the service already made would make it twice; a body that cannot be
+// rewound makes that attempt fail instead (ContentReSendError).
+class SentOnce : public QIODevice
+{
+public:
+    explicit SentOnce(QByteArray data)
+        : m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return qint64(m_data.size()) - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, qint64(m_data.size()) - m_read);
+        std::copy_n(m_data.constData() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char* /*data*/, qint64 /*maxSize*/) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
+};
+
 struct ReplyDeleter
 {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
@@ -99,6 +133,32 @@ bool cutShort(QNetworkReply::NetworkError error)
         return true;
     default:
         return error < QNetworkReply::ContentAccessDenied;
+    }
+}
+
+// Whether sending the request twice may do its change twice: a read, a
+// replacement (PUT) and a deletion may be repeated at no cost.
+bool notRepeatable(const QByteArray& method)
+{
+    return method == "POST" || method == "PATCH";
+}
+
+// Whether the request may have reached the service although no answer came:
+// every failure but a connection that was never made.
+bool mayHaveArrived(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -169,9 +229,19 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
     if (token)
         request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
 
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(exchange.body
-            ? m_network->sendCustomRequest(request, exchange.method, *exchange.body)
-            : m_network->sendCustomRequest(request, exchange.method));
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply;
+    if (!exchange.body) {
+        reply.reset(m_network->sendCustomRequest(request, exchange.method));
+    } else if (!notRepeatable(exchange.method)) {
+        reply.reset(m_network->sendCustomRequest(request, exchange.method, *exchange.body));
+    } else {
+        // Unbuffered, with its length given: the body goes out once.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, exchange.body->size());
+        auto* body = new SentOnce(*exchange.body);
+        reply.reset(m_network->sendCustomRequest(request, exchange.method, body));
+        body->setParent(reply.get());
+    }
 
     // The caller that gave a context is gone: abort and report "cancelled".
     auto abandoned = std::make_shared<bool>(false);
@@ -187,13 +257,20 @@ QCoro::Task<AuthSession::Answer> AuthSession::transfer(
     if (*abandoned)
         throw APIError::cancelled();
     // A status alone is no answer: the body must have arrived whole. 4xx and
-    // 5xx are errors to Qt too, so the kind of error tells the two apart.
+    // 5xx are errors to Qt too, so the kind of error tells the two apart. A
+    // change whose answer was lost may have been made: only what may be
+    // repeated is simply "no connection".
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || cutShort(reply->error())) {
-        if (reply->error() == QNetworkReply::OperationCanceledError)
-            throw APIError::network(QStringLiteral("The request timed out."));
-        throw APIError::network(reply->errorString());
+        const QString detail = reply->error() == QNetworkReply::OperationCanceledError
+            ? QStringLiteral("The request timed out.")
+            : reply->errorString();
+        if (notRepeatable(exchange.method) && (status.isValid() || mayHaveArrived(reply->error())))
+            throw APIError::answerLost(detail);
+        throw APIError::network(detail);
     }
+    if (status.toInt() < 500)
+        noteServiceReached();
     co_return Answer { status.toInt(), reply->readAll() };
 }
 

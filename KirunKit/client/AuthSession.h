@@ -96,8 +96,14 @@ public:
     // deletion, refused renewal); the current user is cleared first.
     quint64 accountGeneration() const { return m_generation; }
 
+    // The service answered (a request got an answer below 500, or the live
+    // line was greeted): work that failed while it was away may go again.
+    void noteServiceReached() { Q_EMIT serviceReached(); }
+
 Q_SIGNALS:
     void currentUserChanged();
+    // See noteServiceReached().
+    void serviceReached();
     // An account began or ended; see accountGeneration().
     void accountChanged();
     // The service refused the tokens; the store is already cleared.
@@ -155,7 +161,7 @@ template<typename T> T AuthSession::read(const Answer& answer)
         try {
             return apiDecoder.decode<T>(answer.body);
         } catch (const DecodingError& error) {
-            throw APIError::http(answer.status, QStringLiteral("Unexpected response: ") + error.description());
+            throw APIError::unreadable(answer.status, QStringLiteral("Unexpected response: ") + error.description());
         }
     }
 }

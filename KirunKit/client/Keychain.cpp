@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QLibrary>
 #include <QStringDecoder>
 #include <QUuid>
 #include <qt6keychain/keychain.h>
@@ -35,6 +36,26 @@ template<typename J> JobPointer<J> makeJob(const QString& service, const QString
     return job;
 }
 
+// The keychain library talks to the Secret Service through libsecret, which
+// keeps one connection per process with a session the service opened for
+// it. A keyring daemon that died takes that session along, and a new daemon
+// refuses every item sent under it ("The session wrapping the secret does
+// not exist") for as long as the process lives. When the provider changes,
+// and after a failure, the cached connection is dropped, so the next job
+// opens a fresh one. libsecret is the
+// library the keychain library loaded: loading it again gives the same one.
+void forgetSecretServiceConnection()
+{
+    using Disconnect = void (*)();
+    static const auto disconnect
+        = reinterpret_cast<Disconnect>(QLibrary::resolve(QStringLiteral("secret-1"), 0, "secret_service_disconnect"));
+    if (disconnect)
+        disconnect();
+}
+
+// The unique bus name of the provider the last job met.
+QString lastProvider;
+
 // Without a Secret Service on the session bus a keychain job never finishes,
 // and one the bus cannot start holds it until the bus's own activation limit
 // (about half a minute) while the window waits. Ask the bus to start it and
@@ -46,6 +67,24 @@ QCoro::Task<> requireSecretService()
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         throw KeychainError(QStringLiteral("The secure storage cannot be reached (no D-Bus session)"));
+    // A running provider needs no start, and a bus that cannot start one
+    // (no service file) refuses to start even a running one. A provider
+    // other than the one the last job met (the keyring daemon was restarted)
+    // knows nothing of the connection kept for that one.
+    QDBusMessage owner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("GetNameOwner"));
+    owner << QStringLiteral("org.freedesktop.secrets");
+    QDBusPendingCallWatcher asked(bus.asyncCall(owner, int(std::chrono::milliseconds(serviceStartLimit).count())));
+    if (!asked.isFinished())
+        co_await qCoro(&asked, &QDBusPendingCallWatcher::finished);
+    if (!asked.isError() && !asked.reply().arguments().isEmpty()) {
+        const QString current = asked.reply().arguments().constFirst().toString();
+        if (!lastProvider.isEmpty() && current != lastProvider)
+            forgetSecretServiceConnection();
+        lastProvider = current;
+        co_return;
+    }
     QDBusMessage start = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("StartServiceByName"));
@@ -53,15 +92,20 @@ QCoro::Task<> requireSecretService()
     QDBusPendingCallWatcher started(bus.asyncCall(start, int(std::chrono::milliseconds(serviceStartLimit).count())));
     if (!started.isFinished())
         co_await qCoro(&started, &QDBusPendingCallWatcher::finished);
-    if (!started.isError())
+    if (!started.isError()) {
+        // Started now: whichever provider the last job met is gone.
+        if (!lastProvider.isEmpty())
+            forgetSecretServiceConnection();
+        lastProvider.clear();
         co_return;
+    }
     if (started.error().type() == QDBusError::NoReply || started.error().type() == QDBusError::Timeout)
         throw KeychainError(QStringLiteral("The secure storage (Secret Service) did not start"));
     throw KeychainError(QStringLiteral("No secure storage (Secret Service) is running"));
 }
 
 // Long enough for the user to answer an unlock prompt.
-constexpr std::chrono::minutes jobTimeLimit { 2 };
+std::chrono::milliseconds jobTimeLimit = std::chrono::minutes(2);
 
 // Starts the job and waits for it to finish, without a nested event loop.
 // The caller owns the job and awaits this at once, so it outlives the wait.
@@ -73,14 +117,19 @@ QCoro::Task<> finish(QKeychain::Job* job)
     job->start();
     if (!done) {
         const auto finished = co_await qCoro(job, &QKeychain::Job::finished, jobTimeLimit);
-        if (!finished)
+        if (!finished) {
+            // The job is deleted by its owner, which lets the keychain
+            // library start the jobs queued behind it.
+            forgetSecretServiceConnection();
             throw KeychainError(QStringLiteral("The secure storage did not answer"));
+        }
     }
     QObject::disconnect(connection);
 }
 
 [[noreturn]] void fail(const QKeychain::Job& job, const char* what)
 {
+    forgetSecretServiceConnection();
     throw KeychainError(QString::fromLatin1(what) + QStringLiteral(": ") + job.errorString());
 }
 
@@ -176,6 +225,11 @@ QCoro::Task<> failIfLocked(QString service, QString account, bool writing)
 }
 
 } // namespace
+
+void setKeychainTimeLimit(std::chrono::milliseconds limit)
+{
+    jobTimeLimit = limit;
+}
 
 void keychainAskAgain()
 {

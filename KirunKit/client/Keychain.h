@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <exception>
 #include <optional>
 
@@ -46,6 +47,11 @@ QCoro::Task<> keychainDelete(QString account, QString service = keychainService)
 // (no new prompt) until the keyring is unlocked some other way, or until the
 // person asks again: sign-in and "Try again" call this before they read.
 void keychainAskAgain();
+
+// How long one keychain job may take before it is given up (and released,
+// so the jobs after it run): long enough to answer an unlock prompt. For
+// tests that stop a keyring; the app keeps the default.
+void setKeychainTimeLimit(std::chrono::milliseconds limit);
 
 // A stable identifier of this installation ("cid" of a call join): 32
 // lower-case hexadecimal digits, created on first use and kept in the keychain

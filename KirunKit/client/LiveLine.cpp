@@ -59,6 +59,7 @@ void LiveLine::start()
     if (m_running)
         return;
     m_running = true;
+    m_interrupted = false;
     Q_EMIT runningChanged();
     run(m_loop);
 }
@@ -153,8 +154,10 @@ QCoro::Task<> LiveLine::run(quint64 loop)
             }
             // Refused again right away: renewing did not help, so back off.
             waitTime = delay;
+            m_interrupted = true;
         } else {
             refusedLastTime = false;
+            m_interrupted = true;
         }
         co_await wait(waitTime, loop);
         if (!self || cancelled(loop))
@@ -207,9 +210,14 @@ void LiveLine::handleFrame(const QByteArray& utf8, bool* hello)
     if (!type.isString())
         return;
     const QString name = type.toString();
-    if (name == u"hello")
+    if (name == u"hello") {
+        if (!*hello && m_interrupted) {
+            m_interrupted = false;
+            Q_EMIT cameBack();
+        }
         *hello = true;
-    else if (name != u"p" && m_signal)
+        m_session.noteServiceReached();
+    } else if (name != u"p" && m_signal)
         m_signal(name);
 }
 

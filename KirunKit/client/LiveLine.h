@@ -56,6 +56,10 @@ public:
 
 Q_SIGNALS:
     void runningChanged();
+    // The line is live again after it was lost or never got through (not
+    // at the first connect, nor after a token renewal): events sent
+    // meanwhile were missed, so what follows them should be read again.
+    void cameBack();
     // Wakes a pending wait when the line stops.
     void stopRequested();
 
@@ -72,6 +76,9 @@ private:
     Sleeper m_sleeper;
     quint64 m_loop = 0; // the running loop's number; a stop moves it on
     bool m_running = false;
+    // A connection failed or ended other than by a token renewal since the
+    // line was last live.
+    bool m_interrupted = false;
     std::shared_ptr<QWebSocket> m_socket;
 };
 

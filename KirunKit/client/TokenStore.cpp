@@ -56,6 +56,52 @@ QCoro::Task<> KeychainTokenStore::clear()
     co_await keychainDelete(tokensAccount, m_service);
 }
 
+RememberingTokenStore::RememberingTokenStore(std::shared_ptr<TokenStore> stored)
+    : m_stored(std::move(stored))
+{ }
+
+QCoro::Task<std::optional<TokenPair>> RememberingTokenStore::load()
+{
+    if (m_known && m_unsaved) {
+        // The keychain failed to keep the pair the service now expects: the
+        // keyring may be back.
+        const quint64 changes = m_changes;
+        const TokenPair pair = **m_known;
+        co_await m_stored->save(pair);
+        if (changes == m_changes)
+            m_unsaved = false;
+    }
+    if (m_known)
+        co_return std::optional<TokenPair>(*m_known);
+    const quint64 changes = m_changes;
+    const std::optional<TokenPair> read = co_await m_stored->load();
+    if (changes != m_changes)
+        co_return std::optional<TokenPair>(*m_known);
+    // A corrupt item reads as nothing: read it again next time.
+    if (read)
+        m_known = read;
+    co_return read;
+}
+
+QCoro::Task<> RememberingTokenStore::save(TokenPair pair)
+{
+    ++m_changes;
+    const quint64 changes = m_changes;
+    m_known = pair;
+    m_unsaved = true;
+    co_await m_stored->save(pair);
+    if (changes == m_changes)
+        m_unsaved = false;
+}
+
+QCoro::Task<> RememberingTokenStore::clear()
+{
+    ++m_changes;
+    m_known = std::optional<TokenPair>();
+    m_unsaved = false;
+    co_await m_stored->clear();
+}
+
 QCoro::Task<std::optional<TokenPair>> MemoryTokenStore::load()
 {
     std::optional<TokenPair> copy;

@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -41,6 +42,31 @@ public:
 
 private:
     QString m_service;
+};
+
+// The app's store over the keychain: the pair is read once and then held in
+// memory (the process holds it while any request runs anyway), so a keyring
+// that dies or hangs mid-session stops no request. Saves write through; a
+// pair the keychain could not keep is still the one requests use, and every
+// load tries to store it again until the keychain takes it, failing with
+// the keychain's error meanwhile. A clear forgets the pair at once, even
+// when the keychain cannot remove it. Main thread only.
+class RememberingTokenStore : public TokenStore
+{
+public:
+    explicit RememberingTokenStore(std::shared_ptr<TokenStore> stored);
+    QCoro::Task<std::optional<TokenPair>> load() override;
+    QCoro::Task<> save(TokenPair pair) override;
+    QCoro::Task<> clear() override;
+
+private:
+    std::shared_ptr<TokenStore> m_stored;
+    // Known once read, saved or cleared; empty: not known yet.
+    std::optional<std::optional<TokenPair>> m_known;
+    bool m_unsaved = false;
+    // Moves on with every save and clear: a read that ends after one of
+    // them does not replace what it left.
+    quint64 m_changes = 0;
 };
 
 // A store in memory only, for tests and tools. Safe from any thread.

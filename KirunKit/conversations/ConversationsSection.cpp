@@ -54,6 +54,8 @@ void ConversationsSection::setPeople(QObject* people)
                 Q_EMIT loadedChanged();
                 followEmptyText();
             });
+            connect(model, &PeopleModel::errorChanged, this, &ConversationsSection::followEmptyText);
+            connect(model, &PeopleModel::loadingChanged, this, &ConversationsSection::followEmptyText);
         }))
         return;
     m_rows.setModels(m_people, m_calls);
@@ -147,17 +149,32 @@ QString ConversationsSection::emptyText() const
     return m_emptyText;
 }
 
+QString ConversationsSection::errorText() const
+{
+    return m_errorText;
+}
+
+void ConversationsSection::retry()
+{
+    if (m_people)
+        m_people->load();
+}
+
 void ConversationsSection::followEmptyText()
 {
+    // A failed load never reads as an empty list: it says why, with "Try
+    // again", and says nothing while the next attempt runs.
+    const QString error = m_people && !m_people->loading() ? m_people->errorText() : QString();
     QString text;
-    if (loaded() && m_rows.count() == 0) {
+    if (loaded() && error.isEmpty() && !(m_people && m_people->loading() && m_people->error()) && m_rows.count() == 0) {
         text = m_rows.query().isEmpty()
             ? interfaceText(StringTable::mac, QT_TRANSLATE_NOOP("Mac", "Invite someone"))
             : interfaceText(StringTable::mac, QT_TRANSLATE_NOOP("Mac", "Nobody found. Change the search."));
     }
-    if (text == m_emptyText)
+    if (text == m_emptyText && error == m_errorText)
         return;
     m_emptyText = text;
+    m_errorText = error;
     Q_EMIT emptyTextChanged();
 }
 

@@ -47,6 +47,9 @@ class ConversationsSection : public QObject
     Q_PROPERTY(int requestCount READ requestCount NOTIFY requestCountChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
+    // Why the last load of the people failed; empty while one runs and after
+    // one that worked.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY emptyTextChanged)
     Q_PROPERTY(bool deleting READ deleting NOTIFY deletingChanged)
     Q_PROPERTY(kirun::PersonFace deletingPerson READ deletingFace NOTIFY deletingChanged)
 
@@ -83,6 +86,9 @@ public:
     // "Invite someone" or "Nobody found. Change the search." once the first
     // load is done and nothing shows; empty otherwise.
     QString emptyText() const;
+    QString errorText() const;
+    // "Try again" under a failed load: loads the people fully again.
+    Q_INVOKABLE void retry();
     bool deleting() const { return m_deleting.has_value(); }
     const std::optional<Person>& deletingPerson() const { return m_deleting; }
     PersonFace deletingFace() const;
@@ -138,6 +144,7 @@ private:
     bool m_showLinkedIn = false;
     std::optional<Person> m_deleting;
     QString m_emptyText;
+    QString m_errorText;
 };
 
 } // namespace kirun

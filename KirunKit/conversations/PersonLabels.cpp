@@ -87,6 +87,10 @@ AvatarLook avatarLook(const Person& person)
 
 std::optional<QString> requestErrorText(const QString& name, const APIError& error)
 {
+    // The service may have taken it: sending again could deliver it twice.
+    if (error.mayHaveActed())
+        return interfaceText(StringTable::defaultTable,
+            QT_TRANSLATE_NOOP("Default", "This may not have been sent. If it was, it will show here soon."));
     const char* key = nullptr;
     if (error.kind() == APIError::Kind::http && error.status() == 429 && error.message() == u"request_limit") {
         key = QT_TRANSLATE_NOOP("Default", "You've sent 3 messages. Wait for %1 to answer.");

@@ -85,6 +85,7 @@ void PersonView::setSection(QObject* section)
 void PersonView::setModels(PeopleModel* people, RequestsModel* requests, CallsModel* calls)
 {
     follow(people, requests, calls);
+    m_kept.follow(history(), chatKey());
     Q_EMIT modelsChanged();
 }
 
@@ -107,6 +108,15 @@ void PersonView::follow(PeopleModel* people, RequestsModel* requests, CallsModel
         connect(people, &PeopleModel::loadedChanged, this, &PersonView::requestChanged);
         connect(people, &PeopleModel::archiveChanged, this, &PersonView::personChanged);
         connect(people, &PeopleModel::historyChanged, this, [this] { setOpened(m_opened); });
+        connect(people, &PeopleModel::ownNoteNotKept, this, [this](const QString& chat, bool diskFull) {
+            if (chat != chatKey())
+                return;
+            // Sent all the same: the person must not send it again.
+            setError(diskFull ? interfaceText(StringTable::defaultTable,
+                         QT_TRANSLATE_NOOP("Default", "Sent, but the disk is full: this device could not keep it."))
+                              : interfaceText(StringTable::defaultTable,
+                                  QT_TRANSLATE_NOOP("Default", "Sent, but this device could not keep it.")));
+        });
         connect(people->syncObject(), &SealedNotes::stateChanged, this, [this] {
             if (m_shown && m_people)
                 [](QPointer<PeopleModel> model) -> QCoro::Task<> {
@@ -126,9 +136,11 @@ void PersonView::setOpened(const Person& opened)
 {
     m_opened = opened;
     LocalHistory* store = history();
+    m_kept.follow(store, chatKey());
     disconnect(m_historyConnection);
     if (store) {
         m_historyConnection = connect(store, &LocalHistory::notesChanged, this, [this](const QStringList& keys) {
+            settleUnsure(keys);
             if (keys.contains(chatKey()))
                 markRead();
         });
@@ -257,6 +269,9 @@ void PersonView::setDraft(const QString& draft)
         return;
     m_draft = draft;
     Q_EMIT draftChanged();
+    // The text of a note being edited is no draft of a new one.
+    if (!m_editing)
+        m_kept.change(m_draft);
 }
 
 bool PersonView::hasText() const
@@ -341,6 +356,9 @@ void PersonView::appear()
         const QString saved = m_people->app().takeDraft(chatKey());
         if (m_draft.isEmpty() && !saved.isEmpty())
             setDraft(saved);
+        // After a restart only the store still has it.
+        if (m_draft.isEmpty())
+            setDraft(m_kept.kept());
         [](QPointer<PeopleModel> model) -> QCoro::Task<> {
             if (model)
                 co_await model->pullNotes();
@@ -369,6 +387,7 @@ void PersonView::disappear()
         m_recorder->cancel();
     VoicePlayer::shared().stop();
     storeDraft();
+    m_kept.flush();
 }
 
 void PersonView::storeDraft()
@@ -456,6 +475,7 @@ void PersonView::send()
     const QString text = m_draft;
     setSending(true);
     setError(QString());
+    m_unsure.reset();
     if (m_editing) {
         [](QPointer<PersonView> self, QPointer<PeopleModel> people, LocalNote note, QString edited,
             Person who) -> QCoro::Task<> {
@@ -482,6 +502,8 @@ void PersonView::send()
                 co_await people->sendNote(note, who);
             if (self)
                 self->setDraft(QString());
+            if (people)
+                KeptDraft::forget(people->history(), chat, note);
             // Sent: a copy kept as the chat's draft would invite a second send.
             if (people && (!self || !self->m_shown) && people->app().draft(chat) == note)
                 people->app().setDraft(chat, QString());
@@ -493,6 +515,10 @@ void PersonView::send()
         } catch (const APIError& error) {
             if (self && !error.isCancelled())
                 self->setError(sendErrorText(error, who));
+            // Until the history says whether it arrived, the text stays as the
+            // draft, with the doubt in the error line.
+            if (self && error.mayHaveActed())
+                self->m_unsure = UnsureText { chat, note.trimmed(), self->ownNotesWithText(chat, note.trimmed()) };
             keepUnsent(self, people, chat, note);
         } catch (const std::exception&) {
             keepUnsent(self, people, chat, note);
@@ -509,6 +535,38 @@ void PersonView::keepUnsent(
     // that failed gives it back so that nothing typed is lost.
     if (people && (!self || !self->m_shown) && people->app().draft(chat).isEmpty())
         people->app().setDraft(chat, text);
+}
+
+QSet<QString> PersonView::ownNotesWithText(const QString& chat, const QString& text) const
+{
+    QSet<QString> ids;
+    if (!m_people)
+        return ids;
+    const QList<LocalNote> chatNotes = m_people->notes(chat);
+    for (const LocalNote& n : chatNotes) {
+        if (n.mine && n.kind == u"text" && n.text == text)
+            ids.insert(n.id);
+    }
+    return ids;
+}
+
+void PersonView::settleUnsure(const QStringList& changedChats)
+{
+    if (!m_unsure || !m_people || !changedChats.contains(m_unsure->chat))
+        return;
+    const UnsureText unsure = *m_unsure;
+    QSet<QString> now = ownNotesWithText(unsure.chat, unsure.text);
+    if (now.subtract(unsure.knownIds).isEmpty())
+        return;
+    // The service took it after all: a draft kept as unsent would be sent twice.
+    m_unsure.reset();
+    if (unsure.chat == chatKey() && m_draft.trimmed() == unsure.text) {
+        setDraft(QString());
+        setError(QString());
+    }
+    if (m_people->app().draft(unsure.chat).trimmed() == unsure.text)
+        m_people->app().setDraft(unsure.chat, QString());
+    KeptDraft::forget(history(), unsure.chat, unsure.text);
 }
 
 void PersonView::submit()
@@ -621,6 +679,8 @@ void PersonView::startEdit(const QString& noteID)
     const std::optional<LocalNote> note = m_timeline.note(noteID);
     if (!note)
         return;
+    // Editing replaces the new note's draft, here and in the store.
+    m_kept.change(QString());
     setEditing(note);
     setDraft(note->text);
     Q_EMIT focusComposer();

@@ -2,6 +2,7 @@
 
 #include "KirunKit/api/People.h"
 #include "KirunKit/conversations/ChatTimeline.h"
+#include "KirunKit/conversations/KeptDraft.h"
 #include "KirunKit/conversations/PersonFace.h"
 #include "KirunKit/history/CallListModel.h"
 #include "KirunKit/history/LocalHistory.h"
@@ -11,6 +12,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -221,6 +223,15 @@ private:
     void storeDraft();
     static void keepUnsent(
         const QPointer<PersonView>& self, PeopleModel* people, const QString& chat, const QString& text);
+    // A text whose sending ended in doubt: the service may have taken it.
+    struct UnsureText
+    {
+        QString chat;
+        QString text;
+        QSet<QString> knownIds; // own notes with that text before it was sent
+    };
+    QSet<QString> ownNotesWithText(const QString& chat, const QString& text) const;
+    void settleUnsure(const QStringList& changedChats);
     QCoro::Task<> wait(std::chrono::milliseconds duration);
 
     static QCoro::Task<> reloadEveryMinute(QPointer<PersonView> self, quint64 life);
@@ -242,10 +253,12 @@ private:
     CallListModel m_pastCalls;
 
     QString m_draft;
+    KeptDraft m_kept; // the new note's draft in the store
     std::optional<LocalNote> m_editing;
     bool m_sending = false;
     bool m_voiceSending = false;
     QString m_error;
+    std::optional<UnsureText> m_unsure;
     std::optional<QByteArray> m_heldVoice;
     bool m_confirmBlock = false;
     bool m_reported = false;

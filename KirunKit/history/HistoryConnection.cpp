@@ -81,6 +81,11 @@ qint64 HistoryConnection::lastInsertRowId() const
     return sqlite3_last_insert_rowid(m_db);
 }
 
+bool HistoryConnection::failedFull() const
+{
+    return (sqlite3_extended_errcode(m_db) & 0xff) == SQLITE_FULL;
+}
+
 bool HistoryConnection::exec(const char* sql)
 {
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;

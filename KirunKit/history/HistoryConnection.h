@@ -34,6 +34,8 @@ public:
     HistoryConnection& operator=(const HistoryConnection&) = delete;
 
     sqlite3* handle() const { return m_db; }
+    // Whether the call that just failed failed for want of disk space.
+    bool failedFull() const;
 
     // One run of a prepared statement: bound on creation, stepped with
     // next(), reset (no read transaction left open) when it goes.

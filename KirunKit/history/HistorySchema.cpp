@@ -103,6 +103,14 @@ CREATE TRIGGER lines_search_update AFTER UPDATE OF text_key ON lines BEGIN
   INSERT INTO lines_search(rowid, text_key) VALUES (new.id, new.text_key);
 END;
 )sql",
+    // 2 → 3: the text typed into a conversation and not sent yet, one per
+    // chat key, so it outlives the process.
+    R"sql(
+CREATE TABLE drafts (
+  person_id TEXT PRIMARY KEY,
+  text TEXT NOT NULL DEFAULT ''
+);
+)sql",
 };
 
 QString errorText(sqlite3* db)

@@ -9,7 +9,7 @@ namespace kirun::history {
 // The version of the store's tables, kept in PRAGMA user_version. A file of
 // an older version is migrated step by step when it opens; a file of a newer
 // version (written by a newer app) is left untouched and not opened.
-inline constexpr int schemaVersion = 2;
+inline constexpr int schemaVersion = 3;
 
 // Sets the connection up the way every store connection must be: foreign
 // keys enforced (the cascade from calls to their lines), write-ahead

@@ -41,6 +41,9 @@ enum class Statement {
     OlderNotesPage,
     NotesSince,
     UnreadCount,
+    Draft,
+    SetDraft,
+    DeleteDraft,
     Count_
 };
 
@@ -117,6 +120,9 @@ inline constexpr std::array<const char*, statementCount> statementSql = {
     "SELECT " KIRUN_NOTE_COLUMNS ", id FROM notes WHERE person_id = ? AND (at, id) >= (?, ?) ORDER BY at, id",
     // Counts only the chat's unread received notes, through the partial index.
     "SELECT count(*) FROM notes WHERE person_id = ? AND mine = 0 AND read = 0",
+    "SELECT text FROM drafts WHERE person_id = ?",
+    "INSERT INTO drafts (person_id, text) VALUES (?, ?) ON CONFLICT (person_id) DO UPDATE SET text = excluded.text",
+    "DELETE FROM drafts WHERE person_id = ?",
 };
 
 #undef KIRUN_NOTE_COLUMNS

@@ -113,12 +113,20 @@ public:
     // Each returns whether the store now holds what was asked: false when the
     // store failed and nothing changed.
     bool insertNote(const LocalNote& note, const QString& personID);
+    // Whether the last insertNote that failed did so because the disk is full.
+    bool lastInsertFull() const { return m_lastInsertFull; }
     bool upsertNote(const LocalNote& note, const QString& personID);
     bool moveNote(const LocalNote& note, const QString& personID, const QString& fromPersonID);
     bool markRead(const QString& personID);
     bool deleteNote(const QString& id);
     bool clearNotes(const QString& personID, const QDateTime& upTo);
     bool deletePersonNotes(const QString& personID);
+
+    // --- Unsent text of conversations, one per chat key. Kept apart from the
+    // notes: writing it changes no revision, so no list redraws as it is typed.
+    QString draft(const QString& personID) const;
+    // Stores the text; a blank text removes it. False when the store failed.
+    bool setDraft(const QString& personID, const QString& text);
 
     // --- Saved calls.
     // Stores the call and its lines in one transaction; false when nothing
@@ -170,6 +178,7 @@ private:
     bool m_batching = false;
     QStringList m_batchChats; // chat keys the open batch changed, in order
     bool m_batchSaved = false; // whether a write of the open batch ended
+    bool m_lastInsertFull = false;
 };
 
 } // namespace kirun

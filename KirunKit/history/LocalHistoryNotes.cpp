@@ -204,14 +204,18 @@ bool LocalHistory::insertNote(const LocalNote& note, const QString& personID)
         auto count = m_connection->query(Statement::CountNoteId, note.id);
         // The store cannot tell whether the note is there: inserting could
         // store it twice, so nothing is written.
-        if (!count.next())
+        if (!count.next()) {
+            m_lastInsertFull = m_connection->failedFull();
             return false;
+        }
         stored = count.integer(0) > 0;
     }
     if (stored)
         return true;
-    if (!insertNoteRow(note, personID))
+    if (!insertNoteRow(note, personID)) {
+        m_lastInsertFull = m_connection->failedFull();
         return false;
+    }
     saveNotes({ personID });
     return true;
 }

@@ -6,6 +6,7 @@
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/ServerDate.h"
 #include "KirunKit/core/Clock.h"
+#include "KirunKit/core/WorkAway.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/notes/CryptoError.h"
 #include "KirunKit/notes/NoteBox.h"
@@ -14,8 +15,11 @@
 #include "KirunKit/notes/SealedRecord.h"
 #include "KirunKit/notes/StrictBase64.h"
 
+#include <QCoro/QCoroFuture>
 #include <QLoggingCategory>
 #include <QSettings>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -124,12 +128,25 @@ QCoro::Task<> NotesSync::pull(LocalHistory* history)
         const HistoryPage page = co_await m_app.session().send(request, this);
         if (!sameAccount(epoch) || !store)
             co_return;
+        // The boxes are opened on a worker thread (a key agreement each);
+        // the page is filed here, in one transaction.
+        const QList<HistoryItem> items = page.items;
+        auto open = [items, key] {
+            std::vector<std::optional<SealedRecord>> opened;
+            opened.reserve(size_t(items.size()));
+            for (const HistoryItem& item : items)
+                opened.push_back(openRecord(item, key));
+            return opened;
+        };
+        const std::vector<std::optional<SealedRecord>> records = co_await runAway(std::move(open));
+        if (!sameAccount(epoch) || !store)
+            co_return;
         qint64 pageCursor = cursor;
         LocalHistory::Batch batch(*store);
-        for (const HistoryItem& item : page.items) {
-            pageCursor = std::max(pageCursor, item.seq);
-            if (const std::optional<SealedRecord> record = openRecord(item, key))
-                apply(*record, item, *store, firstPull);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            pageCursor = std::max(pageCursor, items[i].seq);
+            if (records[size_t(i)])
+                apply(*records[size_t(i)], items[i], *store, firstPull);
         }
         // A page the store could not keep is asked for again next time.
         if (!batch.end())

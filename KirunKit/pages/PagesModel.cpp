@@ -349,6 +349,12 @@ QCoro::Task<> PagesModel::remove(QPointer<MyPageModel> page)
     setSelected(next.isEmpty() ? std::nullopt : std::optional(next.first()->localID()));
 }
 
+void PagesModel::retry()
+{
+    setError(std::nullopt);
+    requestLoad();
+}
+
 void PagesModel::requestLoad()
 {
     QCoro::connect(load(), this, [] {});

@@ -101,6 +101,9 @@ public:
 
     // For views: run without waiting; a failed delete lands in `problem`.
     Q_INVOKABLE void requestLoad();
+    // "Try again" under a failed load: the failure goes while the list is
+    // read again.
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void requestRemove(kirun::pages::MyPageModel* page);
     Q_INVOKABLE bool deletable(kirun::pages::MyPageModel* page) const { return page && canDelete(*page); }
 

@@ -4,9 +4,11 @@
 #include "KirunKit/api/PeopleEndpoints.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/ListAnswer.h"
 #include "KirunKit/history/LocalHistory.h"
 #include "KirunKit/people/ConversationList.h"
 
+#include <QCoro/QCoroTimer>
 #include <QPointer>
 
 #include <algorithm>
@@ -84,6 +86,14 @@ void PeopleModel::setLoaded()
     Q_EMIT loadedChanged();
 }
 
+void PeopleModel::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
 void PeopleModel::setError(std::optional<APIError> error)
 {
     if (error == m_error)
@@ -123,8 +133,20 @@ void PeopleModel::dropChat(const Person& person)
 
 QCoro::Task<> PeopleModel::load()
 {
-    // A failed step ends the load with its error; the screen keeps showing
-    // what it had meanwhile.
+    const QPointer<PeopleModel> self(this);
+    ++m_loads;
+    setLoading(true);
+    co_await loadSteps();
+    if (self && --m_loads == 0)
+        setLoading(false);
+}
+
+QCoro::Task<> PeopleModel::loadSteps()
+{
+    const QPointer<PeopleModel> self(this);
+    // A failed list or inbox is the load's error; the screen keeps showing
+    // what it had meanwhile. The key check and the pull do not need the
+    // list, so they run either way.
     std::optional<APIError> failure;
     try {
         auto request = Endpoints::people();
@@ -134,21 +156,19 @@ QCoro::Task<> PeopleModel::load()
     } catch (const APIError& error) {
         failure = error;
     }
+    if (failure && failure->isCancelled())
+        co_return;
     if (failure) {
-        if (failure->isCancelled())
-            co_return;
         setError(failure);
         setLoaded();
-        co_return;
     }
 
-    const QPointer<PeopleModel> self(this);
     const std::shared_ptr<SealedNotes> sync = m_sync;
     co_await sync->check();
     if (!self)
         co_return;
     co_await pullQuietly();
-    if (!self)
+    if (!self || failure)
         co_return;
     if (LocalHistory* store = history()) {
         const std::shared_ptr<TranscriptSource> transcripts = m_transcripts;
@@ -169,17 +189,33 @@ QCoro::Task<> PeopleModel::load()
 
 QCoro::Task<> PeopleModel::fetchInbox()
 {
-    auto request = Endpoints::inbox();
-    const QList<InboxNote> inbox = co_await m_app.session().send(std::move(request), this);
-    fileInbox(inbox);
+    const auto request = Endpoints::inbox();
+    // Read on a worker thread; a long inbox is filed a page at a time, the
+    // window's events handled between pages: 11,000 notes in one go would
+    // hold it for seconds.
+    const QPointer<PeopleModel> self(this);
+    const ListAnswer<InboxNote> answer = co_await sendList(&m_app.session(), request, this);
+    if (!self)
+        co_return;
+    const QList<InboxNote>& inbox = answer.items;
+    for (qsizetype from = 0; from < inbox.size(); from += inboxPageSize) {
+        if (from > 0) {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            if (!self)
+                co_return;
+        }
+        fileInbox(inbox.mid(from, inboxPageSize));
+    }
 }
 
 void PeopleModel::fileInbox(const QList<InboxNote>& inbox)
 {
+    LocalHistory* store = history();
+    if (!store)
+        return;
+    // One transaction and one change signal for the whole page.
+    LocalHistory::Batch batch(*store);
     for (const InboxNote& waiting : inbox) {
-        LocalHistory* store = history();
-        if (!store)
-            continue;
         LocalNote note;
         note.id = waiting.id;
         note.mine = false;
@@ -191,6 +227,8 @@ void PeopleModel::fileInbox(const QList<InboxNote>& inbox)
         // Insert-if-absent: a note already here keeps its read flag and edits.
         store->insertNote(note, waiting.chatKey());
     }
+    // A page the store refused comes again with the next read of the inbox.
+    batch.end();
 }
 
 QCoro::Task<> PeopleModel::receiveNotes()
@@ -303,8 +341,9 @@ QCoro::Task<QString> PeopleModel::voiceFile(LocalNote note)
 
 void PeopleModel::insertOwnNote(const LocalNote& note, const QString& chatKey)
 {
-    if (LocalHistory* store = history())
-        store->insertNote(note, chatKey);
+    LocalHistory* store = history();
+    if (store && !store->insertNote(note, chatKey))
+        Q_EMIT ownNoteNotKept(chatKey, store->lastInsertFull());
 }
 
 } // namespace kirun

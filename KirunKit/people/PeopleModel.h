@@ -54,6 +54,7 @@ class PeopleModel : public QObject, public SectionModel
 {
     Q_OBJECT
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(kirun::SealedNotes* sync READ syncObject CONSTANT)
     // One row per person, for the conversations list.
@@ -76,6 +77,8 @@ public:
     AppModel& app() const { return m_app; }
     const QList<Person>& people() const { return m_people; }
     bool loaded() const { return m_loaded; }
+    // A full load runs (the first one or a "Try again").
+    bool loading() const { return m_loading; }
     const std::optional<APIError>& error() const { return m_error; }
     QString errorText() const;
     const QHash<QString, QDateTime>& archive() const { return m_archive; }
@@ -89,7 +92,9 @@ public:
     LocalHistory* history() const;
 
     // --- Loading, inbox and badge.
-    // People, inbox, notes key check, sealed pull, transcripts, archive.
+    // People, inbox, notes key check, sealed pull, transcripts, archive. A
+    // failed people or inbox read is the load's error, but the key check and
+    // the pull still run: the history does not depend on the list.
     QCoro::Task<> load();
     // Takes the waiting notes into the local history; raises when the inbox
     // cannot be read.
@@ -114,8 +119,11 @@ public:
     void setPeople(QList<Person> people);
     // Files waiting notes under their senders' keys, each only when no note
     // with its id is stored yet (a note already here keeps its read flag and
-    // edits). Nothing without a history.
+    // edits), in one transaction with one change signal. Nothing without a
+    // history.
     void fileInbox(const QList<InboxNote>& inbox);
+    // How many waiting notes fetchInbox files at once.
+    static constexpr qsizetype inboxPageSize = 200;
 
     // --- Sending, calls, blocking and reporting.
     QCoro::Task<> sendNote(QString text, Person person);
@@ -147,14 +155,20 @@ public:
 Q_SIGNALS:
     void peopleChanged();
     void loadedChanged();
+    void loadingChanged();
     void errorChanged();
     void archiveChanged();
     void toldBadgeChanged();
     // The signed-in account changed, and with it the local history.
     void historyChanged();
+    // The service took one of the person's own notes but the store could not
+    // keep it (`diskFull` when the disk had no room); the next pull brings it.
+    void ownNoteNotKept(const QString& chatKey, bool diskFull);
 
 private:
     void setLoaded();
+    void setLoading(bool loading);
+    QCoro::Task<> loadSteps();
     void setError(std::optional<APIError> error);
     void setArchive(QHash<QString, QDateTime> archive);
     void setToldBadge(qint64 count);
@@ -172,6 +186,8 @@ private:
     std::shared_ptr<TranscriptSource> m_transcripts;
     QList<Person> m_people;
     bool m_loaded = false;
+    int m_loads = 0; // full loads running
+    bool m_loading = false;
     std::optional<APIError> m_error;
     QHash<QString, QDateTime> m_archive;
     std::optional<qint64> m_toldBadge;

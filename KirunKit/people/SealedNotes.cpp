@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QUuid>
@@ -12,6 +11,14 @@
 namespace kirun {
 
 namespace {
+
+class SealedNotesHolder : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    std::shared_ptr<SealedNotes> sync;
+};
 
 SealedNotes::Maker& sealedMaker()
 {
@@ -29,15 +36,18 @@ TranscriptSource::Maker& transcriptMaker()
 
 std::shared_ptr<SealedNotes> SealedNotes::shared(AppModel& app)
 {
-    // One per app model, for as long as the app model lives.
-    static QHash<AppModel*, std::shared_ptr<SealedNotes>> made;
-    if (auto found = made.find(&app); found != made.end())
-        return *found;
+    // One per app model, held by a child of it: it goes with the app model
+    // and no registry outlives (or dies before) the models it names, as a
+    // static one did at exit when an app model was itself a static's.
+    static const QString holderName = QStringLiteral("kirun-sealed-notes");
+    if (const auto* holder = app.findChild<SealedNotesHolder*>(holderName, Qt::FindDirectChildrenOnly))
+        return holder->sync;
     std::shared_ptr<SealedNotes> sync = sealedMaker() ? sealedMaker()(app) : nullptr;
     if (!sync)
         sync = std::make_shared<UnlinkedSealedNotes>();
-    made.insert(&app, sync);
-    QObject::connect(&app, &QObject::destroyed, [key = &app] { made.remove(key); });
+    auto* holder = new SealedNotesHolder(&app);
+    holder->setObjectName(holderName);
+    holder->sync = sync;
     return sync;
 }
 
@@ -77,3 +87,5 @@ void TranscriptSource::setMaker(Maker maker)
 }
 
 } // namespace kirun
+
+#include "SealedNotes.moc"

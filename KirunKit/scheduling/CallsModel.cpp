@@ -3,6 +3,7 @@
 #include "KirunKit/api/RoomEndpoints.h"
 #include "KirunKit/api/SchedulingEndpoints.h"
 #include "KirunKit/client/AuthSession.h"
+#include "KirunKit/client/ListAnswer.h"
 
 #include <QPointer>
 
@@ -46,20 +47,27 @@ QCoro::Task<void> CallsModel::load()
 {
     const QPointer<CallsModel> self(this);
     const quint64 serial = ++m_latestLoad;
+    if (m_loads++ == 0)
+        Q_EMIT loadingChanged();
     std::optional<QList<UpcomingCall>> answer;
     std::optional<APIError> failure;
     try {
+        // Read on a worker thread, and at most the list limit of calls: a
+        // huge answer would hold the window and fill the memory.
         const APIRequest<QList<UpcomingCall>> request = Endpoints::upcomingCalls();
-        answer = co_await m_session.send(request, this);
+        const ListAnswer<UpcomingCall> calls = co_await sendList(&m_session, request, this);
+        answer = calls.items;
     } catch (const APIError& error) {
-        if (error.isCancelled())
-            co_return; // the model is gone
         failure = error;
     } catch (const std::exception&) {
         // Not a service failure: nothing to show.
     }
     if (!self)
         co_return; // the model went while the request ran
+    if (--m_loads == 0)
+        Q_EMIT loadingChanged();
+    if (failure && failure->isCancelled())
+        co_return;
     if (serial == m_latestLoad) {
         if (answer) {
             setUpcoming(*answer);

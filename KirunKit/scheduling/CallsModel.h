@@ -25,6 +25,7 @@ class CallsModel : public QObject, public SectionModel
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY upcomingChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY errorChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
 public:
@@ -35,6 +36,8 @@ public:
     int count() const { return int(m_upcoming.size()); }
     // The first load has finished, whatever its outcome.
     bool loaded() const { return m_loaded; }
+    // A load of the list runs.
+    bool loading() const { return m_loads > 0; }
     // The failure of the last load that failed; none after one that worked.
     const std::optional<APIError>& error() const { return m_error; }
     bool failed() const { return m_error.has_value(); }
@@ -58,6 +61,7 @@ public:
 Q_SIGNALS:
     void upcomingChanged();
     void loadedChanged();
+    void loadingChanged();
     void errorChanged();
 
 private:
@@ -70,6 +74,7 @@ private:
     bool m_loaded = false;
     std::optional<APIError> m_error;
     quint64 m_latestLoad = 0;
+    int m_loads = 0; // loads running
 };
 
 } // namespace kirun

@@ -6,12 +6,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 
 #include <chrono>
 #include <memory>
 
 namespace kirun {
 
+class AppModel;
 class ProfileModel;
 
 // Saves the settings on their own: every change of the profile waits 0.7 s
@@ -24,9 +26,16 @@ class ProfileModel;
 // Its state is what the settings header shows: "Saved" after a save
 // succeeded, until one fails; the failure's message until one succeeds.
 //
+// A save that failed goes again when the service is heard from (a request
+// answered, the live line greeted) and on retry() ("Try again"); until then
+// its message stays. When the app quits, a save waiting for its delay goes
+// at once and the quit waits for it (FinishBeforeQuit).
+//
 // A save waiting or running when the screen goes still happens: the screen
 // calls release(), and the autosave (with its profile model) deletes itself
-// once nothing is pending any more.
+// once nothing is pending and no failed save waits to go again; one that
+// waits is taken up by the next settings screen (takeLeftBehind), and is
+// dropped when its account ends.
 class ProfileAutosave : public QObject
 {
     Q_OBJECT
@@ -48,8 +57,21 @@ public:
     // for its own answer.
     bool pending() const { return m_wait || m_queued || m_inFlight; }
 
+    // A save failed and has not gone again yet.
+    bool failed() const { return m_failed; }
+
+    // A released autosave whose save failed on the way to the service and
+    // waits to go again, handed to the next settings screen of the same
+    // account (which then shows that change and its failure); null when
+    // there is none.
+    static ProfileAutosave* takeLeftBehind(const AppModel& app);
+
     // Waits the delay again; a save on its way is left to finish.
     void schedule();
+    // Sends a failed save again now; nothing otherwise.
+    Q_INVOKABLE void retry();
+    // Sends a save waiting for its delay now, and a failed one again.
+    void flush();
     // The owner is done with it: it deletes itself now or after its pending
     // save.
     void release();
@@ -79,6 +101,12 @@ private:
     bool m_saved = false;
     QString m_saveError;
     bool m_released = false;
+    bool m_failed = false;
+    // The failure was the way to the service, not a refusal of the values.
+    bool m_transient = false;
+    // The account the changes belong to: they are never sent for another.
+    QUuid m_account;
+    QPointer<AppModel> m_app;
 };
 
 } // namespace kirun

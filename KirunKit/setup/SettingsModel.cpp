@@ -53,9 +53,14 @@ void SettingsModel::setApp(AppModel* app)
 
 void SettingsModel::start(MonotonicClock& clock)
 {
-    auto* profile = new ProfileModel(*m_app);
-    m_autosave = new ProfileAutosave(*profile, clock);
-    profile->setParent(m_autosave);
+    // A change an earlier screen could not save is shown again, with its
+    // failure, rather than the service's older value.
+    m_autosave = ProfileAutosave::takeLeftBehind(*m_app);
+    if (!m_autosave) {
+        auto* profile = new ProfileModel(*m_app);
+        m_autosave = new ProfileAutosave(*profile, clock);
+        profile->setParent(m_autosave);
+    }
     connect(m_autosave, &ProfileAutosave::savedChanged, this, &SettingsModel::savedChanged);
     connect(m_autosave, &ProfileAutosave::saveErrorChanged, this, &SettingsModel::saveErrorChanged);
     m_app->requestSignInConfig(configured(InfoKey::linkedInClientID).value_or(QString()),
@@ -75,6 +80,12 @@ bool SettingsModel::saved() const
 QString SettingsModel::saveError() const
 {
     return m_autosave ? m_autosave->saveError() : QString();
+}
+
+void SettingsModel::retrySave()
+{
+    if (m_autosave)
+        m_autosave->retry();
 }
 
 void SettingsModel::signOut()

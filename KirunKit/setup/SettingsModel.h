@@ -56,6 +56,9 @@ public:
     // The pane a tab position shows: 1 to 3 their own, anything else the first.
     Q_INVOKABLE static int paneOf(int tab) { return tab >= 1 && tab <= 3 ? tab : 0; }
 
+    // "Try again" after a failed save: sends it again now.
+    Q_INVOKABLE void retrySave();
+
     // Both run to their end even when the section goes meanwhile.
     Q_INVOKABLE void signOut();
     // A refusal shows its message under the button; the account stays.

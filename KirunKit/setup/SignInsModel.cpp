@@ -39,7 +39,8 @@ QList<SignInRow> signInRows(const std::optional<QList<Identity>>& identities)
 {
     QList<SignInRow> rows;
     for (const Provider& provider : providers) {
-        SignInRow row { QString::fromUtf16(provider.key), QString::fromUtf16(provider.label), false, QString() };
+        SignInRow row { QString::fromUtf16(provider.key), QString::fromUtf16(provider.label), false, QString(),
+            identities.has_value() };
         if (identities) {
             for (const Identity& identity : *identities) {
                 if (identity.provider == row.key) {
@@ -82,8 +83,8 @@ QVariantList SignInsModel::rowList() const
 {
     QVariantList list;
     for (const SignInRow& row : rows()) {
-        list.append(QVariantMap {
-            { u"key"_s, row.key }, { u"label"_s, row.label }, { u"linked"_s, row.linked }, { u"email"_s, row.email } });
+        list.append(QVariantMap { { u"key"_s, row.key }, { u"label"_s, row.label }, { u"linked"_s, row.linked },
+            { u"email"_s, row.email }, { u"known"_s, row.known } });
     }
     return list;
 }

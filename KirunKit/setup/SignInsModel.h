@@ -22,12 +22,15 @@ struct SignInRow
     QString label; // shown as it is
     bool linked = false;
     QString email; // of the first identity of that provider; empty without one
+    // The identities are loaded: without them (offline, a failed load) the
+    // row claims neither linked nor not linked.
+    bool known = false;
 
     friend bool operator==(const SignInRow&, const SignInRow&) = default;
 };
 
 // The three rows, in their fixed order, from the identities the service
-// lists (none loaded yet: nothing is linked). Identities of other providers
+// lists (none loaded yet: nothing is known). Identities of other providers
 // are not shown.
 QList<SignInRow> signInRows(const std::optional<QList<Identity>>& identities);
 

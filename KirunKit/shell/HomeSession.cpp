@@ -27,7 +27,10 @@ HomeSession::HomeSession(AppModel& app, QList<SectionModelEntry> models, Seams s
     if (!m_seams.startLive) {
         // One line for the signed-in account while this content exists: it
         // follows the account (stops at sign-out) and stops with the content.
-        m_seams.startLive = [this] { m_live = std::make_unique<AccountLiveLine>(m_app.session()); };
+        m_seams.startLive = [this] {
+            m_live = std::make_unique<AccountLiveLine>(m_app.session());
+            connect(&m_live->line(), &LiveLine::cameBack, this, &HomeSession::lineCameBack);
+        };
         m_seams.stopLive = [this] { m_live.reset(); };
     }
     if (!m_seams.showBadge)
@@ -51,15 +54,20 @@ HomeSession::~HomeSession()
 
 void HomeSession::followApp()
 {
-    // A nickname link opened while the content is shown brings the
-    // conversations forward (the nickname stays for the conversations
-    // screen); one already waiting when it first shows does not. A request
-    // for a new call link brings the calls forward.
+    // A nickname link brings the conversations forward (the nickname stays
+    // for the conversations screen), once: when it arrives while the content
+    // is shown, or when the content first shows after it came (during the
+    // start, or while signed out). A request for a new call link brings the
+    // calls forward.
     m_seenNick = m_app.homeNick();
+    if (m_app.takeNickToShow() && !m_seenNick.isEmpty())
+        setTab(HomeTab::Conversations);
     connect(&m_app, &AppModel::homeNickChanged, this, [this] {
         const QString nick = m_app.homeNick();
-        if (!nick.isEmpty() && nick != m_seenNick)
+        if (!nick.isEmpty() && nick != m_seenNick) {
+            m_app.takeNickToShow();
             setTab(HomeTab::Conversations);
+        }
         m_seenNick = nick;
     });
     connect(&m_app, &AppModel::wantsNewLinkChanged, this, [this] {
@@ -165,6 +173,16 @@ void HomeSession::activated()
             if (slot.object && slot.entry.start == group)
                 steps.append({ slot.object, slot.model, [](SectionModel& model) { return model.reload(); } });
         }
+    }
+    runInTurn(steps);
+}
+
+void HomeSession::lineCameBack()
+{
+    QList<Step> steps;
+    for (const Slot& slot : std::as_const(m_slots)) {
+        if (slot.object && slot.model && !slot.model->topics().isEmpty())
+            steps.append({ slot.object, slot.model, [](SectionModel& model) { return model.reload(); } });
     }
     runInTurn(steps);
 }

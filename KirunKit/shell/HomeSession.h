@@ -71,6 +71,9 @@ public:
     // The link-room cover closed: planned calls may have changed (posted
     // app-wide, as every poster of that notification does).
     Q_INVOKABLE void linkRoomClosed();
+    // The realtime line is live again after an outage: every model that
+    // follows topics loads once, since the events sent meanwhile were lost.
+    void lineCameBack();
 
 Q_SIGNALS:
     void tabChanged();

@@ -17,6 +17,7 @@
 #include "Screens.h"
 #include "StandIn.h"
 #include "Wait.h"
+#include "calls/CallsScreen.h"
 #include "calls/WeekWheel.h"
 #include "platform/InvitationMail.h"
 
@@ -34,6 +35,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -177,6 +180,111 @@ protected:
     test::Scene scene;
 };
 
+// The test session's own locale is "C" (US English): every text of the
+// section must follow the interface language instead.
+TEST_F(CallsViewsTest, TheGridTheMonthAndTheListFollowTheInterfaceLanguageNotTheDevice)
+{
+    const struct
+    {
+        const char* language;
+        const char* onePm; // the grid's 13:00 row
+        const char* firstWeekday; // the month grid's first column
+        const char* leaStarts; // the first upcoming line's start (11:00)
+    } cases[] = {
+        { "en", "1:00\u202fPM", "Sun", "11:00\u202fAM" },
+        { "de", "13:00", "Mo", "11:00" },
+        { "fr", "13:00", "Lun.", "11:00" },
+        { "ja", "13:00", "日", "11:00" },
+        { "ru", "13:00", "Пн", "11:00" },
+        { "ar", "١:٠٠ م", "السبت", "١١:٠٠ ص" },
+    };
+    CallsScreen screen;
+    screen.setCalls(calls());
+    screen.load();
+    ASSERT_TRUE(test::waitUntil([&] { return calls()->count() == 4; }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InterfaceLocale::instance().setLocaleID(QString::fromLatin1(c.language));
+        const QStringList hours = screen.week().value(u"hours"_s).toStringList();
+        ASSERT_EQ(hours.size(), 25);
+        const QString firstWeekday = screen.monthPage().value(u"weekdays"_s).toStringList().value(0);
+        const QString leaStarts = screen.lines().value(0).toMap().value(u"time"_s).toString();
+        EXPECT_EQ(hours[13], QString::fromUtf8(c.onePm));
+        EXPECT_EQ(firstWeekday, QString::fromUtf8(c.firstWeekday));
+        EXPECT_EQ(leaStarts, QString::fromUtf8(c.leaStarts));
+        EXPECT_EQ(hours[24], u"24:00"_s);
+    }
+}
+
+TEST_F(CallsViewsTest, AFailedOrSlowListNeverSaysNoCallsAndTryAgainReloadsIt)
+{
+    const std::pair<const char*, Answer> bad[] = {
+        { "a 500", Answer::error(500, u"boom"_s) },
+        { "wrong types", Answer::json(R"([{"room":5,"starts_at":true}])") },
+        { "a cut answer", Answer::json(R"([{"room":"lea","url":"https://kir)") },
+        { "a dropped connection", Answer::dropConnection() },
+    };
+    for (const auto& [what, answer] : bad) {
+        SCOPED_TRACE(what);
+        // While the answer is on its way (a slow service) the list shows
+        // that it loads; a cut connection ends at once.
+        scene.close();
+        server.clearAnswers();
+        server.answer("GET", "/calls/upcoming", answer.dropped ? answer : answer.hold());
+        home = std::make_unique<HomeSession>(*app,
+            QList<SectionModelEntry> { sectionModel<CallsModel>(u"calls"_s, SectionModelEntry::Start::onShow) },
+            HomeSession::Seams { [] {}, [] {}, [](int) {} });
+        test::run(home->start());
+        scene.useLanguage(u"en"_s);
+        ASSERT_TRUE(scene.show(harness,
+            { { u"session"_s, QVariant::fromValue<QObject*>(home.get()) }, { u"rightToLeft"_s, false } },
+            { 1180, 800 }));
+        if (!answer.dropped) {
+            ASSERT_TRUE(test::waitUntil([&] { return server.heldCount() == 1; }));
+            test::spin(50ms);
+            EXPECT_TRUE(test::shown(test::findObject(root(), u"upcomingLoading")));
+            EXPECT_FALSE(test::shown(test::findObject(root(), u"noCalls")));
+            EXPECT_FALSE(test::shown(test::findObject(root(), u"upcomingLoadError")));
+            server.releaseAll();
+        }
+        QObject* note = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            note = test::findObject(root(), u"upcomingLoadError");
+            return test::shown(note);
+        }));
+        EXPECT_FALSE(test::shown(test::findObject(root(), u"noCalls")));
+        EXPECT_FALSE(test::textOf(note).isEmpty());
+        EXPECT_EQ(test::textOf(note), calls()->errorText());
+        if (std::string_view(what) == "a 500")
+            picture(u"calls-load-failed"_s);
+        // The calendar's empty columns do not pass for free days either.
+        section()->setProperty("mode", u"calendar"_s);
+        ASSERT_TRUE(test::waitUntil([&] { return test::shown(test::findObject(root(), u"weekLoadError")); }));
+        EXPECT_EQ(test::textOf(test::findObject(root(), u"weekLoadError")), calls()->errorText());
+        if (std::string_view(what) == "a 500")
+            picture(u"calls-week-load-failed"_s);
+        section()->setProperty("mode", u"list"_s);
+        ASSERT_TRUE(test::waitUntil([&] {
+            note = test::findObject(root(), u"upcomingLoadError");
+            return test::shown(note);
+        }));
+
+        // "Try again" with the service back: the calls show.
+        server.clearAnswers();
+        server.answer("GET", "/calls/upcoming", Answer::json(upcoming()));
+        test::mouseClick(qobject_cast<QQuickItem*>(test::findObject(note, u"retryButton")));
+        ASSERT_TRUE(test::waitUntil([&] { return calls()->count() == 4; }));
+        EXPECT_FALSE(test::shown(test::findObject(root(), u"upcomingLoadError")));
+        EXPECT_FALSE(test::shown(test::findObject(root(), u"noCalls")));
+    }
+    // An empty list that loaded says so.
+    server.clearAnswers();
+    server.answer("GET", "/calls/upcoming", Answer::json("[]"));
+    QMetaObject::invokeMethod(screen(), "load");
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(test::findObject(root(), u"noCalls")); }));
+    EXPECT_FALSE(test::shown(test::findObject(root(), u"upcomingLoadError")));
+}
+
 TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWithNothingOpen)
 {
     for (const bool rightToLeft : { false, true }) {
@@ -186,6 +294,12 @@ TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWit
         EXPECT_EQ(test::findAllItems(root(), u"upcomingLine").size(), 4);
         EXPECT_TRUE(
             test::needObject(root(), u"nextCallTitle").property("text").toString().startsWith(u"Lea Martin · FR · "_s));
+        // Each weekday name of the month stays inside its column.
+        const QList<QQuickItem*> weekdays = test::findAllItems(root(), u"monthWeekday");
+        ASSERT_EQ(weekdays.size(), 7);
+        for (const QQuickItem* weekday : weekdays)
+            EXPECT_LE(weekday->property("contentWidth").toReal(), weekday->width() + 0.5)
+                << weekday->property("text").toString().toStdString();
         picture(rightToLeft ? u"calls-list-ar"_s : u"calls-list-en"_s);
     }
 

@@ -2,10 +2,14 @@
 // test command starts (gnome-keyring in a private D-Bus session).
 #include "KirunKit/client/Keychain.h"
 
+#include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
+#include "StandIn.h"
 #include "Wait.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,6 +19,9 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
 
 namespace {
 
@@ -186,6 +193,213 @@ TEST(KeychainUnavailable, AProviderThatNeverStartsIsReportedSoon)
     // Four keychain operations, each giving up at its start limit, well
     // before the bus's two minutes would have run out for the first one.
     EXPECT_LT(clock.elapsed(), 100000);
+}
+
+// A keyring daemon of the child's own, in a D-Bus session of its own where
+// nothing starts another one: the test may kill it without touching the
+// keyring other tests share.
+class OwnKeyring
+{
+public:
+    OwnKeyring()
+    {
+        m_daemon.setProgram(u"gnome-keyring-daemon"_s);
+        m_daemon.setArguments({ u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s });
+        m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_daemon.start();
+        m_daemon.waitForStarted();
+        m_daemon.write("kirun-tests");
+        m_daemon.closeWriteChannel();
+        kirun::test::waitUntil([] { return secretsOwned(); }, std::chrono::seconds(20));
+    }
+    ~OwnKeyring() { kill(SIGTERM); }
+    OwnKeyring(const OwnKeyring&) = delete;
+    OwnKeyring& operator=(const OwnKeyring&) = delete;
+
+    static bool secretsOwned()
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.secrets"_s);
+    }
+    // Sends the daemon this signal; a stopped daemon keeps its name.
+    void signal(int number) { ::kill(pid_t(m_daemon.processId()), number); }
+    // Ends the daemon with this signal and waits until the bus has let its
+    // name go.
+    void kill(int number)
+    {
+        if (m_daemon.state() == QProcess::NotRunning)
+            return;
+        signal(number);
+        if (number != SIGCONT)
+            signal(SIGCONT);
+        m_daemon.waitForFinished(10000);
+        kirun::test::waitUntil([] { return !secretsOwned(); }, std::chrono::seconds(10));
+    }
+
+private:
+    QProcess m_daemon;
+};
+
+// Runs a test of this program in a D-Bus session of its own (with no
+// service the bus could start by itself) and private folders.
+void runAlone(const char* test, bool& passed)
+{
+    if (QStandardPaths::findExecutable(u"dbus-run-session"_s).isEmpty())
+        FAIL() << "dbus-run-session is missing (run scripts/setup)";
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    dir.mkpath(u"services"_s);
+    QFile config(dir.filePath(u"bus.conf"_s));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>%2</servicedir>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+)")
+                     .arg(folder.path(), dir.filePath(u"services"_s))
+                     .toUtf8());
+    config.close();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"KIRUN_KEYRING_CHILD"_s, u"1"_s);
+    for (const char* name : { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR" }) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        dir.mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QString::fromLatin1(name), path);
+    }
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(u"dbus-run-session"_s,
+        { u"--config-file"_s, config.fileName(), u"--"_s, QCoreApplication::applicationFilePath(),
+            u"--gtest_filter="_s + QString::fromLatin1(test) });
+    ASSERT_TRUE(child.waitForFinished(240000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    passed = child.exitCode() == 0;
+}
+
+bool isChild()
+{
+    return !qEnvironmentVariableIsEmpty("KIRUN_KEYRING_CHILD");
+}
+
+// A keyring killed mid-session stops no request: the pair was read once.
+// A renewal it cannot keep is reported as the keychain's failure, and the
+// first request once a keyring is back stores the renewed pair and goes out
+// with it.
+TEST(KeyringLost, ChildSession)
+{
+    if (!isChild())
+        GTEST_SKIP() << "runs only as the child of AKilledKeyringStopsNoRequest";
+    using kirun::APIError;
+    auto first = std::make_unique<OwnKeyring>();
+    ASSERT_TRUE(OwnKeyring::secretsOwned());
+    const QString service = freshService();
+    auto keychain = std::make_shared<kirun::KeychainTokenStore>(service);
+    run(keychain->save(pairA));
+    kirun::standin::StandIn server;
+    ASSERT_TRUE(server.start());
+    kirun::AuthSession session(server.baseUrl(), std::make_shared<kirun::RememberingTokenStore>(keychain));
+    server.answer("GET", "/rooms", kirun::standin::Answer::json("{}"));
+    const kirun::APIRequest<kirun::Empty> rooms { .method = "GET", .path = u"/rooms"_s };
+    run(session.send(rooms));
+
+    first->kill(SIGKILL);
+    ASSERT_FALSE(OwnKeyring::secretsOwned());
+    run(session.send(rooms));
+    EXPECT_EQ(server.count("GET", "/rooms"), 2);
+    // A start meanwhile (nothing read yet) is told the keychain's failure:
+    // the window's "Try again" then starts again.
+    const auto freshSession = [&] {
+        return std::make_unique<kirun::AuthSession>(server.baseUrl(),
+            std::make_shared<kirun::RememberingTokenStore>(std::make_shared<kirun::KeychainTokenStore>(service)));
+    };
+    auto starting = freshSession();
+    try {
+        run(starting->restore());
+        ADD_FAILURE() << "a start without a keyring went unreported";
+    } catch (const APIError& error) {
+        EXPECT_EQ(error.kind(), APIError::Kind::keychainUnavailable);
+    }
+
+    // The service renews the pair; the keychain cannot keep the new one.
+    server.answerOnce("GET", "/rooms", kirun::standin::Answer::error(401, u"expired"_s));
+    server.answer("POST", "/auth/refresh",
+        kirun::standin::Answer::json(R"({"access_token":"access-b","refresh_token":"refresh-b","expires_in":60})"));
+    try {
+        run(session.send(rooms));
+        ADD_FAILURE() << "a renewal the keychain could not keep went unreported";
+    } catch (const APIError& error) {
+        EXPECT_EQ(error.kind(), APIError::Kind::keychainUnavailable);
+        EXPECT_EQ(
+            error.userMessage(), u"The secure storage is locked or unavailable. Unlock your keyring and try again."_s);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(run(session.send(rooms)), APIError);
+    // Given up soon: nothing waits for a keyring that is not there.
+    EXPECT_LT(clock.elapsed(), 15000);
+
+    OwnKeyring second;
+    ASSERT_TRUE(OwnKeyring::secretsOwned());
+    const qsizetype sent = server.count("GET", "/rooms");
+    run(session.send(rooms));
+    EXPECT_EQ(server.count("GET", "/rooms"), sent + 1);
+    EXPECT_EQ(server.requests().back().header("Authorization"), "Bearer access-b");
+    EXPECT_EQ(run(kirun::KeychainTokenStore(service).load()), pairB);
+
+    // "Try again" of that start, the keyring back: the account is restored.
+    server.answer("GET", "/me",
+        kirun::standin::Answer::json(
+            R"({"id":"6f1c2a3e-1b2c-4d5e-8f90-0123456789ab","name":"Ann","ui_lang":"en","onboarded":true})"));
+    const std::optional<kirun::User> user = run(starting->restore());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->name, u"Ann"_s);
+}
+
+TEST(KeyringLost, AKilledKeyringStopsNoRequest)
+{
+    if (isChild())
+        GTEST_SKIP();
+    bool passed = false;
+    runAlone("KeyringLost.ChildSession", passed);
+}
+
+// A keyring that stops answering holds a keychain job only for the time
+// limit: the job is given up, and the next one is not queued behind it.
+TEST(KeyringLost, ChildStuckJob)
+{
+    if (!isChild())
+        GTEST_SKIP() << "runs only as the child of AStuckJobIsGivenUpAndReleased";
+    const QString service = freshService();
+    auto daemon = std::make_unique<OwnKeyring>();
+    run(kirun::keychainSave(u"tokens"_s, "pair", service));
+    kirun::setKeychainTimeLimit(std::chrono::seconds(3));
+    daemon->signal(SIGSTOP);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(run(kirun::keychainRead(u"tokens"_s, service)), kirun::KeychainError);
+    EXPECT_THROW(run(kirun::keychainRead(u"tokens"_s, service)), kirun::KeychainError);
+    EXPECT_LT(clock.elapsed(), 20000);
+    daemon->kill(SIGKILL);
+    OwnKeyring second;
+    ASSERT_TRUE(OwnKeyring::secretsOwned());
+    EXPECT_EQ(run(kirun::keychainRead(u"tokens"_s, service)), QByteArray("pair"));
+}
+
+TEST(KeyringLost, AStuckJobIsGivenUpAndReleased)
+{
+    if (isChild())
+        GTEST_SKIP();
+    bool passed = false;
+    runAlone("KeyringLost.ChildStuckJob", passed);
 }
 
 } // namespace

@@ -193,6 +193,38 @@ TEST_F(Line, A4001AfterALiveConnectionAlwaysReconnectsAtOnce)
     EXPECT_EQ(std::vector<ms>(waits.begin(), waits.begin() + 3), (std::vector<ms> { 1s, 2s, 4s }));
 }
 
+TEST_F(Line, SaysItCameBackOnlyAfterAnOutageNotAtTheFirstConnectNorAtARenewal)
+{
+    auto line = makeLine(*session);
+    int cameBack = 0;
+    QObject::connect(line.get(), &LiveLine::cameBack, [&] { ++cameBack; });
+    line->start();
+    ASSERT_TRUE(waitUntil([&] { return server.liveConnectionCount() == 1; }));
+    server.sendLiveText(uR"({"t":"hello"})"_s);
+    spin(20ms);
+    EXPECT_EQ(cameBack, 0); // the first connect
+
+    // A token renewal: live again at once, nothing was lost.
+    server.closeLive(4001);
+    ASSERT_TRUE(waitUntil([&] { return server.liveConnectionsOpened() == 2 && server.liveConnectionCount() == 1; }));
+    server.sendLiveText(uR"({"t":"hello"})"_s);
+    spin(20ms);
+    EXPECT_EQ(cameBack, 0);
+
+    // The line is lost, then refused twice before "hello", then live again:
+    // one "came back", and a second "hello" on the same line adds none.
+    server.setLiveCloseOnHello(1011, 2);
+    server.closeLive(1011);
+    ASSERT_TRUE(waitUntil([&] { return server.liveConnectionsOpened() == 5 && server.liveConnectionCount() == 1; }));
+    EXPECT_EQ(cameBack, 0);
+    server.sendLiveText(uR"({"t":"hello"})"_s);
+    server.sendLiveText(uR"({"t":"hello"})"_s);
+    ASSERT_TRUE(waitUntil([&] { return cameBack == 1; }));
+    spin(20ms);
+    EXPECT_EQ(cameBack, 1);
+    line->stop();
+}
+
 TEST_F(Line, OneLinePerSignedInAccount)
 {
     server.answer("POST", "/dev/login",

@@ -103,6 +103,7 @@ TEST_F(ConversationsTest, FoldersSearchAndTheEmptyText)
     EXPECT_EQ(rowKeys(), QStringList());
     EXPECT_EQ(section.emptyText(), u""_s); // not loaded fully yet
 
+    server.answer("GET", "/notes/inbox", Answer::json("[]"));
     run(model->load());
     EXPECT_EQ(section.emptyText(), u"Invite someone"_s);
     section.setQuery(u"zz"_s);
@@ -110,6 +111,46 @@ TEST_F(ConversationsTest, FoldersSearchAndTheEmptyText)
     section.setQuery(u"  "_s);
     EXPECT_EQ(rowKeys(), strings({ "u1", "u2#pg", "guest:dee" }));
     EXPECT_EQ(section.emptyText(), u""_s);
+}
+
+TEST_F(ConversationsTest, AFailedPeopleLoadSaysWhyNotEmptyStillPullsAndTryAgainRecovers)
+{
+    server.answer("GET", "/notes/inbox", Answer::json("[]"));
+    server.answer("GET", "/people/archive", Answer::json(R"({"items":[]})"));
+    const std::pair<const char*, Answer> bad[] = {
+        { "a 500", Answer::error(500, u"boom"_s) },
+        { "wrong types", Answer::json(R"([{"id":5,"name":true}])") },
+        { "not a list", Answer::json(R"({"people":[]})") },
+        { "a cut answer", Answer::json(R"([{"id":"u1","na)") },
+        { "a dropped connection", Answer::dropConnection() },
+    };
+    for (const auto& [what, answer] : bad) {
+        SCOPED_TRACE(what);
+        server.answer("GET", "/people", answer);
+        const int checks = sync->checks;
+        const int pulls = sync->pulls;
+        run(model->load());
+        EXPECT_EQ(section.emptyText(), u""_s);
+        EXPECT_FALSE(section.errorText().isEmpty());
+        EXPECT_EQ(section.errorText(), model->errorText());
+        // The history does not depend on the list: the key check and the
+        // pull ran all the same.
+        EXPECT_EQ(sync->checks, checks + 1);
+        EXPECT_EQ(sync->pulls, pulls + 1);
+
+        // "Try again" while the service is slow: neither the failure nor
+        // "Invite someone" shows until the answer comes.
+        server.answer("GET", "/people", Answer::json("[]").hold());
+        section.retry();
+        ASSERT_TRUE(waitUntil([&] { return server.heldCount() == 1; }));
+        EXPECT_TRUE(model->loading());
+        EXPECT_EQ(section.errorText(), u""_s);
+        EXPECT_EQ(section.emptyText(), u""_s);
+        server.releaseAll();
+        EXPECT_TRUE(waitUntil([&] { return !model->loading(); }));
+        EXPECT_EQ(section.errorText(), u""_s);
+        EXPECT_EQ(section.emptyText(), u"Invite someone"_s);
+    }
 }
 
 TEST_F(ConversationsTest, ArchivingFromTheMenuDropsTheRowButKeepsTheChosenConversation)

@@ -224,6 +224,25 @@ TEST_F(ConversationsViews, InviteSomeoneShowsOnlyAfterTheFirstLoadAndEachVisitSt
     EXPECT_TRUE(shown(u"choosePlaceholder"_s));
 }
 
+TEST_F(ConversationsViews, AFailedPeopleLoadSaysWhyInTheListAndTryAgainLoadsIt)
+{
+    server.answer("GET", "/people", Answer::error(503, u"The service is busy."_s));
+    for (const bool rightToLeft : { false, true }) {
+        show(rightToLeft);
+        run(model->load());
+        ASSERT_TRUE(waitUntil([&] { return shown(u"peopleLoadError"_s); }));
+        EXPECT_EQ(textOf(u"peopleLoadError"_s), model->errorText());
+        EXPECT_FALSE(shown(u"emptyListText"_s));
+        EXPECT_FALSE(
+            picture(rightToLeft ? u"conversations-load-failed-ar"_s : u"conversations-load-failed-en"_s).isNull());
+    }
+    server.answer("GET", "/people", Answer::json(people));
+    test::mouseClick(test::findItem(find(u"peopleLoadError"_s), u"retryButton"));
+    ASSERT_TRUE(waitUntil([&] { return model->people().size() == 6; }));
+    EXPECT_TRUE(waitUntil([&] { return !shown(u"peopleLoadError"_s); }));
+    EXPECT_FALSE(shown(u"emptyListText"_s));
+}
+
 TEST_F(ConversationsViews, RequestsScreenBlocksAfterConfirmationAndAnswerOpensTheSender)
 {
     loadModels();

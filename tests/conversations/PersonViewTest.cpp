@@ -21,6 +21,8 @@
 
 #include <QCoro/QCoroSignal>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -414,6 +416,39 @@ TEST_F(PersonViewTest, ASavedDraftComesBackOnlyIntoAnEmptyComposer)
     EXPECT_EQ(app->draft(u"u1"_s), u""_s); // dropped either way
 }
 
+TEST_F(PersonViewTest, TypedTextOutlivesTheProcessUntilItIsSent)
+{
+    // Another start of the app over the same store: nothing in memory.
+    const auto restart = [this] {
+        view.reset();
+        app = std::make_unique<AppModel>(*session);
+        app->apply(signedInUser());
+        model = std::make_unique<PeopleModel>(*app, dir.path(), sync, transcripts);
+        makeView(person("u1", "Bo"));
+        view->appear();
+    };
+    view->appear();
+    view->setDraft(u"half a thought"_s);
+    EXPECT_EQ(history()->draft(u"u1"_s), u""_s); // written once the typing pauses
+    ASSERT_TRUE(waitUntil([&] { return history()->draft(u"u1"_s) == u"half a thought"_s; }));
+    restart();
+    EXPECT_EQ(view->draft(), u"half a thought"_s);
+
+    // Sent: it is gone at once, and does not come back.
+    server.answer("POST", "/notes", Answer::json(sentNote));
+    view->send();
+    ASSERT_TRUE(waitUntil([&] { return !view->sending(); }));
+    EXPECT_EQ(view->draft(), u""_s);
+    EXPECT_EQ(history()->draft(u"u1"_s), u""_s);
+    restart();
+    EXPECT_EQ(view->draft(), u""_s);
+
+    // Closing the conversation writes what is pending at once.
+    view->setDraft(u"next"_s);
+    view->disappear();
+    EXPECT_EQ(history()->draft(u"u1"_s), u"next"_s);
+}
+
 TEST_F(PersonViewTest, TheComposerSendsRecordsHoldsAndDiscardsAsItsStateSays)
 {
     CaptureScript script;
@@ -695,6 +730,102 @@ TEST_F(PersonViewTest, EveryNoteThatArrivesWhileTheTimelineShowsIsReachableInOrd
         EXPECT_EQ(got.size(), want.size());
         EXPECT_TRUE(got == want);
     }
+}
+
+// The service took the note but its answer was lost (cut, or unreadable): the
+// person is told it may not have been sent, the text stays, and once the
+// history brings the note back the draft goes, so it is not sent twice.
+TEST_F(PersonViewTest, ANoteWhoseAnswerWasLostIsSettledByTheHistory)
+{
+    struct Case
+    {
+        const char* name;
+        Answer answer;
+        QString error;
+    };
+    const QString doubt = u"This may not have been sent. If it was, it will show here soon."_s;
+    const Case cases[] = {
+        { "cut", Answer::dropConnection(), doubt },
+        { "unreadable", Answer::json(R"({"id":1})"), doubt },
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++round;
+        makeView(person("u1", "Bo"));
+        view->appear();
+        const QString chat = view->chatKey();
+        const QString text = u"see you at %1"_s.arg(round);
+        // The same words sent before are no proof of this send.
+        LocalNote earlier = stored(u"old%1"_s.arg(round), "2026-12-16T09:00:00Z", true, true, text);
+        ASSERT_TRUE(history()->insertNote(earlier, chat));
+        server.answerOnce("POST", "/notes", c.answer);
+        const qsizetype sent = server.count("POST", "/notes");
+        view->setDraft(text);
+        view->send();
+        ASSERT_TRUE(waitUntil([&] { return !view->sending(); }));
+        EXPECT_EQ(server.count("POST", "/notes"), sent + 1);
+        EXPECT_EQ(view->error(), c.error);
+        EXPECT_EQ(view->draft(), text);
+
+        // Another note in the chat settles nothing.
+        ASSERT_TRUE(
+            history()->insertNote(stored(u"other%1"_s.arg(round), "2026-12-16T10:00:00Z", false, true, u"hi"_s), chat));
+        spin(20ms);
+        EXPECT_EQ(view->draft(), text);
+
+        // The pull brings the note the service took.
+        ASSERT_TRUE(
+            history()->insertNote(stored(u"took%1"_s.arg(round), "2026-12-16T10:01:00Z", true, true, text), chat));
+        EXPECT_TRUE(waitUntil([&] { return view->draft().isEmpty(); }));
+        EXPECT_EQ(view->error(), u""_s);
+        EXPECT_EQ(app->draft(chat), u""_s);
+        view->disappear();
+    }
+}
+
+// A store on a real disk with no room left: the service took the note, so the
+// person is told it was sent but not kept, and it does not come back as a
+// draft to be sent again.
+TEST_F(PersonViewTest, ANoteSentWhileTheDiskIsFullIsReportedSentButNotKept)
+{
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    if (QProcess::execute(u"mount"_s, { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=1m"_s, u"tmpfs"_s, mountPoint.path() })
+        != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, { u"-l"_s, mountPoint.path() }); });
+
+    PeopleModel onFullDisk(*app, mountPoint.path(), sync, transcripts);
+    LocalHistory* store = LocalHistory::forAccount(signedInUser().id, mountPoint.path());
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->insertNote(stored(u"before"_s, "2026-12-16T09:00:00Z", true, true), u"u1"_s));
+    QFile filler(mountPoint.path() + u"/filler"_s);
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) { }
+    filler.close();
+
+    PersonView full;
+    full.setSleeper([this](std::chrono::milliseconds d) { return sleeps.sleep(d); });
+    full.setBrowser(&browser);
+    full.setModels(&onFullDisk, requests.get(), calls.get());
+    full.setOpened(person("u1", "Bo"));
+    full.appear();
+    server.answer("POST", "/notes", Answer::json(sentNote));
+    full.setDraft(u"hello"_s);
+    full.send();
+    ASSERT_TRUE(waitUntil([&] { return !full.sending(); }));
+    EXPECT_EQ(full.error(), u"Sent, but the disk is full: this device could not keep it."_s);
+    EXPECT_EQ(full.draft(), u""_s);
+    EXPECT_EQ(app->draft(full.chatKey()), u""_s);
+    EXPECT_EQ(store->lastNote(u"u1"_s)->id, u"before"_s);
+
+    // Room again: the note the service took can be kept.
+    ASSERT_TRUE(QFile::remove(filler.fileName()));
+    LocalNote took = stored(u"s1"_s, "2026-12-16T10:00:00Z", true, true, u"hello"_s);
+    EXPECT_TRUE(store->insertNote(took, u"u1"_s));
+    full.disappear();
 }
 
 #include "PersonViewTest.moc"

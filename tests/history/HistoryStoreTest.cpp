@@ -282,6 +282,16 @@ TEST_F(LocalHistoryStore, MigratesAVersionOneFileWithItsNotesIntoTheSearchIndex)
     const auto hits = history->search(u"ZURICH"_s, 10);
     ASSERT_EQ(hits.size(), 1) << "found through the index built from the old rows";
     EXPECT_EQ(hits.constFirst().id, u"n:old"_s);
+
+    // The old file keeps unsent text from now on; a blank text removes it.
+    EXPECT_EQ(history->draft(u"p"_s), u""_s);
+    EXPECT_TRUE(history->setDraft(u"p"_s, u"half a thought"_s));
+    EXPECT_TRUE(history->setDraft(u"p"_s, u"half a thought, more"_s));
+    EXPECT_EQ(history->draft(u"p"_s), u"half a thought, more"_s);
+    EXPECT_EQ(sqliteCli(file, u"SELECT text FROM drafts WHERE person_id = 'p'"_s), u"half a thought, more"_s);
+    EXPECT_TRUE(history->setDraft(u"p"_s, u" \n "_s));
+    EXPECT_EQ(history->draft(u"p"_s), u""_s);
+    EXPECT_EQ(sqliteCli(file, u"SELECT count(*) FROM drafts"_s), u"0"_s);
 }
 
 // An authorizer that refuses reading one column makes exactly the statements

@@ -186,6 +186,51 @@ TEST_F(PagesViewsTest, TheFirstShowingSpinsUntilTheListIsReadThenShowsTabsAndThe
     EXPECT_EQ(server.count("GET", "/me/pages"), 2);
 }
 
+TEST_F(PagesViewsTest, AFailedListSaysWhyInsteadOfSpinningAndTryAgainReadsItAgain)
+{
+    const std::pair<const char*, Answer> bad[] = {
+        { "a 500", Answer::error(500, u"boom"_s) },
+        { "wrong types", Answer::json(R"([{"id":5,"kind":[]}])") },
+        { "a cut answer", Answer::json(R"([{"id":"p-ann","ki)") },
+        { "a dropped connection", Answer::dropConnection() },
+    };
+    bool pictured = false;
+    for (const auto& [what, answer] : bad) {
+        SCOPED_TRACE(what);
+        server.clearAnswers();
+        server.answer("GET", "/nick/check", Answer::json(R"({"ok":true})"));
+        server.answer("GET", "/me/pages", answer);
+        ASSERT_TRUE(show(false, false));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageLoadError")); }));
+        EXPECT_FALSE(test::shown(item("pageSpinner")));
+        EXPECT_FALSE(test::textOf(item("pageLoadError")).isEmpty());
+        if (!pictured) {
+            picture(u"pages-load-failed"_s);
+            pictured = true;
+        }
+
+        // Slow, then back: the spinner while it reads, then the editor.
+        answerList({ personalPage() });
+        server.answerOnce("GET", "/me/pages", Answer::json(bytes(QJsonArray { personalPage() })).hold());
+        test::mouseClick(test::findItem(item("pageLoadError"), u"retryButton"_s));
+        ASSERT_TRUE(test::waitUntil([&] { return server.heldCount() == 1; }));
+        EXPECT_TRUE(test::shown(item("pageSpinner")));
+        EXPECT_FALSE(test::shown(item("pageLoadError")));
+        server.releaseAll();
+        ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageEditor")); }));
+        EXPECT_FALSE(test::shown(item("pageLoadError")));
+    }
+
+    // Right to left the note keeps to the leading side.
+    server.answer("GET", "/me/pages", Answer::error(500, u"boom"_s));
+    ASSERT_TRUE(show(true, false));
+    ASSERT_TRUE(test::waitUntil([&] { return test::shown(item("pageLoadError")); }));
+    const QQuickItem* note = item("pageLoadError");
+    EXPECT_GT(note->mapToScene(QPointF(note->width(), 0)).x(), scene.window()->width() - 40.0);
+    EXPECT_FALSE(test::shown(item("pagePills")));
+    picture(u"pages-load-failed-ar"_s);
+}
+
 TEST_F(PagesViewsTest, AStoredPageShowsItsLinkActionsLanguagesAndDeleteButton)
 {
     answerList({ personalPage(), companyPage(u"c-1"_s, u"Lee Interpreting"_s, u"lee_interpreting"_s) });

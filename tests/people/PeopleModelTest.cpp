@@ -4,6 +4,7 @@
 #include "PeopleFixture.h"
 
 #include <QJsonObject>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ QByteArray inboxNote(const char* id, const char* page = nullptr, const char* tex
 
 } // namespace
 
-TEST_F(PeopleTest, ALoadStopsAtItsFirstFailure)
+TEST_F(PeopleTest, AFailedListOrInboxFailsTheLoadButTheKeyCheckAndThePullStillRun)
 {
     struct Case
     {
@@ -64,8 +65,9 @@ TEST_F(PeopleTest, ALoadStopsAtItsFirstFailure)
         EXPECT_EQ(model->error().has_value(), c.failed);
         EXPECT_TRUE(model->loaded());
         EXPECT_EQ(loadedSpy.count(), 1);
-        EXPECT_EQ(sync->checks, c.failed ? 0 : 1);
-        EXPECT_EQ(sync->pulls, c.failed ? 0 : 1);
+        // The sealed history does not depend on the list.
+        EXPECT_EQ(sync->checks, 1);
+        EXPECT_EQ(sync->pulls, 1);
         EXPECT_EQ(transcripts->fetches, c.failed ? 0 : 1);
     }
 
@@ -94,13 +96,55 @@ TEST_F(PeopleTest, TheInboxInsertsOnlyNotesNotYetStoredUnderTheirSendersKey)
 
     EXPECT_EQ(history()->notes(u"U1"_s).first(), seen); // read flag and edit kept
     EXPECT_EQ(history()->notes(u"U1#page"_s).size(), 1);
-    EXPECT_EQ(revisions.count(), 3); // one save per inserted note
+    EXPECT_EQ(revisions.count(), 1); // one save for the page
     const LocalNote bare = history()->notes(u"U1"_s).last();
     EXPECT_EQ(bare.id, u"n4"_s);
     EXPECT_EQ(bare.text, u""_s);
     EXPECT_EQ(bare.other, u"hallo"_s);
     EXPECT_FALSE(bare.read);
     EXPECT_EQ(history()->notes(u"U1"_s).size(), 3); // n1, n3 (empty page id), n4
+}
+
+// An inbox longer than a page is filed a page at a time into the real store
+// file: every note kept once under its sender, one change signal per page
+// naming the chats it touched, the notes already stored left as they were.
+TEST_F(PeopleTest, ALongInboxIsFiledPageByPageAndKeepsEveryNote)
+{
+    constexpr qsizetype page = PeopleModel::inboxPageSize;
+    const qsizetype total = 2 * page + 17;
+    LocalNote seen = stored(u"n5"_s, "2026-12-16T08:00:00Z", false, true, u"read before"_s);
+    ASSERT_TRUE(history()->insertNote(seen, u"U1"_s));
+    QByteArray body = "[";
+    for (qsizetype i = 0; i < total; ++i) {
+        const QByteArray id = "n" + QByteArray::number(i);
+        body += (i ? "," : "") + inboxNote(id.constData(), i % 2 ? "PaGe" : nullptr);
+    }
+    server.answer("GET", "/notes/inbox", Answer::json(body + "]"));
+    QSignalSpy revisions(history(), &LocalHistory::revisionChanged);
+    QSignalSpy changes(history(), &LocalHistory::notesChanged);
+    run(model->fetchInbox());
+
+    EXPECT_EQ(revisions.count(), 3);
+    ASSERT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes[0][0].toStringList(), strings({ "U1", "U1#page" }));
+
+    const QList<LocalNote> bare = history()->notes(u"U1"_s);
+    const QList<LocalNote> paged = history()->notes(u"U1#page"_s);
+    EXPECT_EQ(bare.size() + paged.size(), total);
+    QSet<QString> ids;
+    for (const auto& list : { bare, paged })
+        for (const LocalNote& note : list)
+            ids.insert(note.id);
+    EXPECT_EQ(ids.size(), total);
+    EXPECT_TRUE(ids.contains(u"n0"_s) && ids.contains(QStringLiteral("n%1").arg(total - 1)));
+    const auto kept = std::find_if(bare.begin(), bare.end(), [](const LocalNote& n) { return n.id == u"n5"_s; });
+    ASSERT_NE(kept, bare.end()); // n5 is odd: the inbox's own is under the page; the stored one stays
+    EXPECT_EQ(kept->text, u"read before"_s);
+    EXPECT_TRUE(kept->read);
+
+    // Read again, the same inbox stores nothing more.
+    run(model->fetchInbox());
+    EXPECT_EQ(history()->notes(u"U1"_s).size() + history()->notes(u"U1#page"_s).size(), total);
 }
 
 TEST_F(PeopleTest, WithoutAHistoryTheInboxIsDroppedAndTheBadgeCountsZero)

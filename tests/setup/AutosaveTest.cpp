@@ -1,9 +1,13 @@
 #include "AccountFixture.h"
 #include "FakeClock.h"
+#include "KirunKit/core/FinishBeforeQuit.h"
 #include "KirunKit/setup/ProfileAutosave.h"
 #include "KirunKit/setup/ProfileModel.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -172,6 +176,89 @@ TEST_F(AutosaveServiceTest, ASaveWhoseAnswerWasLostIsSentAgain)
     // Confirmed now: nothing more to send.
     model->setJobTitle(u""_s);
     EXPECT_EQ(model->changes(), ProfilePatch {});
+}
+
+// The service is away when the change is made (nothing reaches it): the
+// save fails and says so, and goes again by itself as soon as the service
+// answers anything (here another request of the app), or at once on "Try
+// again".
+TEST_F(AutosaveServiceTest, AChangeMadeWhileTheServiceIsAwayArrivesWhenItIsBack)
+{
+    bool away = true;
+    const auto answerOrNot = [&](const QByteArray& method, const QByteArray& path,
+                                 std::function<Answer(const standin::RecordedRequest&)> up) {
+        server.replaceWithHandler(method, path, [&away, up](const standin::RecordedRequest& request) {
+            return away ? Answer::dropConnection() : up(request);
+        });
+    };
+    answerOrNot("PATCH", "/me", [this](const standin::RecordedRequest& request) {
+        const QJsonObject changes = request.json().object();
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            held.insert(it.key(), it.value());
+        return Answer::json(compact(held));
+    });
+    answerOrNot("GET", "/rooms", [](const standin::RecordedRequest&) { return Answer::json("{}"); });
+    const APIRequest<Empty> other { .method = "GET", .path = u"/rooms"_s };
+    for (const bool tryAgain : { false, true }) {
+        SCOPED_TRACE(tryAgain ? "Try again" : "heard from");
+        away = true;
+        const QString voice = tryAgain ? u"coral"_s : u"alloy"_s;
+        model->setVoice(voice);
+        clock.advance(700ms);
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(autosave->failed());
+        EXPECT_FALSE(autosave->saveError().isEmpty());
+        // Still away: a request that fails brings nothing back.
+        EXPECT_THROW(run(session->send(other)), APIError);
+        spin(50ms);
+        EXPECT_TRUE(autosave->failed());
+        EXPECT_NE(held.value(u"voice"_s).toString(), voice);
+
+        away = false;
+        if (tryAgain)
+            autosave->retry();
+        else
+            run(session->send(other));
+        ASSERT_TRUE(waitUntil([&] { return autosave->saved(); }));
+        EXPECT_EQ(held.value(u"voice"_s).toString(), voice);
+        EXPECT_FALSE(autosave->failed());
+        EXPECT_EQ(autosave->saveError(), u""_s);
+    }
+}
+
+TEST_F(AutosaveTest, ARefusedSaveIsNotSentAgainByItself)
+{
+    server.answer("GET", "/rooms", Answer::json("{}"));
+    server.answerOnce("PATCH", "/me", Answer::error(422, u"Job title too long"_s));
+    model->setJobTitle(u"Cook"_s);
+    clock.advance(700ms);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(autosave->failed());
+    const APIRequest<Empty> other { .method = "GET", .path = u"/rooms"_s };
+    run(session->send(other));
+    spin(50ms);
+    EXPECT_EQ(patches(), 1);
+    // "Try again" still sends it.
+    autosave->retry();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(patches(), 2);
+    EXPECT_TRUE(autosave->saved());
+}
+
+// SIGTERM while a change waits for its delay: the app's quit sends it first
+// and ends once the service has it.
+TEST_F(AutosaveServiceTest, SigtermSendsAWaitingChangeBeforeTheEnd)
+{
+    FinishBeforeQuit::instance().guardQuit(5s);
+    model->setVoice(u"alloy"_s);
+    EXPECT_TRUE(autosave->pending());
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    // Never this long: the quit came only after the save.
+    QTimer::singleShot(20s, [] { QCoreApplication::exit(3); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(patches(), 1);
+    EXPECT_EQ(held.value(u"voice"_s).toString(), u"alloy"_s);
+    EXPECT_FALSE(autosave->pending());
 }
 
 TEST_F(AutosaveTest, AFailureShowsItsMessageUntilTheNextSuccess)

@@ -254,6 +254,32 @@ TEST_F(ScreensTest, SettingsShowEachTab)
     }
 }
 
+// Offline, the sign-ins are not known: no row claims to be linked or not
+// linked, and the reason shows under the list.
+TEST_F(ScreensTest, SignInsNotLoadedClaimNothing)
+{
+    signIn("{}");
+    server.answer("GET", "/me/identities", Answer::dropConnection());
+    for (const bool rightToLeft : { false, true }) {
+        QObject* view = show(u"settings"_s, rightToLeft);
+        ASSERT_TRUE(view);
+        view->setProperty("tab", 1);
+        ASSERT_TRUE(test::waitUntil([&] {
+            QObject* problem = find(view, "signInProblem");
+            return problem && problem->property("visible").toBool();
+        }));
+        for (const char* row : { "signIn_apple", "signIn_google", "signIn_linkedin" }) {
+            SCOPED_TRACE(row);
+            ASSERT_TRUE(find(view, row));
+            EXPECT_FALSE(find(find(view, row), "notLinked")->property("visible").toBool());
+            EXPECT_FALSE(find(find(view, row), "linkedMark")->property("visible").toBool());
+            EXPECT_FALSE(find(find(view, row), "linkLinkedIn")->property("visible").toBool());
+            EXPECT_TRUE(find(find(view, row), "linkUnknown")->property("visible").toBool());
+        }
+        picture(u"settings-account-offline"_s + (rightToLeft ? u"-ar"_s : u"-en"_s));
+    }
+}
+
 // Each tab, chosen with a click, shows its pane at the pane's width cap at
 // most, from the leading edge; the transcripts box stands at the leading
 // side of its texts, and a click on it switches keeping on and off.
@@ -326,6 +352,30 @@ TEST_F(ScreensTest, SettingsSaveAndShowWhatHappened)
     profile->setProperty("voice", u"coral"_s);
     ASSERT_TRUE(test::waitUntil([&] { return find(view, "savedNote")->property("visible").toBool(); }));
     EXPECT_FALSE(error->property("visible").toBool());
+}
+
+// A save that could not reach the service says so with "Try again" beside
+// it; the press sends it again.
+TEST_F(ScreensTest, AFailedSaveOffersTryAgain)
+{
+    signIn("{}");
+    for (const bool rightToLeft : { false, true }) {
+        QObject* view = show(u"settings"_s, rightToLeft);
+        ASSERT_TRUE(view);
+        auto* profile = view->property("profile").value<QObject*>();
+        server.answerOnce("PATCH", "/me", Answer::dropConnection());
+        const qsizetype before = server.count("PATCH", "/me");
+        profile->setProperty("voice", rightToLeft ? u"coral"_s : u"alloy"_s);
+        auto* button = qobject_cast<QQuickItem*>(find(view, "saveTryAgain"));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(test::waitUntil([&] { return button->isVisible(); }));
+        EXPECT_TRUE(find(view, "saveError")->property("visible").toBool());
+        picture(u"settings-save-failed"_s + (rightToLeft ? u"-ar"_s : u"-en"_s));
+        ASSERT_TRUE(test::clickWhenPlaced(*scene.window(), button));
+        ASSERT_TRUE(test::waitUntil([&] { return find(view, "savedNote")->property("visible").toBool(); }));
+        EXPECT_EQ(server.count("PATCH", "/me"), before + 2);
+        EXPECT_FALSE(button->isVisible());
+    }
 }
 
 TEST_F(ScreensTest, SignInsShowAProblemLine)

@@ -36,6 +36,44 @@ TEST_F(SettingsModelTest, LeavingRightAfterAnEditStillSaves)
     EXPECT_EQ(lastBody("PATCH", "/me"), (QJsonObject { { u"job_title"_s, u"Cook"_s } }));
 }
 
+// A change the service was away for, and whose screen was left: the next
+// settings screen shows that change and its failure (not the service's older
+// value), and it goes once the service answers. It never goes for another
+// account.
+TEST_F(SettingsModelTest, AChangeNotSavedIsShownAgainUntilItGoes)
+{
+    server.answer("PATCH", "/me", Answer::dropConnection());
+    auto settings = std::make_unique<SettingsModel>(*app, clock, 0);
+    settings->profile()->setJobTitle(u"Cook"_s);
+    clock.advance(700ms);
+    ASSERT_TRUE(waitUntil([&] { return !settings->saveError().isEmpty(); }));
+    settings.reset();
+    spin(20ms);
+
+    settings = std::make_unique<SettingsModel>(*app, clock, 0);
+    EXPECT_EQ(settings->profile()->jobTitle(), u"Cook"_s);
+    EXPECT_FALSE(settings->saveError().isEmpty());
+    server.answer("PATCH", "/me", Answer::json(compact(accountJson({ { u"job_title"_s, u"Cook"_s } }))));
+    settings->retrySave();
+    ASSERT_TRUE(waitUntil([&] { return settings->saved(); }));
+    EXPECT_EQ(lastBody("PATCH", "/me"), (QJsonObject { { u"job_title"_s, u"Cook"_s } }));
+
+    // Left behind, then the account ends: nothing goes for the next one.
+    server.answer("PATCH", "/me", Answer::dropConnection());
+    settings->profile()->setJobTitle(u"Chef"_s);
+    clock.advance(700ms);
+    ASSERT_TRUE(waitUntil([&] { return !settings->saveError().isEmpty(); }));
+    settings.reset();
+    const qsizetype sent = server.count("PATCH", "/me");
+    run(app->signOut());
+    signIn({ { u"id"_s, u"0b0c9a52-7a41-4d1e-9b3e-5c2f8d6a1e07"_s } });
+    settings = std::make_unique<SettingsModel>(*app, clock, 0);
+    EXPECT_NE(settings->profile()->jobTitle(), u"Chef"_s);
+    EXPECT_TRUE(settings->saveError().isEmpty());
+    spin(50ms);
+    EXPECT_EQ(server.count("PATCH", "/me"), sent);
+}
+
 TEST_F(SettingsModelTest, ShowingTheSettingsLoadsTheSignInConfiguration)
 {
     // A session restored at launch never showed the welcome card.

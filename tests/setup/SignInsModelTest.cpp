@@ -24,15 +24,17 @@ QList<Identity> identities(std::initializer_list<std::pair<const char*, const ch
 TEST(SignInRows, FollowTheIdentitiesInTheirFixedOrder)
 {
     using Row = SignInRow;
+    // Not loaded: neither linked nor known to be unlinked.
     EXPECT_EQ(signInRows(std::nullopt),
-        (QList<Row> { { u"apple"_s, u"Apple"_s, false, u""_s }, { u"google"_s, u"Google"_s, false, u""_s },
-            { u"linkedin"_s, u"LinkedIn"_s, false, u""_s } }));
+        (QList<Row> { { u"apple"_s, u"Apple"_s, false, u""_s, false },
+            { u"google"_s, u"Google"_s, false, u""_s, false },
+            { u"linkedin"_s, u"LinkedIn"_s, false, u""_s, false } }));
     const auto rows = signInRows(identities({ { "github", "g@example.com" }, { "google", "first@example.com" },
         { "google", "second@example.com" }, { "apple", nullptr } }));
     EXPECT_EQ(rows,
-        (QList<Row> { { u"apple"_s, u"Apple"_s, true, u""_s },
-            { u"google"_s, u"Google"_s, true, u"first@example.com"_s },
-            { u"linkedin"_s, u"LinkedIn"_s, false, u""_s } }));
+        (QList<Row> { { u"apple"_s, u"Apple"_s, true, u""_s, true },
+            { u"google"_s, u"Google"_s, true, u"first@example.com"_s, true },
+            { u"linkedin"_s, u"LinkedIn"_s, false, u""_s, true } }));
 }
 
 TEST(SignInRows, NameTheDevicesProviderOnlyForTheThreeKeys)

@@ -237,6 +237,21 @@ TEST_F(HomeSessionTest, NotificationsReloadTheirModelsOrSwitchTheSection)
     EXPECT_TRUE(service.requests().empty());
 }
 
+TEST_F(HomeSessionTest, TheLineComingBackReloadsEachModelThatFollowsTopicsOnce)
+{
+    auto session = makeSession();
+    kirun::test::run(session->start());
+    ASSERT_TRUE(kirun::test::waitUntil([&] { return service.count("GET", "/me/calendar") == 1; }));
+    service.clearRequests();
+
+    session->lineCameBack();
+    ASSERT_TRUE(kirun::test::waitUntil([&] { return service.requests().size() == 3; }));
+    kirun::test::spin(std::chrono::milliseconds(100));
+    // Full loads, not just the waiting notes: the busy calendar follows no
+    // topic and is left alone.
+    EXPECT_EQ(paths(), (QList<QByteArray> { "/calls/upcoming", "/people", "/requests" }));
+}
+
 TEST_F(HomeSessionTest, WithoutModelsNothingIsRequestedAndTheLineStillStarts)
 {
     available = false;
@@ -275,14 +290,18 @@ TEST_F(HomeSessionTest, TheBadgeFollowsTheUnreadTotalOnlyWhenItChanges)
     EXPECT_EQ(session->unread(), 0);
 }
 
-TEST_F(HomeSessionTest, LinksSwitchTheSectionOnlyWhenTheyArriveWhileShown)
+TEST_F(HomeSessionTest, EachLinkSwitchesTheSectionOnce)
 {
     kirun::User user;
     user.onboarded = true;
-    app.apply(user);
-    // A nickname already waiting when the content first shows switches nothing.
+    // A nickname that came while signed out (or during the start) switches
+    // when the content first shows, and only then.
     app.open(u"kirun://@annabel"_s);
+    app.apply(user);
     auto session = makeSession();
+    EXPECT_EQ(session->tab(), HomeTab::Conversations);
+    session.reset();
+    session = makeSession();
     EXPECT_EQ(session->tab(), HomeTab::Calls);
 
     app.open(u"kirun://@benjamin"_s);

@@ -3,15 +3,21 @@
 // registered kirun:// handler.
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
+#include "KirunKit/core/FinishBeforeQuit.h"
 #include "Wait.h"
 #include "app/DesktopApp.h"
+#include "app/HomeContent.h"
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
 
 namespace {
 
@@ -98,6 +104,79 @@ TEST(TwoInstances, ASecondLaunchHandsItsLinkToTheRunningAppAndEnds)
     // after it, saw nothing); signed in, the window shows that room.
     EXPECT_TRUE(routed.isEmpty());
     EXPECT_EQ(kirun::appModel().pendingRoom(), QStringLiteral("abcdefghjk"));
+}
+
+// The section the signed-in content shows once it exists; none before.
+std::optional<kirun::HomeTab> shownSection(const kirun::app::DesktopApp& app)
+{
+    std::optional<kirun::HomeTab> tab;
+    kirun::test::waitUntil([&] {
+        const auto contents = app.window()->findChildren<kirun::app::HomeContent*>();
+        if (!contents.isEmpty() && contents.constFirst()->session())
+            tab = contents.constFirst()->session()->tab();
+        return tab.has_value();
+    });
+    return tab;
+}
+
+kirun::User onboardedUser()
+{
+    kirun::User user;
+    user.name = QStringLiteral("Lea");
+    user.onboarded = true;
+    return user;
+}
+
+// A profile link that comes before the signed-in window exists, handed over
+// by a second launch or given to the first one, is acted on once that
+// window shows: the conversations come forward.
+TEST(TwoInstances, ALinkThatComesBeforeTheSignedInWindowIsActedOnWhenItShows)
+{
+    PrivateRuntime runtime;
+    kirun::AppModel& model = kirun::appModel();
+    model.apply(std::nullopt);
+    {
+        kirun::app::DesktopApp running;
+        ASSERT_EQ(running.launch({}), kirun::app::DesktopApp::Launch::Running);
+        QProcess second;
+        EXPECT_TRUE(runToEnd(second, QStringLiteral(KIRUN_APP_PATH), { QStringLiteral("kirun://@lea_martin") }))
+            << second.readAllStandardError().constData();
+        EXPECT_EQ(model.pendingNick(), QStringLiteral("lea_martin"));
+        model.apply(onboardedUser());
+        EXPECT_EQ(shownSection(running), kirun::HomeTab::Conversations);
+    }
+    model.apply(std::nullopt);
+    model.setPendingNick(QString());
+
+    // The link on the command line of a cold start.
+    kirun::app::DesktopApp cold;
+    ASSERT_EQ(cold.launch({ QStringLiteral("kirun://@lea_martin") }), kirun::app::DesktopApp::Launch::Running);
+    model.apply(onboardedUser());
+    EXPECT_EQ(shownSection(cold), kirun::HomeTab::Conversations);
+    model.apply(std::nullopt);
+}
+
+// SIGTERM to the running app is a quit that first hurries what is not yet
+// sent and waits for it (a settings change waiting for its delay).
+TEST(TwoInstances, SigtermLetsUnsentWorkFinishFirst)
+{
+    PrivateRuntime runtime;
+    kirun::app::DesktopApp running;
+    ASSERT_EQ(running.launch({}), kirun::app::DesktopApp::Launch::Running);
+    QObject owner;
+    bool hurried = false;
+    bool done = false;
+    kirun::FinishBeforeQuit::instance().add(
+        &owner, [&] { return !done; },
+        [&] {
+            hurried = true;
+            QTimer::singleShot(200, &owner, [&] { done = true; });
+        });
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(hurried);
+    EXPECT_TRUE(done);
 }
 
 } // namespace

@@ -266,6 +266,8 @@ void StandIn::acceptLive()
             } else if (*firstFrame && m_closeAfterHello != 0) {
                 raw->sendTextMessage(QStringLiteral(R"({"t":"hello"})"));
                 raw->close(static_cast<QWebSocketProtocol::CloseCode>(m_closeAfterHello));
+            } else if (*firstFrame && m_greetLive) {
+                raw->sendTextMessage(QStringLiteral(R"({"t":"hello"})"));
             }
             *firstFrame = false;
         });

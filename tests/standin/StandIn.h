@@ -113,6 +113,9 @@ public:
     // Greets each new line with "hello" after its first frame, then closes it
     // with this code (0 = never), as the service does when a token expires.
     void setLiveCloseAfterHello(quint16 code) { m_closeAfterHello = code; }
+    // Greets each new line with "hello" after its first frame and keeps it
+    // open, as the service does (the program does; tests greet themselves).
+    void setGreetLive(bool greet) { m_greetLive = greet; }
 
 Q_SIGNALS:
     void requestRecorded(const kirun::standin::RecordedRequest& request);
@@ -157,6 +160,7 @@ private:
     quint16 m_closeOnHello = 0;
     int m_closeOnHelloLeft = -1; // lines still to close; -1: every one
     quint16 m_closeAfterHello = 0;
+    bool m_greetLive = false;
 };
 
 } // namespace kirun::standin

@@ -49,6 +49,7 @@ int main(int argc, char* argv[])
         }
     }
     kirun::standin::installFeatures(server);
+    server.setGreetLive(true);
     if (!server.start(quint16(parser.value(portOption).toUInt()))) {
         err << "kirun-standin: cannot listen on 127.0.0.1:" << parser.value(portOption) << Qt::endl;
         return 1;

@@ -69,6 +69,13 @@ void walkScheduleFromList(Tour& tour)
         },
         QStringLiteral("the call joined the list"));
     look(tour, QStringLiteral("listed"));
+
+    person.step(QStringLiteral("read the month's weekdays"));
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        const QQuickItem* name = person.see({ QStringLiteral("monthWeekday"), {}, weekday });
+        EXPECT_LE(name->property("contentWidth").toReal(), name->width() + 0.5)
+            << "the weekday name " << name->property("text").toString().toStdString() << " runs out of its cell";
+    }
 }
 
 void walkChangeAndCancel(Tour& tour)

@@ -29,7 +29,9 @@ std::span<const Road> roads()
         { "GuestJoinsWithAPassword", &walkGuestWithPassword },
         { "GuestWaitingRoom", &walkWaitingRoom },
         { "NoteSentOnceAndCallNowWithAnother", &walkConversationMends },
+        { "WithAScreenReader", &walkWithAScreenReader },
         { "KeyboardOnly", &walkKeyboardOnly },
+        { "ServiceStopsAndComesBack", &walkServiceOutage },
     };
     return list;
 }

@@ -51,7 +51,9 @@ void chooseInterfaceLanguage(Tour& tour, const QString& language)
     person.click({ QStringLiteral("languagePicker") });
     person.click({ QStringLiteral("*"), language });
     person.waitFor(
-        [&] { return person.see({ QStringLiteral("languagePicker") })->property("displayText").toString() == language; },
+        [&] {
+            return person.see({ QStringLiteral("languagePicker") })->property("displayText").toString() == language;
+        },
         QStringLiteral("the menu showed the new language"));
     person.press(Qt::Key_Escape);
     person.seeGone({ QStringLiteral("accountPopover") });
@@ -67,6 +69,13 @@ void walkInterfaceLanguage(Tour& tour)
     for (const QString& language : order) {
         chooseInterfaceLanguage(tour, language);
         look(tour, u"in " + language);
+    }
+    // Every section reads the pass's way again, not the way it was drawn
+    // while the other language showed.
+    for (const QString& section :
+        { QStringLiteral("conversations"), QStringLiteral("calls"), QStringLiteral("page") }) {
+        openSection(tour, section);
+        look(tour, u"back in " + section);
     }
 }
 

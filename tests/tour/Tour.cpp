@@ -1,8 +1,12 @@
 #include "Tour.h"
 
+#include "AccessibilityAudit.h"
+#include "Screens.h"
 #include "Wait.h"
 #include "app/DesktopApp.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -49,6 +53,12 @@ Tour::Tour(Pass pass)
         return;
     }
 
+    // As a screen reader listening would: every screen is audited.
+    test::activateAccessibility();
+    if (!test::accessibilityActive()) {
+        m_failure = QStringLiteral("accessibility could not be switched on in this process");
+        return;
+    }
     m_app = std::make_unique<app::DesktopApp>();
     if (m_app->launch({}) != app::DesktopApp::Launch::Running || !m_app->window()) {
         m_failure = QStringLiteral("the app did not start");
@@ -84,7 +94,19 @@ Tour& Tour::current()
     return *running;
 }
 
-bool Tour::startStandIn()
+void Tour::stopService()
+{
+    m_standIn.kill();
+    m_standIn.waitForFinished(5000);
+}
+
+void Tour::startServiceAgain()
+{
+    if (!startStandIn(quint16(m_service.port())))
+        throw RoadBlocked("the stand-in did not start again: " + m_failure.toStdString());
+}
+
+bool Tour::startStandIn(quint16 port)
 {
     if (!m_folder.isValid()) {
         m_failure = QStringLiteral("no temporary folder");
@@ -97,7 +119,7 @@ bool Tour::startStandIn()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KIRUN_STANDIN_PAGE_SAVE_MS"), QStringLiteral("1500"));
     m_standIn.setProcessEnvironment(environment);
-    m_standIn.start(QStringLiteral(KIRUN_STANDIN_PATH), { QStringLiteral("--port"), QStringLiteral("0") });
+    m_standIn.start(QStringLiteral(KIRUN_STANDIN_PATH), { QStringLiteral("--port"), QString::number(port) });
     if (!m_standIn.waitForStarted()
         || !test::waitUntil([&] { return m_standIn.canReadLine() || m_standIn.state() == QProcess::NotRunning; })) {
         m_failure = QStringLiteral("the stand-in service did not start");
@@ -130,6 +152,51 @@ void Tour::speak(const QString& words)
 void Tour::picture()
 {
     m_person->picture(m_pass.language);
+    auditAccessibility();
+}
+
+void Tour::auditAccessibility()
+{
+    const test::AccessibilityFindings findings = test::auditAccessibility(m_person->window());
+    QStringList faults;
+    for (const test::AccessibleControl& control : findings.unnamed)
+        faults.append(QStringLiteral("no name: ") + control.describe());
+    for (const test::AccessibleControl& control : findings.pressless)
+        faults.append(QStringLiteral("Press does nothing: ") + control.describe());
+    for (const test::AccessibleControl& control : findings.marked)
+        faults.append(QStringLiteral("markup in the name: ") + control.describe());
+    for (const test::AccessibleControl& control : findings.missing)
+        faults.append(QStringLiteral("clickable but not in the tree: ") + control.describe());
+    // The rail, wherever a person sees it, is in the tree with each entry.
+    if (m_person->sees({ QStringLiteral("railLogo") })) {
+        for (const QString& entry :
+            { QStringLiteral("railLogo"), QStringLiteral("railItem_calls"), QStringLiteral("railItem_conversations"),
+                QStringLiteral("railItem_page"), QStringLiteral("railItem_profile"), QStringLiteral("railAvatar") }) {
+            if (!findings.has(entry))
+                faults.append(QStringLiteral("not in the accessibility tree: ") + entry);
+        }
+    }
+    QDir().mkpath(test::screensDir() + QStringLiteral("/tour"));
+    // KIRUN_TOUR_TREES=1 writes each step's tree beside its picture.
+    if (qEnvironmentVariableIsSet("KIRUN_TOUR_TREES")) {
+        QFile tree(test::screensDir() + QStringLiteral("/tour/tree-") + m_pass.language + QStringLiteral(".txt"));
+        if (tree.open(QIODevice::Append | QIODevice::Text))
+            tree.write((u"=== " + m_person->where() + u'\n' + test::accessibilityTree(m_person->window())).toUtf8());
+    }
+    QFile counts(
+        test::screensDir() + QStringLiteral("/tour/accessibility-") + m_pass.language + QStringLiteral(".txt"));
+    if (counts.open(QIODevice::Append | QIODevice::Text)) {
+        counts.write(QStringLiteral("%1: %2 interactive, %3 unnamed, %4 without Press, %5 clickable not in the tree\n")
+                         .arg(m_person->where())
+                         .arg(findings.interactive)
+                         .arg(findings.unnamed.size())
+                         .arg(findings.pressless.size())
+                         .arg(findings.missing.size())
+                         .toUtf8());
+    }
+    if (!faults.isEmpty())
+        ADD_FAILURE() << "accessibility at " << m_person->where().toStdString() << ":\n  "
+                      << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
 void Tour::recover()

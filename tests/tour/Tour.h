@@ -63,8 +63,17 @@ public:
     // Says the words into the test microphone (the private sound server's
     // speakers feed it), as the person speaking; returns when said.
     void speak(const QString& words);
-    // A picture of the window for the step the person is on.
+    // Stops the service as an outage does (its port refuses every request),
+    // and starts it again on the same address, seeded afresh.
+    void stopService();
+    void startServiceAgain();
+    // A picture of the window for the step the person is on, and the audit
+    // of what a screen reader finds on it.
     void picture();
+    // Fails the test naming each control of the screen a screen reader
+    // cannot name or press, and a rail missing from its tree; writes the
+    // counts to <screens>/tour/accessibility-<language>.txt.
+    void auditAccessibility();
     // After a blocked road: closes what it left open (menus, cards, sheets)
     // as a person would, with Escape.
     void recover();
@@ -72,7 +81,7 @@ public:
     void reportWarnings();
 
 private:
-    bool startStandIn();
+    bool startStandIn(quint16 port = 0);
 
     Pass m_pass;
     QString m_failure;

@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 يقبل الرسائل من معارفه فقط.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>ربما لم يُرسَل هذا. إن أُرسل فسيظهر هنا قريبًا.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>أُرسل، لكن القرص ممتلئ: تعذّر على هذا الجهاز الاحتفاظ به.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>أُرسل، لكن تعذّر على هذا الجهاز الاحتفاظ به.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

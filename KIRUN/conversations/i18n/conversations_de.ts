@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 nimmt nur Nachrichten von Bekannten an.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>Das wurde vielleicht nicht gesendet. Falls doch, erscheint es gleich hier.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>Gesendet, aber der Speicher ist voll: Dieses Gerät konnte es nicht behalten.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>Gesendet, aber dieses Gerät konnte es nicht behalten.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

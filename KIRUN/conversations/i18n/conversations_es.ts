@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 solo acepta mensajes de personas que conoce.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>Puede que esto no se haya enviado. Si se envió, aparecerá aquí pronto.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>Enviado, pero el disco está lleno: este dispositivo no pudo guardarlo.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>Enviado, pero este dispositivo no pudo guardarlo.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 n’accepte que les messages de personnes qu’il connaît.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>Ceci n’a peut-être pas été envoyé. Si c’est le cas, il apparaîtra ici bientôt.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>Envoyé, mais le disque est plein : cet appareil n’a pas pu le garder.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>Envoyé, mais cet appareil n’a pas pu le garder.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 accetta messaggi solo da persone che conosce.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>Potrebbe non essere stato inviato. Se lo è stato, apparirà qui a breve.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>Inviato, ma il disco è pieno: questo dispositivo non ha potuto conservarlo.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>Inviato, ma questo dispositivo non ha potuto conservarlo.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

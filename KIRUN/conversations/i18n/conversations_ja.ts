@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 さんは知り合いからのメッセージのみ受け付けています。</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>送信されていない可能性があります。送信されていれば、まもなくここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>送信しましたが、ディスクがいっぱいのため、このデバイスに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>送信しましたが、このデバイスに保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 só aceita mensagens de pessoas que conhece.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>Isto pode não ter sido enviado. Se foi, aparecerá aqui em breve.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>Enviado, mas o disco está cheio: este dispositivo não conseguiu guardá-lo.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>Enviado, mas este dispositivo não conseguiu guardá-lo.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 принимает сообщения только от знакомых.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>Возможно, это не отправлено. Если отправлено, скоро появится здесь.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>Отправлено, но диск заполнен: это устройство не смогло это сохранить.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>Отправлено, но это устройство не смогло это сохранить.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 yalnızca tanıdığı kişilerden mesaj kabul ediyor.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>Bu gönderilmemiş olabilir. Gönderildiyse birazdan burada görünür.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>Gönderildi, ancak disk dolu: bu cihaz onu saklayamadı.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>Gönderildi, ancak bu cihaz onu saklayamadı.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 приймає повідомлення лише від знайомих.</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>Можливо, це не надіслано. Якщо надіслано, скоро з’явиться тут.</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>Надіслано, але диск заповнений: цей пристрій не зміг це зберегти.</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>Надіслано, але цей пристрій не зміг це зберегти.</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

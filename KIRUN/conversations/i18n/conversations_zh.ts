@@ -107,6 +107,18 @@
         <source>%1 accepts messages only from people they know.</source>
         <translation>%1 只接收认识的人的消息。</translation>
     </message>
+    <message>
+        <source>This may not have been sent. If it was, it will show here soon.</source>
+        <translation>这可能未发送。如果已发送，很快会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Sent, but the disk is full: this device could not keep it.</source>
+        <translation>已发送，但磁盘已满：此设备无法保存。</translation>
+    </message>
+    <message>
+        <source>Sent, but this device could not keep it.</source>
+        <translation>已发送，但此设备无法保存。</translation>
+    </message>
 </context>
 <context>
     <name>LinkedIn</name>

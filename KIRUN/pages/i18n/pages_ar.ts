@@ -24,6 +24,10 @@
         <translation>صفحة شركة جديدة</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>اختيار شعار</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>إزالة الشعار</translation>
     </message>

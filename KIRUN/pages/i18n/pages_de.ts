@@ -24,6 +24,10 @@
         <translation>Neue Firmenseite</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>Logo auswählen</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>Logo entfernen</translation>
     </message>

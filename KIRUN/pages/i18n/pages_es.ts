@@ -24,6 +24,10 @@
         <translation>Nueva página de empresa</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>Elegir un logotipo</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>Quitar logotipo</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>Nouvelle page d’entreprise</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>Choisir un logo</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>Retirer le logo</translation>
     </message>

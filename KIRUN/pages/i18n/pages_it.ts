@@ -24,6 +24,10 @@
         <translation>Nuova pagina aziendale</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>Scegli un logo</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>Rimuovi logo</translation>
     </message>

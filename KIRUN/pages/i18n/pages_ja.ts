@@ -24,6 +24,10 @@
         <translation>新しい会社ページ</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>ロゴを選ぶ</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>ロゴを削除</translation>
     </message>

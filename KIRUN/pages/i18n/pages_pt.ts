@@ -24,6 +24,10 @@
         <translation>Nova página de empresa</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>Escolher um logotipo</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>Remover logotipo</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>Новая страница компании</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>Выбрать логотип</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>Убрать логотип</translation>
     </message>

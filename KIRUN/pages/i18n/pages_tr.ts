@@ -24,6 +24,10 @@
         <translation>Yeni şirket sayfası</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>Logo seç</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>Logoyu kaldır</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>Нова сторінка компанії</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>Вибрати логотип</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>Прибрати логотип</translation>
     </message>

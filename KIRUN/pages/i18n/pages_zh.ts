@@ -24,6 +24,10 @@
         <translation>新的公司页面</translation>
     </message>
     <message>
+        <source>Choose a logo</source>
+        <translation>选择标志</translation>
+    </message>
+    <message>
         <source>Remove logo</source>
         <translation>移除标志</translation>
     </message>

@@ -58,6 +58,7 @@ Column {
             delegate: ItemDelegate {
                 required property language modelData
                 objectName: "languageOption_" + modelData.code
+                Accessible.onPressAction: if (enabled) clicked()
                 width: ListView.view.width
                 text: modelData.native
                 font: Design.manrope(12, Font.Normal)

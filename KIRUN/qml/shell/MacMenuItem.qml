@@ -10,6 +10,10 @@ Column {
 
     signal tapped
 
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: row.title
+    Accessible.onPressAction: row.tapped()
+
     width: parent ? parent.width : 268
     spacing: 0
     activeFocusOnTab: true

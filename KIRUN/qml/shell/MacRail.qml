@@ -34,6 +34,10 @@ Rectangle {
     Item {
         id: logo
         objectName: "railLogo"
+        Accessible.role: Accessible.Button
+        Accessible.name: "KIRUN"
+        Accessible.description: qsTranslate("Mac", "Calls")
+        Accessible.onPressAction: rail.tabChosen(HomeTab.Calls)
         anchors.top: parent.top
         anchors.topMargin: 42
         anchors.horizontalCenter: parent.horizontalCenter
@@ -119,6 +123,12 @@ Rectangle {
                 required property string symbol
                 readonly property bool selected: rail.tab === tab
                 objectName: "railItem_" + name
+                Accessible.role: Accessible.PageTab
+                Accessible.name: entry.title
+                Accessible.selectable: true
+                Accessible.selected: entry.selected
+                Accessible.onPressAction: if (!entry.selected)
+                    rail.tabChosen(entry.tab)
 
                 Binding {
                     target: rail
@@ -177,6 +187,10 @@ Rectangle {
     Item {
         id: avatarButton
         objectName: "railAvatar"
+        Accessible.role: Accessible.ButtonMenu
+        Accessible.name: qsTranslate("Mac", "Account")
+        Accessible.description: rail.account.name
+        Accessible.onPressAction: popover.opened ? popover.close() : popover.open()
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter

@@ -171,6 +171,10 @@
         <translation>غير مرتبط</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>ربط</translation>
     </message>

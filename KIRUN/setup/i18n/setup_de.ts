@@ -171,6 +171,10 @@
         <translation>Nicht verknüpft</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Verknüpfen</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Sin vincular</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Vincular</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Non associé</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Associer</translation>
     </message>

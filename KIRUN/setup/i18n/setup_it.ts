@@ -171,6 +171,10 @@
         <translation>Non collegato</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Collega</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>未連携</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>連携</translation>
     </message>

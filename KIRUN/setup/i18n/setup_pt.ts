@@ -171,6 +171,10 @@
         <translation>Não vinculado</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Vincular</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Не привязан</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Привязать</translation>
     </message>

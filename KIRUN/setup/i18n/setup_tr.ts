@@ -171,6 +171,10 @@
         <translation>Bağlı değil</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Bağla</translation>
     </message>

@@ -171,6 +171,10 @@
         <translation>Не прив’язано</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>Прив’язати</translation>
     </message>

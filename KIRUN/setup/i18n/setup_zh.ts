@@ -171,6 +171,10 @@
         <translation>未关联</translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
         <source>Link</source>
         <translation>关联</translation>
     </message>
