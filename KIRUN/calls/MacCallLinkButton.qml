@@ -26,6 +26,7 @@ T.AbstractButton {
     background: Rectangle {
         radius: width / 2
         color: MacTheme.fill
+        FocusRing { control: button }
     }
 
     onClicked: {

@@ -71,6 +71,7 @@ MacCard {
                     background: Rectangle {
                         radius: 18
                         color: MacTheme.white
+                        FocusRing { control: pager }
                     }
                     onClicked: month.pageBy(modelData.step)
                 }
@@ -102,6 +103,15 @@ MacCard {
                 font.weight: Font.DemiBold
             }
 
+            function focusDay(from: Item, step: int) {
+                let at = 0
+                while (at < days.count && days.itemAt(at) !== from)
+                    ++at
+                const next = days.itemAt(at + step)
+                if (next && next.children[0].visible && next.children[0].enabled)
+                    next.children[0].forceActiveFocus(Qt.TabFocusReason)
+            }
+
             Repeater {
                 model: month.page ? month.page.weekdays : []
                 ManropeText {
@@ -119,6 +129,7 @@ MacCard {
                 }
             }
             Repeater {
+                id: days
                 model: month.page ? month.page.cells : []
                 Item {
                     id: slot
@@ -127,6 +138,7 @@ MacCard {
                     height: 40
 
                     T.AbstractButton {
+                        id: dayButton
                         objectName: "monthDay"
                         Accessible.onPressAction: if (enabled) clicked()
                         visible: !slot.modelData.blank
@@ -140,7 +152,13 @@ MacCard {
                         background: Rectangle {
                             radius: 20
                             color: slot.modelData.today ? MacTheme.ink : slot.modelData.picked ? MacTheme.white : "transparent"
+                            FocusRing { control: dayButton }
                         }
+                        // The arrows move a day across and a week up or down.
+                        Keys.onLeftPressed: grid.focusDay(slot, grid.LayoutMirroring.enabled ? 1 : -1)
+                        Keys.onRightPressed: grid.focusDay(slot, grid.LayoutMirroring.enabled ? -1 : 1)
+                        Keys.onUpPressed: grid.focusDay(slot, -7)
+                        Keys.onDownPressed: grid.focusDay(slot, 7)
                         ManropeText {
                             anchors.centerIn: parent
                             text: String(slot.modelData.number)

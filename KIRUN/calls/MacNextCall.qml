@@ -101,6 +101,7 @@ Rectangle {
                 background: Rectangle {
                     radius: height / 2
                     color: MacTheme.white
+                    FocusRing { control: linkButton }
                 }
                 Row {
                     id: linkLabel

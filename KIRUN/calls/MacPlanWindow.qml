@@ -48,6 +48,7 @@ Item {
             background: Rectangle {
                 radius: 13
                 color: Qt.rgba(1, 1, 1, 0.8)
+                FocusRing { control: close }
             }
             onClicked: CloseWindow.close()
         }

@@ -163,6 +163,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             T.AbstractButton {
+                id: sendButton
                 objectName: "sendInvitation"
                 Accessible.onPressAction: if (enabled) clicked()
                 Accessible.name: qsTranslate("Default", "Send invitation")
@@ -173,6 +174,7 @@ Item {
                 background: Rectangle {
                     radius: 18
                     color: MacTheme.ink
+                    FocusRing { control: sendButton }
                 }
                 Row {
                     id: sendLabel
@@ -199,6 +201,7 @@ Item {
                 }
             }
             T.AbstractButton {
+                id: copyButton
                 objectName: "copyButton"
                 Accessible.onPressAction: if (enabled) clicked()
                 Accessible.name: copyLabel.text
@@ -208,6 +211,7 @@ Item {
                 background: Rectangle {
                     radius: 18
                     color: Qt.rgba(1, 1, 1, 0.85)
+                    FocusRing { control: copyButton }
                 }
                 ManropeText {
                     id: copyLabel
@@ -262,6 +266,7 @@ Item {
                 color: MacTheme.ink
             }
             onClicked: CloseWindow.close()
+            FocusRing { control: done }
         }
     }
 }

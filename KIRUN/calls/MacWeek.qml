@@ -94,6 +94,7 @@ Item {
                     background: Rectangle {
                         radius: 15
                         color: MacTheme.fill
+                        FocusRing { control: pager }
                     }
                     onClicked: week.screen.shiftDays(modelData.step)
                 }
@@ -110,6 +111,7 @@ Item {
                 background: Rectangle {
                     radius: 15
                     color: MacTheme.fill
+                    FocusRing { control: todayButton }
                 }
                 ManropeText {
                     id: todayLabel

@@ -27,6 +27,27 @@ Item {
     implicitWidth: 300
     implicitHeight: 320
 
+    // The cells by their place (four an hour), for the arrow keys: across a
+    // quarter hour, up and down an hour; the focus starts on the chosen one.
+    property var cellItems: []
+    function focusCell(at: int, reason: int) {
+        const cell = cellItems[at] as Item
+        if (!cell || !cell.enabled)
+            return
+        const top = 20 + Math.floor(at / 4) * 34
+        if (top < scroll.contentY)
+            scroll.contentY = Math.max(0, top - 10)
+        else if (top + 30 > scroll.contentY + scroll.height)
+            scroll.contentY = Math.min(top + 40 - scroll.height, scroll.contentHeight - scroll.height)
+        cell.forceActiveFocus(reason)
+    }
+    function focusChosen() {
+        let at = cells.findIndex(cell => cell.chosen)
+        if (at < 0)
+            at = cells.findIndex(cell => !cell.past)
+        focusCell(at, KeyboardUse.active ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
+
     MacScroll {
         id: scroll
         objectName: "timeGridScroll"
@@ -65,7 +86,14 @@ Item {
                                 radius: 15
                                 color: cellButton.cell.chosen ? Theme.ink
                                     : Qt.rgba(Theme.ink.r, Theme.ink.g, Theme.ink.b, cellButton.cell.past ? 0.02 : 0.05)
+                                FocusRing { control: cellButton; anchors.margins: 0 }
                             }
+                            readonly property int place: hourRow.index * 4 + index
+                            Component.onCompleted: timeGrid.cellItems[place] = cellButton
+                            Keys.onLeftPressed: timeGrid.focusCell(place + (LayoutMirroring.enabled ? 1 : -1), Qt.TabFocusReason)
+                            Keys.onRightPressed: timeGrid.focusCell(place + (LayoutMirroring.enabled ? -1 : 1), Qt.TabFocusReason)
+                            Keys.onUpPressed: timeGrid.focusCell(place - 4, Qt.TabFocusReason)
+                            Keys.onDownPressed: timeGrid.focusCell(place + 4, Qt.TabFocusReason)
                             ManropeText {
                                 anchors.centerIn: parent
                                 text: cellButton.cell.text
@@ -94,5 +122,6 @@ Item {
         const rowHeight = 34
         const centre = 20 + row * rowHeight + 15 - scroll.height / 2
         scroll.contentY = Math.max(0, Math.min(centre, scroll.contentHeight - scroll.height))
+        focusChosen()
     }
 }

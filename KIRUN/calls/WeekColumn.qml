@@ -90,6 +90,8 @@ Item {
             background: Rectangle {
                 radius: 9
                 color: MacTheme.ink
+                // Inside the card, which clips.
+                FocusRing { control: card; anchors.margins: 1; cornerRadius: 8 }
             }
             Flow {
                 x: 8

@@ -76,6 +76,20 @@ ColumnLayout {
         // models (the requests row appears, the rows lay out), and a list
         // view keeps its place, which would leave the header above the top.
         // A list that shows its top keeps showing it.
+        // The arrow keys move the focus from row to row.
+        function focusRow(row: int) {
+            if (row < 0 || row >= count)
+                return
+            positionViewAtIndex(row, ListView.Contain)
+            const item = itemAtIndex(row)
+            if (item)
+                item.forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        // What the keys focus among the rows, the header and the folders
+        // comes into view.
+        FocusReveal { view: list }
+
         property bool showsTop: true
         onContentYChanged: showsTop = contentY <= originY + 0.5
         onOriginYChanged: {
@@ -114,6 +128,8 @@ ColumnLayout {
             chosen: chatKey === column.section.chosenKey && !column.section.showRequests
                     && !column.section.showLinkedIn
             onClicked: column.section.choose(index)
+            Keys.onUpPressed: list.focusRow(index - 1)
+            Keys.onDownPressed: list.focusRow(index + 1)
             onMenuAsked: (x, y) => {
                 menu.row = index
                 menu.items = column.section.menuItems(index)

@@ -21,6 +21,7 @@ AbstractButton {
 
     background: GlassSurface {
         radius: 20
+        FocusRing { control: row; anchors.margins: 2; cornerRadius: 18 }
     }
     contentItem: RowLayout {
         spacing: 12

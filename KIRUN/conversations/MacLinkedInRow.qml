@@ -17,6 +17,7 @@ AbstractButton {
     background: Rectangle {
         radius: 14
         color: row.chosen ? MacTheme.selection : row.hovered ? MacTheme.paper : "transparent"
+        FocusRing { control: row; anchors.margins: 2; cornerRadius: 12 }
     }
     contentItem: RowLayout {
         spacing: 12

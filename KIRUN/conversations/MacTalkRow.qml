@@ -39,6 +39,8 @@ AbstractButton {
     background: Rectangle {
         radius: 14
         color: row.chosen ? MacTheme.selection : row.hovered ? MacTheme.paper : "transparent"
+        // Inside the row: the list clips what lies beyond it.
+        FocusRing { control: row; anchors.margins: 2; cornerRadius: 12 }
     }
 
     contentItem: RowLayout {

@@ -21,6 +21,18 @@ Item {
 
     signal picked(var value)
 
+    // The arrow keys move to the option beside and pick it, towards the
+    // reading direction's end with the arrow that points there.
+    function pickBeside(from: int, key: int) {
+        const forward = (key === Qt.Key_Right) !== glassSwitch.LayoutMirroring.enabled;
+        const to = from + (forward ? 1 : -1);
+        const next = items.itemAt(to);
+        if (!next)
+            return;
+        next.forceActiveFocus(Qt.TabFocusReason);
+        picked(options[to].value);
+    }
+
     readonly property int selectedIndex: {
         for (let i = 0; i < options.length; ++i) {
             if (options[i].value === selection)
@@ -89,6 +101,9 @@ Item {
                 Component.onCompleted: Accessible.checked = Qt.binding(() => item.selected)
 
                 contentItem: Item {}
+                Keys.onLeftPressed: event => glassSwitch.pickBeside(index, event.key)
+                Keys.onRightPressed: event => glassSwitch.pickBeside(index, event.key)
+                FocusRing { control: item; anchors.margins: 0; cornerRadius: 15 }
                 ManropeText {
                     id: title
                     anchors.centerIn: parent

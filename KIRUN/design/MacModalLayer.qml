@@ -91,7 +91,7 @@ Item {
             CloseWindow.handler: function () {
                 layer.modals.dismiss();
             }
-            onLoaded: layer.card.forceActiveFocus()
+            onLoaded: layer.focusCard()
         }
     }
 
@@ -113,11 +113,74 @@ Item {
             // Keep the card while the layer fades out.
             return
         }
+        if (focusBefore === null && !layer.holds(layer, Window.activeFocusItem))
+            focusBefore = Window.activeFocusItem
         loader.sourceComponent = undefined
         loader.sourceComponent = wanted
     }
 
+    // The keyboard focus: in the card's first field while it is open (on what
+    // the card itself focuses, or on the card, whose own keys then work, when
+    // it has no field), held inside the card, and back where it was once the
+    // card has gone.
+    property Item focusBefore: null
+    function holds(outer: Item, item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === outer)
+                return true
+        }
+        return false
+    }
+    function focusCard() {
+        if (!layer.showing || !layer.card)
+            return
+        layer.card.forceActiveFocus(Qt.OtherFocusReason)
+        if (Window.activeFocusItem !== layer.card)
+            return
+        const reason = KeyboardUse.active ? Qt.TabFocusReason : Qt.OtherFocusReason
+        const field = layer.firstInCard(item => item.cursorVisible !== undefined)
+        if (field)
+            field.forceActiveFocus(reason)
+    }
+    // The first item of the card's Tab order that `wanted` accepts.
+    function firstInCard(wanted: var): Item {
+        let first = null
+        for (let item = layer.card.nextItemInFocusChain(true); item && item !== first && layer.holds(layer.card, item);
+             item = item.nextItemInFocusChain(true)) {
+            if (first === null)
+                first = item
+            if (wanted(item))
+                return item
+        }
+        return null
+    }
+    Connections {
+        target: layer.Window.window
+        enabled: layer.showing && loader.item !== null
+        // Tab out of the card's last control comes round to its first; a
+        // popup the card opens (in the window's overlay) keeps its focus.
+        function onActiveFocusItemChanged() {
+            const focused = layer.Window.activeFocusItem
+            if (!layer.showing || !focused || layer.holds(layer, focused) || !layer.holds(layer.parent, focused))
+                return
+            refocus.restart()
+        }
+    }
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: {
+            const first = layer.showing && layer.card ? layer.firstInCard(() => true) : null
+            if (first)
+                first.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
     onShowingChanged: {
+        if (!showing && focusBefore) {
+            focusBefore.forceActiveFocus(KeyboardUse.active ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            focusBefore = null
+        }
         fade.stop()
         fade.to = showing ? 1 : 0
         fade.start()

@@ -20,6 +20,9 @@ Flickable {
 
     T.ScrollBar.vertical: MacScrollBar {}
 
+    // What the keys focus inside comes into view.
+    FocusReveal { view: scroll }
+
     Column {
         id: column
         x: scroll.contentMargin

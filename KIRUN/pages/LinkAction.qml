@@ -18,5 +18,7 @@ AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-    background: Item {}
+    background: Item {
+        FocusRing { control: action; anchors.margins: 0 }
+    }
 }

@@ -33,6 +33,7 @@ Popup {
     margins: 8
     onAboutToShow: {
         month = new Date(form.day.getFullYear(), form.day.getMonth(), 1)
+        cursor = new Date(form.day.getFullYear(), form.day.getMonth(), form.day.getDate(), 12)
         const spot = CallsTools.popupUnder(popup.parent, width, height, popup.parent.LayoutMirroring.enabled, true, 6)
         x = spot.x
         y = spot.y
@@ -59,6 +60,25 @@ Popup {
     // The form's first and last dates are noon in the device's zone.
     function formDay(value) {
         return dayNumber(value.getFullYear(), value.getMonth(), value.getDate())
+    }
+    // The day the keys are on (noon in the device's zone): the arrows move it
+    // a day across and a week up or down, paging the month with it; Return
+    // or Space chooses it.
+    property date cursor: new Date()
+    onOpened: grid.forceActiveFocus(KeyboardUse.active ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    // Chosen or left by keys, the focus goes back to the button it opened from.
+    onClosed: if (KeyboardUse.active && popup.parent)
+        popup.parent.forceActiveFocus(Qt.TabFocusReason)
+    function moveCursor(days: int) {
+        const next = new Date(cursor.getFullYear(), cursor.getMonth(), cursor.getDate() + days, 12)
+        if (formDay(next) < formDay(first) || formDay(next) > formDay(last))
+            return
+        cursor = next
+        month = new Date(next.getFullYear(), next.getMonth(), 1)
+    }
+    function chooseCursor() {
+        form.chooseCalendarDate(cursor.getFullYear(), cursor.getMonth() + 1, cursor.getDate())
+        close()
     }
     function isOpen(value) {
         return value.getUTCMonth() === grid.month && gridDay(value) >= formDay(first) && gridDay(value) <= formDay(last)
@@ -131,6 +151,13 @@ Popup {
             locale: Interface.locale // qmllint disable type
             objectName: "otherDayGrid"
             width: parent.width
+            Keys.onLeftPressed: popup.moveCursor(LayoutMirroring.enabled ? 1 : -1)
+            Keys.onRightPressed: popup.moveCursor(LayoutMirroring.enabled ? -1 : 1)
+            Keys.onUpPressed: popup.moveCursor(-7)
+            Keys.onDownPressed: popup.moveCursor(7)
+            Keys.onReturnPressed: popup.chooseCursor()
+            Keys.onEnterPressed: popup.chooseCursor()
+            Keys.onSpacePressed: popup.chooseCursor()
             month: popup.month.getMonth()
             year: popup.month.getFullYear()
             delegate: ManropeText {
@@ -144,6 +171,12 @@ Popup {
                 weight: Font.Medium
                 color: !open ? Theme.faint : Theme.ink
                 opacity: cell.day.month === grid.month ? 1 : 0
+                FocusRing {
+                    target: grid
+                    anchors.margins: 0
+                    cornerRadius: 8
+                    visible: grid.activeFocus && KeyboardUse.active && popup.gridDay(cell.day.date) === popup.formDay(popup.cursor)
+                }
             }
             onClicked: chosen => {
                 if (!popup.isOpen(chosen))

@@ -41,6 +41,15 @@ Column {
 
     spacing: 12
 
+    // The arrow keys move the focus along a row of options, towards the
+    // reading direction's end with the arrow that points there.
+    function focusBeside(options: Repeater, from: int, key: int) {
+        const forward = (key === Qt.Key_Right) !== fields.LayoutMirroring.enabled
+        const next = options.itemAt(from + (forward ? 1 : -1))
+        if (next)
+            next.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     ScheduleFormState {
         id: plan
         app: fields.app
@@ -79,6 +88,7 @@ Column {
             anchors.fill: parent
             anchors.margins: 4
             Repeater {
+                id: modeOptions
                 model: 2
                 T.AbstractButton {
                     id: option
@@ -96,7 +106,10 @@ Column {
                     background: Rectangle {
                         radius: 11
                         color: option.selected ? Theme.white : "transparent"
+                        FocusRing { control: option; anchors.margins: 0; cornerRadius: 11 }
                     }
+                    Keys.onLeftPressed: event => fields.focusBeside(modeOptions, option.index, event.key)
+                    Keys.onRightPressed: event => fields.focusBeside(modeOptions, option.index, event.key)
                     contentItem: ManropeText {
                         text: option.modelData.title
                         horizontalAlignment: Text.AlignHCenter
@@ -204,6 +217,7 @@ Column {
         Row {
             spacing: 8
             Repeater {
+                id: dayChips
                 model: plan.days.length
                 T.AbstractButton {
                     id: chip
@@ -220,7 +234,10 @@ Column {
                         color: chip.modelData.chosen ? Theme.ink : Theme.white
                         border.width: chip.modelData.chosen ? 0 : 1
                         border.color: Theme.line
+                        FocusRing { control: chip; cornerRadius: 14 }
                     }
+                    Keys.onLeftPressed: event => fields.focusBeside(dayChips, chip.index, event.key)
+                    Keys.onRightPressed: event => fields.focusBeside(dayChips, chip.index, event.key)
                     contentItem: Column {
                         spacing: 1
                         topPadding: 6
@@ -258,6 +275,7 @@ Column {
                     color: plan.otherDay ? Theme.ink : Theme.white
                     border.width: plan.otherDay ? 0 : 1
                     border.color: Theme.line
+                    FocusRing { control: otherDay; cornerRadius: 14 }
                 }
                 contentItem: Item {
                     ManropeText {
@@ -328,6 +346,7 @@ Column {
                         verticalAlignment: Text.AlignVCenter
                     }
                     onClicked: timePopup.open()
+                    FocusRing { control: timeButton; cornerRadius: 8 }
 
                     // Under the time, or over it where only there is room,
                     // inside the window; shorter where neither side has room
@@ -349,6 +368,9 @@ Column {
                             height = spot.height
                         }
                         onOpened: (contentItem as TimeGrid).showChosen()
+                        // Picked or left by keys, the focus goes back to the time.
+                        onClosed: if (KeyboardUse.active)
+                            timeButton.forceActiveFocus(Qt.TabFocusReason)
                         background: Rectangle {
                             radius: 14
                             color: Theme.white
@@ -416,6 +438,7 @@ Column {
                         color: lengthChip.chosen ? Theme.ink : Theme.white
                         border.width: lengthChip.chosen ? 0 : 1
                         border.color: Theme.line
+                        FocusRing { control: lengthChip }
                     }
                     contentItem: ManropeText {
                         horizontalAlignment: Text.AlignHCenter
@@ -526,6 +549,7 @@ Column {
         width: fields.width
         height: 40
         T.AbstractButton {
+            id: cancelButton
             objectName: "cancelCall"
             Accessible.onPressAction: if (enabled) clicked()
             Accessible.name: qsTranslate("Default", "Cancel call")
@@ -544,6 +568,7 @@ Column {
                 verticalAlignment: Text.AlignVCenter
             }
             onClicked: cancelDialog.open()
+            FocusRing { control: cancelButton; cornerRadius: 8 }
         }
         CompactOrPrimaryButton {
             objectName: "updateCall"

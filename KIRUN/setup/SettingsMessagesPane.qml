@@ -27,6 +27,7 @@ RowLayout {
             Layout.fillWidth: true
             checked: pane.profile.keepTranscripts
             onToggled: pane.profile.keepTranscripts = checked
+            FocusRing { parent: keep.indicator; control: keep; cornerRadius: 4 }
             // The style places its box at the leading edge only for a check
             // box with a text (without one it centres the box over the
             // content), so the title is the text, drawn by the content.

@@ -182,6 +182,8 @@ Item {
                             card.model.accepted = !checked;
                         }
                         Keys.onSpacePressed: toggle()
+                        Keys.onReturnPressed: toggle()
+                        Keys.onEnterPressed: toggle()
                         Accessible.role: Accessible.CheckBox
                         // The words alone: the shown text carries its links' markup.
                         Accessible.name: qsTranslate("Default", "I accept the [terms of use](%1) and the [privacy policy](%2)")
@@ -205,6 +207,7 @@ Item {
                                 size: 10
                                 color: MacTheme.white
                             }
+                            FocusRing { target: checkbox; cornerRadius: 4 }
                         }
                         // Takes the keyboard focus when pressed, as a check box does.
                         MouseArea {

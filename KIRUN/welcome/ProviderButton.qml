@@ -46,6 +46,11 @@ Item {
             color: button.dark ? Qt.rgba(250 / 255, 250 / 255, 250 / 255, 1) : MacTheme.ink
         }
     }
+    activeFocusOnTab: true
+    Keys.onSpacePressed: button.pressed()
+    Keys.onReturnPressed: button.pressed()
+    Keys.onEnterPressed: button.pressed()
+    FocusRing { target: button }
     MouseArea {
         id: mouse
         anchors.fill: parent

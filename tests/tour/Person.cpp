@@ -432,6 +432,94 @@ void Person::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     wait(100ms);
 }
 
+// What the app's event loop deletes once an event is handled: the tour
+// drives the window from outside that loop, where a screen destroyed at a
+// click stays (see-through, still holding controls the Tab key would reach).
+namespace {
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+void Person::tab()
+{
+    settle();
+    QTest::keyClick(&m_window, Qt::Key_Tab);
+    wait(40ms);
+}
+
+void Person::shiftTab()
+{
+    settle();
+    QTest::keyClick(&m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    wait(40ms);
+}
+
+QQuickItem* Person::focused()
+{
+    // Why a person cannot see where the focus is, or nothing.
+    const auto unseen = [this]() -> std::optional<std::string> {
+        QQuickItem* item = m_window.activeFocusItem();
+        if (!item || item == m_window.contentItem())
+            return "nothing has the keyboard focus";
+        const auto whole = [](const std::optional<QString>& why) {
+            return !why || why->startsWith(u"is covered") || why->startsWith(u"is cut off");
+        };
+        if (const auto why = hiddenBecause(item); !whole(why))
+            return "the focus is on " + describe(item).toStdString() + ", which " + why->toStdString();
+        // A field shows where the focus is by its cursor.
+        if (item->metaObject()->indexOfProperty("cursorVisible") >= 0)
+            return std::nullopt;
+        QList<QQuickItem*> rings;
+        collect(item, { QStringLiteral("focusRing") }, rings);
+        // Or the window's ring for controls that draw none, around it.
+        QList<QQuickItem*> followers;
+        collect(m_window.contentItem(), { QStringLiteral("focusFollower") }, followers);
+        const bool followed = std::ranges::any_of(
+            followers, [&](QQuickItem* follower) { return follower->property("target").value<QQuickItem*>() == item; });
+        if (!followed && std::ranges::none_of(rings, [&](QQuickItem* ring) { return whole(hiddenBecause(ring)); }))
+            return "the focus is on " + describe(item).toStdString() + ", which shows no focus ring";
+        return std::nullopt;
+    };
+    // What fades in is given the time to show.
+    if (!test::waitUntil([&] { return !unseen(); }, 3s))
+        blocked(unseen().value_or("the focus was lost"));
+    return m_window.activeFocusItem();
+}
+
+QQuickItem* Person::keyTo(Qt::Key key, const Look& look, int most)
+{
+    const auto there = [&] {
+        QQuickItem* item = m_window.activeFocusItem();
+        if (!item)
+            return false;
+        if (look.nth >= 0)
+            return item == find(look);
+        QList<QQuickItem*> found;
+        collect(item, look, found);
+        return found.contains(item);
+    };
+    for (int presses = 0; presses < most && !there(); ++presses) {
+        if (key == Qt::Key_Backtab)
+            shiftTab();
+        else if (key == Qt::Key_Tab)
+            tab();
+        else {
+            settle();
+            press(key);
+        }
+    }
+    if (!there()) {
+        QQuickItem* item = m_window.activeFocusItem();
+        blocked(lookText(look).toStdString() + " never took the focus; it is on "
+            + (item ? describe(item).toStdString() : std::string("nothing")));
+    }
+    return focused();
+}
+
 void Person::type(const QString& text)
 {
     for (const QChar character : text) {

@@ -81,6 +81,15 @@ public:
     // long page); fails the test when it never comes.
     void scrollTo(const Look& within, const Look& look, int maxTurns = 40);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The keyboard alone: Tab, Shift+Tab, and the item that has the keyboard
+    // focus now, checked to show its focus ring (a field shows its cursor
+    // instead); blocks the road when nothing has it or no ring shows.
+    void tab();
+    void shiftTab();
+    QQuickItem* focused();
+    // Presses `key` (Tab, Shift+Tab as Qt::Key_Backtab, an arrow) until the
+    // focus is on `look`, at most `most` times; returns the focused item.
+    QQuickItem* keyTo(Qt::Key key, const Look& look, int most = 60);
     void type(const QString& text);
     // Clicks into a field and replaces what it holds with `text`.
     void fill(const Look& field, const QString& text);

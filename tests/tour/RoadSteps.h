@@ -25,6 +25,7 @@ void walkInterfaceLanguage(Tour& tour);
 void walkAccountChoices(Tour& tour); // AccountRoads.cpp: a privacy choice kept, a browser connected by its code
 void walkConversationMends(Tour& tour); // ConversationMendRoads.cpp: a note sent once, call now with another
 void walkWithAScreenReader(Tour& tour); // AccessibilityRoads.cpp: the rail, a panel and the account by Press alone
+void walkKeyboardOnly(Tour& tour); // KeyboardRoads.cpp: sign-in, a note, a plan and settings by keys alone
 void walkServiceOutage(Tour& tour); // OutageRoads.cpp: the service stops and comes back mid-way
 // Spaces road (SpacesRoads.cpp).
 void walkSpaces(Tour& tour);

@@ -30,6 +30,7 @@ std::span<const Road> roads()
         { "GuestWaitingRoom", &walkWaitingRoom },
         { "NoteSentOnceAndCallNowWithAnother", &walkConversationMends },
         { "WithAScreenReader", &walkWithAScreenReader },
+        { "KeyboardOnly", &walkKeyboardOnly },
         { "ServiceStopsAndComesBack", &walkServiceOutage },
     };
     return list;

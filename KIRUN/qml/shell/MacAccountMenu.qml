@@ -56,6 +56,8 @@ Column {
     }
     MacMenuItem {
         objectName: "settingsItem"
+        // The menu opens with the focus on its first entry.
+        focus: true
         title: qsTranslate("Mac", "Settings")
         onTapped: menu.settingsChosen()
     }

@@ -16,6 +16,10 @@ Column {
 
     width: parent ? parent.width : 268
     spacing: 0
+    activeFocusOnTab: true
+    Keys.onSpacePressed: row.tapped()
+    Keys.onReturnPressed: row.tapped()
+    Keys.onEnterPressed: row.tapped()
 
     Rectangle {
         width: row.width
@@ -38,5 +42,6 @@ Column {
             cursorShape: Qt.PointingHandCursor
             onClicked: row.tapped()
         }
+        FocusRing { target: row; anchors.margins: 0; cornerRadius: 8 }
     }
 }

@@ -59,6 +59,11 @@ Rectangle {
             anchors.fill: parent
             onClicked: rail.tabChosen(HomeTab.Calls)
         }
+        activeFocusOnTab: true
+        Keys.onSpacePressed: rail.tabChosen(HomeTab.Calls)
+        Keys.onReturnPressed: rail.tabChosen(HomeTab.Calls)
+        Keys.onEnterPressed: rail.tabChosen(HomeTab.Calls)
+        FocusRing { target: logo; cornerRadius: 10 }
     }
 
     // The selection tile: one highlight that slides to the chosen entry.
@@ -87,6 +92,16 @@ Rectangle {
         anchors.topMargin: 14
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 4
+
+        // The arrow keys move between the sections, as in a tab row.
+        function focusNext(from: Item, step: int) {
+            let at = 0;
+            while (at < repeater.count && repeater.itemAt(at) !== from)
+                ++at;
+            const next = repeater.itemAt(at + step);
+            if (next)
+                next.forceActiveFocus(Qt.TabFocusReason);
+        }
 
         function itemFor(tab: int): Item {
             for (let i = 0; i < repeater.count; ++i) {
@@ -156,6 +171,13 @@ Rectangle {
                     onClicked: if (!entry.selected)
                         rail.tabChosen(entry.tab)
                 }
+                activeFocusOnTab: true
+                Keys.onUpPressed: itemColumn.focusNext(entry, -1)
+                Keys.onDownPressed: itemColumn.focusNext(entry, 1)
+                Keys.onSpacePressed: rail.tabChosen(entry.tab)
+                Keys.onReturnPressed: rail.tabChosen(entry.tab)
+                Keys.onEnterPressed: rail.tabChosen(entry.tab)
+                FocusRing { target: entry; anchors.margins: 0; cornerRadius: 14 }
             }
         }
     }
@@ -193,6 +215,11 @@ Rectangle {
             cursorShape: Qt.PointingHandCursor
             onClicked: popover.opened ? popover.close() : popover.open()
         }
+        activeFocusOnTab: true
+        Keys.onSpacePressed: popover.open()
+        Keys.onReturnPressed: popover.open()
+        Keys.onEnterPressed: popover.open()
+        FocusRing { target: avatarButton }
 
         Popup {
             id: popover
@@ -206,6 +233,11 @@ Rectangle {
             modal: false
             focus: true
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+            // Opened from the keys, the menu gives the focus back to the avatar.
+            property bool keyed: false
+            onAboutToShow: keyed = avatarButton.activeFocus
+            onClosed: if (keyed)
+                avatarButton.forceActiveFocus(Qt.TabFocusReason)
             background: Rectangle {
                 color: MacTheme.white
                 radius: 14

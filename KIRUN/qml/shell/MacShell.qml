@@ -75,4 +75,8 @@ Rectangle {
         z: 1
         modals: shell.modals
     }
+    FocusFollower {
+        anchors.fill: parent
+        z: 2
+    }
 }
