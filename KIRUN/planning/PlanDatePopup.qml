@@ -95,6 +95,7 @@ Popup {
             width: parent.width
             T.AbstractButton {
                 objectName: "previousMonth"
+                Accessible.name: qsTranslate("Planner", "Previous month")
                 Accessible.onPressAction: if (enabled) clicked()
                 width: 28
                 height: 28
@@ -116,6 +117,7 @@ Popup {
             }
             T.AbstractButton {
                 objectName: "nextMonth"
+                Accessible.name: qsTranslate("Planner", "Next month")
                 Accessible.onPressAction: if (enabled) clicked()
                 width: 28
                 height: 28

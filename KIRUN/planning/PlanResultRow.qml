@@ -6,6 +6,8 @@ import Kirun.Design
 // It takes no focus: the search input keeps it while a row is pressed.
 T.AbstractButton {
     id: row
+    Accessible.name: row.title
+    Accessible.description: row.detail
     Accessible.onPressAction: if (row.enabled) row.clicked()
 
     property string title

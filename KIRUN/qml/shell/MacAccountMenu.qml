@@ -13,6 +13,11 @@ Column {
     signal settingsChosen
     signal signOutChosen
 
+    // Wherever the focus went inside the menu while it was last open (a
+    // screen reader presses what it likes), it opens on its first entry.
+    onVisibleChanged: if (visible)
+        firstEntry.forceActiveFocus(Qt.TabFocusReason)
+
     width: 300 - 32
     spacing: 4
 
@@ -55,6 +60,7 @@ Column {
         }
     }
     MacMenuItem {
+        id: firstEntry
         objectName: "settingsItem"
         // The menu opens with the focus on its first entry.
         focus: true
