@@ -17,6 +17,7 @@ import subprocess
 import sys
 import traceback
 
+import peers_startup
 import startup
 import welcome_idle
 
@@ -29,6 +30,7 @@ STANDARD_FIELDS = {"family_index", "per_family_instance_index", "repetitions", "
 GOALS = [
     (r"^startup/", "first frame ratio", 2.0),
     (r"^startup/", "peak RSS ratio", 1.5),
+    (r"^peers-startup/", "kirun/peer ratio", 0.5),
     (r"^welcome-idle$", "CPU, animating", 15.0),
     (r"^welcome-idle$", "CPU, window unmapped", 0.5),
     (r"^welcome-idle$", "CPU, mapped again", 15.0),
@@ -132,6 +134,9 @@ def main():
     build = pathlib.Path(sys.argv[1]).resolve()
     rows = script_rows("startup", startup.rows, build)
     rows += script_rows("welcome-idle", welcome_idle.rows, build)
+    # The comparison with native peers runs only where one is installed.
+    if peers_startup.present_peers():
+        rows += script_rows("peers-startup", peers_startup.rows, build)
     rows += google_benchmarks(build)
     lines, failed = table(rows)
     print()

@@ -3,6 +3,7 @@
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/core/FinishBeforeQuit.h"
+#include "KirunKit/design/MotionPreference.h"
 #include "KirunKit/events/AppNotifier.h"
 #include "KirunKit/notes/SealedNotesBridge.h"
 #include "KirunKit/signin/SignInRedirects.h"
@@ -79,6 +80,13 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     }
     m_window = qobject_cast<QQuickWindow*>(m_root.get());
     watchFirstFrame(m_window);
+    // The desktop's reduced-motion setting is asked for once the window has
+    // drawn: the portal the question starts would otherwise compete with the
+    // first frame, and its answer is applied whenever it comes.
+    if (m_window) {
+        connect(m_window, &QQuickWindow::frameSwapped, this, [] { design::MotionPreference::askShared(); },
+            Qt::SingleShotConnection);
+    }
     open(links);
     return Launch::Running;
 }

@@ -34,6 +34,16 @@ MotionPreference::MotionPreference(const QDBusConnection& bus, const QString& po
     : QObject(parent)
     , m_bus(bus)
 {
+    ask(portalService);
+}
+
+MotionPreference::MotionPreference(Unasked)
+    : m_bus(QStringLiteral("unconnected"))
+{ }
+
+void MotionPreference::ask(const QString& portalService)
+{
+    m_asked = true;
     if (!m_bus.isConnected())
         return;
     m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
@@ -53,10 +63,28 @@ MotionPreference::MotionPreference(const QDBusConnection& bus, const QString& po
     });
 }
 
+namespace {
+
+bool sharedMayAsk = false;
+
+} // namespace
+
 MotionPreference& MotionPreference::shared()
 {
-    static auto* preference = new MotionPreference; // lives to the end of the process
+    // Lives to the end of the process. Made without the session bus: even
+    // connecting to it is left to the first question.
+    static auto* preference = new MotionPreference(Unasked {});
+    if (sharedMayAsk && !preference->m_asked) {
+        preference->m_bus = QDBusConnection::sessionBus();
+        preference->ask(defaultPortalService);
+    }
     return *preference;
+}
+
+void MotionPreference::askShared()
+{
+    sharedMayAsk = true;
+    shared();
 }
 
 void MotionPreference::onSettingChanged(const QDBusMessage& change)

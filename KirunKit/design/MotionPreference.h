@@ -23,8 +23,13 @@ public:
     // under a name of their own).
     MotionPreference(const QDBusConnection& bus, const QString& portalService, QObject* parent = nullptr);
 
-    // The process-wide preference, made on first use on the main thread.
+    // The process-wide preference, made on first use on the main thread. It
+    // asks the portal only once askShared() was called: the app does so after
+    // its window's first frame, so that the portal (started by the bus on
+    // the first question) never holds that frame. Until then, motion is allowed.
     static MotionPreference& shared();
+    // Lets the process-wide preference ask the portal, now or when it is made.
+    static void askShared();
 
     bool reduceMotion() const { return m_reduceMotion; }
     // True once the portal has answered (whatever it said).
@@ -38,11 +43,16 @@ private Q_SLOTS:
     void onSettingChanged(const QDBusMessage& change);
 
 private:
+    struct Unasked
+    { };
+    explicit MotionPreference(Unasked);
+    void ask(const QString& portalService);
     void apply(const QVariant& enableAnimations);
 
     QDBusConnection m_bus;
     bool m_reduceMotion = false;
     bool m_answered = false;
+    bool m_asked = false;
 };
 
 } // namespace kirun::design
