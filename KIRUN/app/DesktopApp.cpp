@@ -84,7 +84,8 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     // drawn: the portal the question starts would otherwise compete with the
     // first frame, and its answer is applied whenever it comes.
     if (m_window) {
-        connect(m_window, &QQuickWindow::frameSwapped, this, [] { design::MotionPreference::askShared(); },
+        connect(
+            m_window, &QQuickWindow::frameSwapped, this, [] { design::MotionPreference::askShared(); },
             Qt::SingleShotConnection);
     }
     open(links);

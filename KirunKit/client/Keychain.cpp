@@ -20,9 +20,22 @@ namespace kirun {
 
 namespace {
 
+// Marks a job given up on while the keychain library still runs it.
+constexpr char abandonedJob[] = "kirunAbandoned";
+
 struct JobDeleter
 {
-    void operator()(QKeychain::Job* job) const { job->deleteLater(); }
+    void operator()(QKeychain::Job* job) const
+    {
+        // The library calls a running job back when its answer finally
+        // comes (a stopped daemon's call times out, a killed one's fails):
+        // deleting it now would leave it a dangling job. It deletes itself
+        // then, and the jobs queued behind it start.
+        if (job->property(abandonedJob).toBool())
+            job->setAutoDelete(true);
+        else
+            job->deleteLater();
+    }
 };
 template<typename J> using JobPointer = std::unique_ptr<J, JobDeleter>;
 
@@ -118,8 +131,8 @@ QCoro::Task<> finish(QKeychain::Job* job)
     if (!done) {
         const auto finished = co_await qCoro(job, &QKeychain::Job::finished, jobTimeLimit);
         if (!finished) {
-            // The job is deleted by its owner, which lets the keychain
-            // library start the jobs queued behind it.
+            QObject::disconnect(connection);
+            job->setProperty(abandonedJob, true);
             forgetSecretServiceConnection();
             throw KeychainError(QStringLiteral("The secure storage did not answer"));
         }

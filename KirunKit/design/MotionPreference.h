@@ -44,7 +44,8 @@ private Q_SLOTS:
 
 private:
     struct Unasked
-    { };
+    {
+    };
     explicit MotionPreference(Unasked);
     void ask(const QString& portalService);
     void apply(const QVariant& enableAnimations);
