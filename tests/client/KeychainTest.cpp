@@ -4,6 +4,7 @@
 
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
+#include "PrivateBusConfig.h"
 #include "StandIn.h"
 #include "Wait.h"
 
@@ -161,19 +162,8 @@ TEST(KeychainUnavailable, AProviderThatNeverStartsIsReportedSoon)
     service.close();
     QFile config(dir.filePath(u"bus.conf"_s));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>%2</servicedir>
-  <limit name="service_start_timeout">120000</limit>
-  <policy context="default"><allow send_destination="*"/><allow own="*"/></policy>
-</busconfig>
-)")
-                     .arg(folder.path(), dir.filePath(u"services"_s))
-                     .toUtf8());
+    config.write(kirun::test::privateBusConfig(
+        folder.path(), dir.filePath(u"services"_s), u"<limit name=\"service_start_timeout\">120000</limit>"_s));
     config.close();
 
     QProcess child;
@@ -250,18 +240,7 @@ void runAlone(const char* test, bool& passed)
     dir.mkpath(u"services"_s);
     QFile config(dir.filePath(u"bus.conf"_s));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>%2</servicedir>
-  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
-</busconfig>
-)")
-                     .arg(folder.path(), dir.filePath(u"services"_s))
-                     .toUtf8());
+    config.write(kirun::test::privateBusConfig(folder.path(), dir.filePath(u"services"_s)));
     config.close();
 
     QProcess child;

@@ -2,6 +2,7 @@
 // server; inside a Flatpak the desktop portal is asked (a stand-in portal in
 // a process of its own, on a bus of the test's own), and no portal is a refusal.
 #include "KIRUN/room/SystemMicPermission.h"
+#include "PrivateBusConfig.h"
 #include "Wait.h"
 
 #include <QDBusConnection>
@@ -68,12 +69,7 @@ public:
     {
         QFile config(m_folder.filePath(u"bus.conf"_s));
         if (config.open(QIODevice::WriteOnly)) {
-            config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                         " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                         "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-                         "<auth>EXTERNAL</auth><policy context=\"default\">"
-                         "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                         "<allow own=\"*\"/></policy></busconfig>\n");
+            config.write(test::privateBusConfig(m_folder.path()));
             config.close();
         }
         m_daemon.start(
