@@ -29,6 +29,10 @@ if(KIRUN_SANITIZE)
     -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_compile_options(kirun_options INTERFACE ${_san})
   target_link_options(kirun_options INTERFACE ${_san})
+  # A sanitizer's report needs each frame's function, file and line, which
+  # line tables give; the types and locals of full debug information are for
+  # a debugger in a plain Debug tree, and cost a tenth of every compile here.
+  target_compile_options(kirun_options INTERFACE "$<${_with_debug_info}:-g1>")
 endif()
 
 # Applies the project's options to a target of its own.

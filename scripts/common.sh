@@ -6,6 +6,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # relative to it, and the build folder's own path is left out of debug info hashes.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+# A miss takes the compiler's own list of headers instead of running the
+# preprocessor a second time: a cold build compiles each file once.
+export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 # configure_and_build <build dir> <cmake args...>
 configure_and_build() {

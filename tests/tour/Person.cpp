@@ -533,7 +533,20 @@ void Person::type(const QString& text)
 
 void Person::fill(const Look& field, const QString& text)
 {
-    click(field);
+    QQuickItem* item = see(field);
+    click(item);
+    // A click that met the list still settling from the last scroll stops
+    // the list instead of reaching the field: a person sees no caret and
+    // clicks again before typing.
+    const auto typingGoesThere = [&] {
+        QQuickItem* focused = m_window.activeFocusItem();
+        return focused && (focused == item || item->isAncestorOf(focused));
+    };
+    if (!typingGoesThere() && !test::waitUntil(typingGoesThere, 1s)) {
+        click(see(field));
+        if (!test::waitUntil(typingGoesThere, 1s))
+            blocked(lookText(field).toStdString() + " takes no focus when clicked");
+    }
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Backspace);
     type(text);
