@@ -207,7 +207,7 @@ Item {
                                 size: 10
                                 color: MacTheme.white
                             }
-                            FocusRing { target: checkbox; cornerRadius: 4 }
+                            ItemFocusRing { target: checkbox; cornerRadius: 4 }
                         }
                         // Takes the keyboard focus when pressed, as a check box does.
                         MouseArea {
