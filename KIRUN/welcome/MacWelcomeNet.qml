@@ -20,13 +20,18 @@ Item {
 
     // The bubbles show from the window's second frame on: the words of the
     // ones the clock shows at start (one of them needs a CJK font) would
-    // otherwise hold the window's first appearance for a decoration.
+    // otherwise hold the window's first appearance for a decoration. They
+    // are switched on from the event loop, not inside the frame's signal,
+    // where the work held back for the first frame starts.
     property bool bubblesShown: false
+    function showBubbles() {
+        net.bubblesShown = true;
+    }
     Connections {
         target: net.Window.window
         enabled: !net.bubblesShown
         function onFrameSwapped() {
-            net.bubblesShown = true;
+            Qt.callLater(net.showBubbles);
         }
     }
 
