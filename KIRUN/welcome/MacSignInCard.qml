@@ -41,6 +41,7 @@ Item {
     }
 
     SoftShadow {
+        visible: card.opacity > 0
         anchors.fill: parent
         cornerRadius: 24
         color: Qt.rgba(0, 0, 0, 0.12)
@@ -48,6 +49,7 @@ Item {
         offsetY: 12
     }
     SoftShadow {
+        visible: card.opacity > 0
         anchors.fill: parent
         cornerRadius: 24
         color: Qt.rgba(0, 0, 0, 0.08)
