@@ -14,7 +14,7 @@ namespace kirun::design {
 // every image format it can read, which loads all of Qt's image plugins and
 // their libraries — the welcome screen's first frame paid a sixth of its
 // time for that.
-class SvgPicture : public PaintedImageItem
+class SvgPicture : public kirun::design::PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -40,7 +40,7 @@ public:
 // spokes to the hub and the lit paths of the talks. The item is repainted
 // when a talk's light changes; the lines that never move are drawn once per
 // size into an image (the dashed round alone cost more than the rest of a frame).
-class WelcomeNetLines : public design::PaintedImageItem
+class WelcomeNetLines : public kirun::design::PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT
