@@ -24,15 +24,17 @@ Item {
     // are switched on from the event loop, not inside the frame's signal,
     // where the work held back for the first frame starts.
     property bool bubblesShown: false
-    function showBubbles() {
-        net.bubblesShown = true;
-    }
     Connections {
         target: net.Window.window
         enabled: !net.bubblesShown
         function onFrameSwapped() {
-            Qt.callLater(net.showBubbles);
+            showBubbles.start();
         }
+    }
+    Timer {
+        id: showBubbles
+        interval: 0
+        onTriggered: net.bubblesShown = true
     }
 
     // 24 frames a second keep the fastest part (the equaliser's 0.8 s
