@@ -4,17 +4,28 @@
 #include "app/SceneGraphChoice.h"
 
 #include <QGuiApplication>
-#include <QQuickStyle>
+
+#include <vector>
 
 int main(int argc, char* argv[])
 {
+    // Qt Quick Controls draw in their Basic style whatever the desktop asks
+    // for: the style is the last "-style" argument, which Qt reads before
+    // the desktop's QT_STYLE_OVERRIDE and QT_QUICK_CONTROLS_STYLE. Given
+    // this way, rather than through QQuickStyle, the controls' libraries are
+    // loaded only once a screen uses a control, after the first frame.
+    std::vector<char*> arguments(argv, argv + argc);
+    char style[] = "-style=Basic";
+    arguments.push_back(style);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+
     int status = EXIT_SUCCESS;
     {
-        QGuiApplication app(argc, argv);
+        QGuiApplication app(count, arguments.data());
         QGuiApplication::setApplicationName(QStringLiteral("KIRUN"));
         QGuiApplication::setOrganizationName(QStringLiteral("KIRUN"));
         QGuiApplication::setDesktopFileName(QStringLiteral("kirun"));
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
         kirun::app::chooseSceneGraph();
 
         kirun::app::DesktopApp desktop;

@@ -3,6 +3,7 @@
 #include "KirunKit/app/AppInstance.h"
 #include "KirunKit/app/AppModel.h"
 #include "KirunKit/core/FinishBeforeQuit.h"
+#include "KirunKit/core/FirstFrame.h"
 #include "KirunKit/design/MotionPreference.h"
 #include "KirunKit/events/AppNotifier.h"
 #include "KirunKit/notes/SealedNotesBridge.h"
@@ -71,9 +72,13 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     connect(&AppNotifier::instance(), &AppNotifier::liveEvent, &m_notices, &DesktopNoticeBridge::liveEvent);
 
     loadFonts();
+    // The welcome screen shows first; the account behind it is looked for
+    // in the keychain once it has been drawn.
+    FirstFrame::instance().hold(std::chrono::seconds(3));
     QQmlComponent main(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Kirun/qml/Main.qml")));
     m_root.reset(main.create());
     if (!m_root) {
+        FirstFrame::instance().release();
         for (const QQmlError& error : main.errors())
             QTextStream(stderr) << "kirun: " << error.toString() << '\n';
         return Launch::Failed;
@@ -85,8 +90,14 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     // first frame, and its answer is applied whenever it comes.
     if (m_window) {
         connect(
-            m_window, &QQuickWindow::frameSwapped, this, [] { design::MotionPreference::askShared(); },
+            m_window, &QQuickWindow::frameSwapped, this,
+            [] {
+                design::MotionPreference::askShared();
+                FirstFrame::instance().release();
+            },
             Qt::SingleShotConnection);
+    } else {
+        FirstFrame::instance().release();
     }
     open(links);
     return Launch::Running;

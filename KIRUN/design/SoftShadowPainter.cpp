@@ -259,7 +259,7 @@ void drawSoftShadow(QPainter& painter, const SoftShadowParts& parts)
 }
 
 SoftShadowPainter::SoftShadowPainter(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 { }
 
 void SoftShadowPainter::setShape(const QRectF& shape)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PaintedImageItem.h"
+
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,7 +36,7 @@ void drawSoftShadow(QPainter& painter, const SoftShadowParts& parts);
 // or the look changes. The shadow is made once per size: a Canvas with a
 // shadow blur repainted on the main thread in every layout pass, seconds per
 // card in a debug build and most of a window's first frame.
-class SoftShadowPainter : public QQuickPaintedItem
+class SoftShadowPainter : public kirun::design::PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

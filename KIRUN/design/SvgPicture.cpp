@@ -7,7 +7,7 @@
 namespace kirun::design {
 
 SvgPicture::SvgPicture(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : PaintedImageItem(parent)
 {
     setAntialiasing(true);
 }
@@ -24,7 +24,7 @@ void SvgPicture::setSource(const QUrl& source)
 
 void SvgPicture::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    PaintedImageItem::componentComplete();
     load();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "PaintedImageItem.h"
+
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +14,7 @@ namespace kirun::design {
 // every image format it can read, which loads all of Qt's image plugins and
 // their libraries — the welcome screen's first frame paid a sixth of its
 // time for that.
-class SvgPicture : public QQuickPaintedItem
+class SvgPicture : public kirun::design::PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

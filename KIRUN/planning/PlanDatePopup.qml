@@ -173,7 +173,7 @@ Popup {
                 weight: Font.Medium
                 color: !open ? Theme.faint : Theme.ink
                 opacity: cell.day.month === grid.month ? 1 : 0
-                FocusRing {
+                ItemFocusRing {
                     target: grid
                     anchors.margins: 0
                     cornerRadius: 8

@@ -41,6 +41,7 @@ Item {
     }
 
     SoftShadow {
+        visible: card.opacity > 0
         anchors.fill: parent
         cornerRadius: 24
         color: Qt.rgba(0, 0, 0, 0.12)
@@ -48,6 +49,7 @@ Item {
         offsetY: 12
     }
     SoftShadow {
+        visible: card.opacity > 0
         anchors.fill: parent
         cornerRadius: 24
         color: Qt.rgba(0, 0, 0, 0.08)
@@ -207,7 +209,7 @@ Item {
                                 size: 10
                                 color: MacTheme.white
                             }
-                            FocusRing { target: checkbox; cornerRadius: 4 }
+                            ItemFocusRing { target: checkbox; cornerRadius: 4 }
                         }
                         // Takes the keyboard focus when pressed, as a check box does.
                         MouseArea {

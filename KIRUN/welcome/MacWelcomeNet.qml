@@ -20,14 +20,21 @@ Item {
 
     // The bubbles show from the window's second frame on: the words of the
     // ones the clock shows at start (one of them needs a CJK font) would
-    // otherwise hold the window's first appearance for a decoration.
+    // otherwise hold the window's first appearance for a decoration. They
+    // are switched on from the event loop, not inside the frame's signal,
+    // where the work held back for the first frame starts.
     property bool bubblesShown: false
     Connections {
         target: net.Window.window
         enabled: !net.bubblesShown
         function onFrameSwapped() {
-            net.bubblesShown = true;
+            showBubbles.start();
         }
+    }
+    Timer {
+        id: showBubbles
+        interval: 0
+        onTriggered: net.bubblesShown = true
     }
 
     // 24 frames a second keep the fastest part (the equaliser's 0.8 s

@@ -50,7 +50,7 @@ Item {
     Keys.onSpacePressed: button.pressed()
     Keys.onReturnPressed: button.pressed()
     Keys.onEnterPressed: button.pressed()
-    FocusRing { target: button }
+    ItemFocusRing { target: button }
     MouseArea {
         id: mouse
         anchors.fill: parent

@@ -91,7 +91,7 @@ QImage smallGlows(const QSize& size)
 } // namespace
 
 WelcomeBackdropItem::WelcomeBackdropItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : design::PaintedImageItem(parent)
 {
     setAntialiasing(true);
 }

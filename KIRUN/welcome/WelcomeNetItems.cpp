@@ -124,7 +124,7 @@ double WelcomeNetMotion::barScale(int index, double clock, bool still) const
 }
 
 WelcomeNetLines::WelcomeNetLines(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : design::PaintedImageItem(parent)
 {
     setAntialiasing(true);
     setImplicitSize(WelcomeNet::fieldWidth, WelcomeNet::fieldHeight);

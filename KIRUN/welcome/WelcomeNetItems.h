@@ -1,9 +1,10 @@
 #pragma once
 
+#include "design/PaintedImageItem.h"
+
 #include <QImage>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQuickPaintedItem>
 #include <QVariantList>
 
 #include <vector>
@@ -39,7 +40,7 @@ public:
 // spokes to the hub and the lit paths of the talks. The item is repainted
 // when a talk's light changes; the lines that never move are drawn once per
 // size into an image (the dashed round alone cost more than the rest of a frame).
-class WelcomeNetLines : public QQuickPaintedItem
+class WelcomeNetLines : public kirun::design::PaintedImageItem
 {
     Q_OBJECT
     QML_ELEMENT

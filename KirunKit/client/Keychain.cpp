@@ -1,5 +1,7 @@
 #include "KirunKit/client/Keychain.h"
 
+#include "KirunKit/core/FirstFrame.h"
+
 #include <QCoro/QCoroSignal>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -80,6 +82,7 @@ QCoro::Task<> requireSecretService()
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         throw KeychainError(QStringLiteral("The secure storage cannot be reached (no D-Bus session)"));
+    co_await FirstFrame::instance().passed();
     // A running provider needs no start, and a bus that cannot start one
     // (no service file) refuses to start even a running one. A provider
     // other than the one the last job met (the keyring daemon was restarted)

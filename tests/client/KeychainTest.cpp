@@ -4,6 +4,7 @@
 
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
+#include "KirunKit/core/FirstFrame.h"
 #include "PrivateBusConfig.h"
 #include "StandIn.h"
 #include "Wait.h"
@@ -116,12 +117,46 @@ TEST(MemoryTokenStore, EmptyUntilSavedAndAfterClear)
     EXPECT_EQ(run(store.load()), std::nullopt);
 }
 
+// While the app's window has not drawn its first frame, the keychain waits
+// before it reaches the Secret Service; it goes on once the frame is drawn,
+// or once the hold's limit has passed.
+TEST(KeychainAfterFirstFrame, WaitsWhileTheFirstFrameIsHeld)
+{
+    const QString service = freshService();
+    kirun::KeychainTokenStore store(service);
+    run(store.save(pairA));
+    kirun::FirstFrame& frame = kirun::FirstFrame::instance();
+    for (const bool released : { true, false }) {
+        SCOPED_TRACE(released ? "released by the frame" : "released by the limit");
+        frame.hold(released ? std::chrono::minutes(5) : std::chrono::milliseconds(1500));
+        QObject context;
+        std::optional<kirun::TokenPair> loaded;
+        bool done = false;
+        QCoro::connect(store.load(), &context, [&](std::optional<kirun::TokenPair> pair) {
+            loaded = pair;
+            done = true;
+        });
+        kirun::test::spin(std::chrono::milliseconds(500));
+        EXPECT_FALSE(done);
+        if (released)
+            frame.release();
+        ASSERT_TRUE(kirun::test::waitUntil([&] { return done; }));
+        EXPECT_EQ(loaded, pairA);
+        EXPECT_FALSE(frame.held());
+    }
+    run(store.clear());
+}
+
 // Runs inside a child process whose D-Bus address leads nowhere: every
-// operation reports the keychain as unavailable, none pretends to be empty.
+// operation reports the keychain as unavailable, none pretends to be empty,
+// and none waits for a first frame still held (the window's first screen is
+// then the one that says so).
 TEST(KeychainUnavailable, ChildReportsEveryOperation)
 {
     if (qEnvironmentVariableIsEmpty("KIRUN_KEYCHAIN_CHILD"))
         GTEST_SKIP() << "runs only as the child of ReportedNotEmpty";
+    if (!qEnvironmentVariableIsEmpty("KIRUN_KEYCHAIN_HOLD_FRAME"))
+        kirun::FirstFrame::instance().hold(std::chrono::minutes(5));
     kirun::KeychainTokenStore store(freshService());
     EXPECT_THROW(run(store.load()), kirun::KeychainError);
     EXPECT_THROW(run(store.save(pairA)), kirun::KeychainError);
@@ -135,6 +170,7 @@ TEST(KeychainUnavailable, ReportedNotEmpty)
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"KIRUN_KEYCHAIN_CHILD"_s, u"1"_s);
+    environment.insert(u"KIRUN_KEYCHAIN_HOLD_FRAME"_s, u"1"_s);
     environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent/kirun-no-bus"_s);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);

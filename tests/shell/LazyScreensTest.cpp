@@ -6,6 +6,7 @@
 #include "Wait.h"
 #include "app/DesktopApp.h"
 
+#include <QFile>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -64,6 +65,11 @@ TEST(LazyScreens, TheWelcomeScreenStartsWithoutTheScreensItDoesNotShow)
         EXPECT_FALSE(documents.loaded(QStringLiteral("/QtQuick/Controls/")));
         EXPECT_FALSE(documents.loaded(QStringLiteral("/Kirun/Welcome/SignInWaiting.qml")));
         EXPECT_FALSE(documents.loaded(QStringLiteral("/Kirun/Welcome/MacWelcomeLanguageMenu.qml")));
+        // Nor Qt Quick Templates' types, which the import of a single type
+        // name registers all at once.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(maps.readAll().contains("qtquicktemplates2plugin"));
 
         // A room link opened while signed out: its guest screen is loaded
         // once the sign-in stage covers the window with it.

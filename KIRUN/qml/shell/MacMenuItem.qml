@@ -42,6 +42,6 @@ Column {
             cursorShape: Qt.PointingHandCursor
             onClicked: row.tapped()
         }
-        FocusRing { target: row; anchors.margins: 0; cornerRadius: 8 }
+        ItemFocusRing { target: row; anchors.margins: 0; cornerRadius: 8 }
     }
 }

@@ -63,7 +63,7 @@ Rectangle {
         Keys.onSpacePressed: rail.tabChosen(HomeTab.Calls)
         Keys.onReturnPressed: rail.tabChosen(HomeTab.Calls)
         Keys.onEnterPressed: rail.tabChosen(HomeTab.Calls)
-        FocusRing { target: logo; cornerRadius: 10 }
+        ItemFocusRing { target: logo; cornerRadius: 10 }
     }
 
     // The selection tile: one highlight that slides to the chosen entry.
@@ -177,7 +177,7 @@ Rectangle {
                 Keys.onSpacePressed: rail.tabChosen(entry.tab)
                 Keys.onReturnPressed: rail.tabChosen(entry.tab)
                 Keys.onEnterPressed: rail.tabChosen(entry.tab)
-                FocusRing { target: entry; anchors.margins: 0; cornerRadius: 14 }
+                ItemFocusRing { target: entry; anchors.margins: 0; cornerRadius: 14 }
             }
         }
     }
@@ -219,7 +219,7 @@ Rectangle {
         Keys.onSpacePressed: popover.open()
         Keys.onReturnPressed: popover.open()
         Keys.onEnterPressed: popover.open()
-        FocusRing { target: avatarButton }
+        ItemFocusRing { target: avatarButton }
 
         Popup {
             id: popover

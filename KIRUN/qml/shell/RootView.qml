@@ -60,10 +60,21 @@ Item {
     onInterfaceLanguageChanged: rootView.language.apply(interfaceLanguage)
     Component.onCompleted: {
         rootView.language.apply(interfaceLanguage);
-        show(false);
         // The launch runs once per showing of the root view; the root model
         // only marks the loading stage as shown when it is past launching.
-        app.launchNow();
+        // While launching it runs before the first screen is made: a launch
+        // that fails at once (no session bus for the keychain) makes the
+        // unreachable screen the first one without making the welcome
+        // screen for nothing. Past launching it runs after, so that the
+        // welcome screen's card fades in as it does from the loading stage.
+        if (app.phase === 0) {
+            app.launchNow();
+            if (!currentScreen)
+                show(false);
+        } else {
+            show(false);
+            app.launchNow();
+        }
     }
     onScreenKeyChanged: show(true)
 
@@ -133,7 +144,8 @@ Item {
             leavingScreen = null;
         }
         const previous = currentScreen;
-        if (previous !== drawnScreen)
+        // Nothing drawn to cross-fade from: the first screen shows at once.
+        if (!previous || previous !== drawnScreen)
             animated = false;
         screen.anchors.fill = screenArea;
         currentScreen = screen;

@@ -38,7 +38,7 @@ Item {
             width: 40
             height: 40
             activeFocusOnTab: true
-            FocusRing { id: plainRing; target: plain }
+            ItemFocusRing { id: plainRing; target: plain }
         }
         TextEdit {
             id: area
