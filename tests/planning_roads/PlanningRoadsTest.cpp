@@ -235,12 +235,29 @@ protected:
         warnings.expectNone(step);
     }
     // The line of that room in the calls list, once the list has stopped
-    // changing (a change of the calls redraws it).
+    // changing: a change of the calls (the reload after the section shows)
+    // draws its lines anew, and on a busy machine that can come while the
+    // wheel turns toward the line. A person then finds the line again.
     void clickLine(const QString& room, const char* step)
     {
-        spin(500ms);
-        ASSERT_TRUE(waitUntil([&] { return withProperty(scene.root(), u"upcomingLine", "room", room) != nullptr; }));
-        click(withProperty(scene.root(), u"upcomingLine", "room", room), step);
+        const auto line = [&] { return withProperty(scene.root(), u"upcomingLine", "room", room); };
+        for (int tries = 0; tries < 3; ++tries) {
+            QPointer<QQuickItem> steady;
+            for (int looks = 0; looks < 50; ++looks) {
+                QQuickItem* now = line();
+                if (now && now == steady)
+                    break;
+                steady = now;
+                spin(250ms);
+            }
+            ASSERT_TRUE(steady) << step << ": no line for " << room.toStdString();
+            scrollTo(steady);
+            if (steady) {
+                click(steady, step);
+                return;
+            }
+        }
+        ADD_FAILURE() << step << ": the line kept going away before the click";
     }
     void click(QStringView name, const char* step) { click(waitForPlaced(name), step); }
     // A click at a point of an item (its own coordinates).
