@@ -309,7 +309,15 @@ bool Person::scrollIntoView(QQuickItem* item, std::optional<QPointF> at)
     const auto target
         = [&] { return at ? QRectF(item->mapToScene(*at) - QPointF(2, 2), QSizeF(4, 4)) : sceneRect(item); };
     const auto hidden = [&] { return at ? !within(target(), areaShowing(item, nullptr)) : bool(hiddenBecause(item)); };
-    for (int turn = 0; turn < 40 && hidden(); ++turn) {
+    // The wheel leaves the view gliding on: what shows counts once it rests,
+    // or a click meant for one line lands on the next.
+    const auto resting = [&] { return !view->property("moving").toBool(); };
+    for (int turn = 0; turn < 40; ++turn) {
+        if (!hidden()) {
+            test::waitUntil(resting, 3s);
+            if (!hidden())
+                return true;
+        }
         const QRectF shown = areaShowing(item, nullptr);
         const QRectF rect = target();
         const int direction = rect.top() < shown.top() ? 1 : rect.bottom() > shown.bottom() ? -1 : 0;
