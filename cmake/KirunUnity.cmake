@@ -44,7 +44,7 @@ function(_kirun_unity_assign target prefix size)
     # holding a lambda, a test deriving from a fixture in an anonymous
     # namespace) for a header's fault.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 

@@ -5,6 +5,10 @@ target_compile_options(kirun_options INTERFACE -Wall -Wextra -Wpedantic)
 if(KIRUN_WERROR)
   target_compile_options(kirun_options INTERFACE -Werror)
 endif()
+# Clang reports the deprecated calls inside libstdc++'s own templates (its
+# stable sort's temporary buffer) against our code; GCC, which builds the
+# app, still reports every deprecated call of ours.
+target_compile_options(kirun_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 # QT_NO_KEYWORDS: Qt's lower-case signals/slots/emit are macros that clash
 # with other libraries' names; Q_SIGNALS, Q_SLOTS and Q_EMIT say the same.
 target_compile_definitions(kirun_options INTERFACE
