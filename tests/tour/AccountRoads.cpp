@@ -11,11 +11,6 @@ namespace {
 
 const QString keep = QStringLiteral("keepTranscripts");
 
-bool checked(Person& person, const QString& name)
-{
-    return person.see({ name })->property("checked").toBool();
-}
-
 void openMessagesTab(Tour& tour)
 {
     openSection(tour, QStringLiteral("profile"));

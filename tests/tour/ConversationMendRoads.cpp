@@ -16,9 +16,6 @@ namespace kirun::tour {
 
 namespace {
 
-const QString lea = QStringLiteral("Lea Martin");
-const QString kenji = QStringLiteral("Kenji Sato");
-
 // Tells the stand-in what to do next (its /_standin/ routes): the tour is
 // the service's operator here, not the person.
 void tellStandIn(Tour& tour, const QString& what, const QJsonObject& body = {})

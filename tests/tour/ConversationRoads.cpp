@@ -6,9 +6,6 @@ namespace kirun::tour {
 
 namespace {
 
-const QString lea = QStringLiteral("Lea Martin");
-const QString kenji = QStringLiteral("Kenji Sato");
-
 // The menus' items by what they do (their objectNames carry the number).
 const QString editNote = QStringLiteral("noteMenu-1");
 const QString deleteForEveryone = QStringLiteral("noteMenu-4");
@@ -87,8 +84,7 @@ void walkVoiceMessage(Tour& tour)
     person.see({ QStringLiteral("heldVoiceBar") });
     look(tour, QStringLiteral("held"));
     person.click({ QStringLiteral("heldSend") });
-    person.waitFor(
-        [&] { return person.count({ QStringLiteral("voiceBubble") }) > before; },
+    person.waitFor([&] { return person.count({ QStringLiteral("voiceBubble") }) > before; },
         QStringLiteral("a voice message appeared"), 20s);
     look(tour, QStringLiteral("sent"));
     person.step(QStringLiteral("play it"));

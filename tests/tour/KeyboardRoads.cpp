@@ -6,9 +6,6 @@ namespace kirun::tour {
 
 namespace {
 
-const QString lea = QStringLiteral("Lea Martin");
-const QString kenji = QStringLiteral("Kenji Sato");
-
 // The rail's sections, reached from wherever the focus is: Tab round to
 // the rail, then the arrows down its entries.
 void railTo(Tour& tour, const QString& section)

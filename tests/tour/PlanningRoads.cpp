@@ -6,8 +6,6 @@ namespace kirun::tour {
 
 namespace {
 
-const QString kenji = QStringLiteral("Kenji Sato");
-
 // A cell of the time picker's grid: four a hour from midnight.
 Look timeCell(int hour, int minute = 0)
 {

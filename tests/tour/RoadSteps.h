@@ -46,6 +46,10 @@ void walkPlanFromConversation(Tour& tour);
 // A translated call (CallRoads.cpp).
 void walkCall(Tour& tour);
 
+// The seeded people the roads meet by name.
+inline const QString lea = QStringLiteral("Lea Martin");
+inline const QString kenji = QStringLiteral("Kenji Sato");
+
 // Shared steps.
 // Signs in through the welcome card with that provider ("Apple", "Google",
 // "LinkedIn") as the seeded person ("press") or someone new ("newcomer").
@@ -63,5 +67,7 @@ void ensureSignedIn(Tour& tour);
 void openSection(Tour& tour, const QString& section);
 // A picture of the step, in the pass's language.
 void look(Tour& tour, const QString& step);
+// Whether the check box or switch of that objectName is on.
+bool checked(Person& person, const QString& name);
 
 } // namespace kirun::tour

@@ -11,11 +11,6 @@ namespace {
 constexpr int tabCount = 4;
 constexpr int messagesTab = 3;
 
-bool checked(Person& person, const QString& name)
-{
-    return person.see({ name })->property("checked").toBool();
-}
-
 } // namespace
 
 void walkSettings(Tour& tour)

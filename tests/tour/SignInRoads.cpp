@@ -12,6 +12,11 @@ void look(Tour& tour, const QString& step)
     tour.picture();
 }
 
+bool checked(Person& person, const QString& name)
+{
+    return person.see({ name })->property("checked").toBool();
+}
+
 void signIn(Tour& tour, const QString& provider, const QString& who)
 {
     Person& person = tour.person();
