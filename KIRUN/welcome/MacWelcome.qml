@@ -113,29 +113,39 @@ Item {
                     text: "<font color=\"" + MacTheme.faint + "\">" + qsTranslate("Mac", "Different languages.")
                           + "</font>" + (welcome.compact ? " " : "<br>") + qsTranslate("Mac", "One conversation.")
                 }
-                MacSignInCard {
-                    id: card
-                    objectName: "welcomeCard"
+                // The card's place is always laid out; the card is shown,
+                // raised and clickable only for signing in. While it is
+                // wholly transparent it is not visible either, so that its
+                // pictures and shadows are not drawn for the first frame.
+                Item {
                     Layout.fillWidth: true
-                    webBase: welcome.app.webBase
-                    // Always laid out; shown, raised and clickable only for signing in.
-                    opacity: welcome.signInStage ? 1 : 0
-                    enabled: welcome.signInStage
-                    transform: Translate {
-                        y: welcome.signInStage ? 0 : 12
-                        Behavior on y {
+                    implicitWidth: card.implicitWidth
+                    implicitHeight: card.implicitHeight
+
+                    MacSignInCard {
+                        id: card
+                        objectName: "welcomeCard"
+                        width: parent.width
+                        webBase: welcome.app.webBase
+                        visible: opacity > 0
+                        opacity: welcome.signInStage ? 1 : 0
+                        enabled: welcome.signInStage
+                        transform: Translate {
+                            y: welcome.signInStage ? 0 : 12
+                            Behavior on y {
+                                NumberAnimation {
+                                    duration: 700
+                                    easing.type: Easing.BezierSpline
+                                    easing.bezierCurve: [0.16, 1.0, 0.3, 1.0, 1, 1]
+                                }
+                            }
+                        }
+                        Behavior on opacity {
                             NumberAnimation {
                                 duration: 700
                                 easing.type: Easing.BezierSpline
                                 easing.bezierCurve: [0.16, 1.0, 0.3, 1.0, 1, 1]
                             }
-                        }
-                    }
-                    Behavior on opacity {
-                        NumberAnimation {
-                            duration: 700
-                            easing.type: Easing.BezierSpline
-                            easing.bezierCurve: [0.16, 1.0, 0.3, 1.0, 1, 1]
                         }
                     }
                 }

@@ -3,9 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 #include <QRadialGradient>
+#include <QSGSimpleTextureNode>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kirun::welcome {
 
@@ -22,6 +25,7 @@ struct Glow
 };
 
 constexpr double fieldHeight = 760;
+constexpr int gridStep = 64;
 
 void paintGlows(QPainter& painter, double width)
 {
@@ -49,10 +53,24 @@ void paintGlows(QPainter& painter, double width)
     }
 }
 
-// The grid's lines, black at 0.04, faded by an elliptical mask centred at
-// (0.3, 0.45) of the area: the lines are drawn with the faded colour, so
-// only their pixels are touched.
-void paintGrid(QPainter& painter, const QSize& size)
+// The glows, softened by about the 24-point blur they are drawn with:
+// painted at a twelfth of the size, to be drawn smoothly scaled back up.
+QImage smallGlows(const QSizeF& size)
+{
+    constexpr double shrink = 12;
+    QImage small((size / shrink).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    QPainter painter(&small);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(1 / shrink, 1 / shrink);
+    paintGlows(painter, size.width());
+    painter.end();
+    return small;
+}
+
+// The grid's colour: black at 0.04, faded by an elliptical mask centred at
+// (0.3, 0.45) of the area.
+QBrush gridBrush(const QSizeF& size)
 {
     // An elliptical gradient: a radial one in a space stretched to the area.
     QRadialGradient fade(QPointF(0, 0), 0.6);
@@ -63,50 +81,141 @@ void paintGrid(QPainter& painter, const QSize& size)
     stretch.scale(size.width() / 2.0, size.height() / 2.0);
     QBrush brush(fade);
     brush.setTransform(stretch);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(brush, 1));
-    for (int x = 0; x <= size.width(); x += 64)
-        painter.drawLine(QPoint(x, 0), QPoint(x, size.height()));
-    for (int y = 0; y <= size.height(); y += 64)
-        painter.drawLine(QPoint(0, y), QPoint(size.width(), y));
-    painter.restore();
+    return brush;
 }
 
-// The glows, softened by about the 24-point blur they are drawn with:
-// painted at a twelfth of the size, to be drawn smoothly scaled back up.
-QImage smallGlows(const QSize& size)
+// A grid line's picture and where it lies, in device pixels.
+struct LinePicture
 {
-    constexpr double shrink = 12;
-    QImage small((QSizeF(size) / shrink).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    small.fill(Qt::transparent);
-    QPainter painter(&small);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(1 / shrink, 1 / shrink);
-    paintGlows(painter, size.width());
-    painter.end();
-    return small;
+    QImage image;
+    QRect pixels;
+};
+
+// The picture's columns become its rows.
+QImage transposed(const QImage& image)
+{
+    QImage result(image.height(), image.width(), image.format());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            reinterpret_cast<QRgb*>(result.scanLine(x))[y] = row[x];
+    }
+    return result;
+}
+
+// The one-point-wide grid line `line` (in points) as a picture of the pixels
+// it lights, cut to the stretch the fade leaves visible; null where the fade
+// hides it all.
+LinePicture gridLine(const QSizeF& size, qreal ratio, const QRectF& line)
+{
+    const QRect pixels = QRectF(line.topLeft() * ratio, line.size() * ratio)
+                             .toAlignedRect()
+                             .intersected(QRect(QPoint(0, 0), (size * ratio).toSize()));
+    if (pixels.isEmpty())
+        return {};
+    // The line is drawn lying along the picture's rows, a vertical one
+    // through a painter that swaps x and y: drawn standing, each of its
+    // pixels would be a span of its own, and the raster engine hands a
+    // drawing of that many spans to a pool of threads it starts for it.
+    const bool vertical = line.height() > line.width();
+    QImage strip(vertical ? pixels.size().transposed() : pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    {
+        QPainter painter(&strip);
+        painter.setTransform(vertical ? QTransform(0, 1, 1, 0, -pixels.top(), -pixels.left())
+                                      : QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        painter.scale(ratio, ratio);
+        painter.fillRect(line, gridBrush(size));
+    }
+    // Only the stretch that the fade leaves visible is kept.
+    const auto lit = [&strip](int x) {
+        for (int y = 0; y < strip.height(); ++y) {
+            if (qAlpha(reinterpret_cast<const QRgb*>(strip.constScanLine(y))[x]) != 0)
+                return true;
+        }
+        return false;
+    };
+    int first = 0;
+    while (first < strip.width() && !lit(first))
+        ++first;
+    if (first == strip.width())
+        return {};
+    int last = strip.width() - 1;
+    while (!lit(last))
+        --last;
+    const QImage kept = strip.copy(first, 0, last - first + 1, strip.height());
+    if (vertical)
+        return { transposed(kept), QRect(pixels.left(), pixels.top() + first, kept.height(), kept.width()) };
+    return { kept, QRect(pixels.left() + first, pixels.top(), kept.width(), kept.height()) };
+}
+
+QSGSimpleTextureNode* pictureNode(QQuickWindow* window, const QImage& image, const QRectF& rect, bool smooth)
+{
+    auto* node = new QSGSimpleTextureNode;
+    node->setOwnsTexture(true);
+    node->setTexture(window->createTextureFromImage(image));
+    node->setRect(rect);
+    node->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 } // namespace
 
 WelcomeBackdropItem::WelcomeBackdropItem(QQuickItem* parent)
-    : design::PaintedImageItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
 }
 
-void WelcomeBackdropItem::paint(QPainter* painter)
+QSGNode* WelcomeBackdropItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    const QSize size = boundingRect().size().toSize();
-    if (size.isEmpty())
-        return;
-    // Scaled straight onto the item, not into a window-sized image first.
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(QPointF(0, 0), QSizeF(size)), smallGlows(size));
-    painter->restore();
-    paintGrid(*painter, size);
+    const QSizeF size(qRound(width()), qRound(height()));
+    if (size.isEmpty() || !window() || !isVisible()) {
+        delete old;
+        m_dirty = true;
+        return nullptr;
+    }
+    if (old && !m_dirty)
+        return old;
+    delete old;
+    m_dirty = false;
+
+    auto* root = new QSGNode;
+    QQuickWindow* const view = window();
+    root->appendChildNode(pictureNode(view, smallGlows(size), QRectF(QPointF(0, 0), size), true));
+    const qreal ratio = view->effectiveDevicePixelRatio();
+    const auto append = [&](const QRectF& place) {
+        const LinePicture line = gridLine(size, ratio, place);
+        if (!line.image.isNull()) {
+            const QRectF rect(QPointF(line.pixels.topLeft()) / ratio, QSizeF(line.pixels.size()) / ratio);
+            root->appendChildNode(pictureNode(view, line.image, rect, false));
+        }
+    };
+    const double w = size.width();
+    const double h = size.height();
+    for (int x = 0; x < w; x += gridStep)
+        append(QRectF(x, 0, 1, h));
+    for (int y = 0; y < h; y += gridStep)
+        append(QRectF(0, y, w, 1));
+    return root;
+}
+
+void WelcomeBackdropItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        m_dirty = true;
+        update();
+    }
+}
+
+void WelcomeBackdropItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemVisibleHasChanged && value.boolValue)) {
+        m_dirty = true;
+        update();
+    }
+    QQuickItem::itemChange(change, value);
 }
 
 } // namespace kirun::welcome

@@ -1,21 +1,32 @@
 #pragma once
 
-#include "design/PaintedImageItem.h"
-
-#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace kirun::welcome {
 
 // The welcome screen's still backdrop: three soft coloured glows in a field
 // 20 % wider than the screen and raised 140 points, and a 64-point grid that
-// fades out from left of and above the centre. Drawn once per size.
-class WelcomeBackdropItem : public kirun::design::PaintedImageItem
+// fades out from left of and above the centre.
+//
+// No picture of the whole window is made: the glows are one small picture
+// that the scene graph stretches over the item, and each grid line is a
+// picture of its visible stretch only. The window-sized picture this once
+// was held 3.7 MB and took most of the first frame's drawing.
+class WelcomeBackdropItem : public QQuickItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(WelcomeBackdrop)
 public:
     explicit WelcomeBackdropItem(QQuickItem* parent = nullptr);
-    void paint(QPainter* painter) override;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    bool m_dirty = true;
 };
 
 } // namespace kirun::welcome

@@ -1,6 +1,7 @@
 #include "KirunKit/client/Keychain.h"
 
 #include "KirunKit/core/FirstFrame.h"
+#include "KirunKit/core/SessionBusAddress.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDBusArgument>
@@ -79,10 +80,17 @@ constexpr std::chrono::seconds serviceStartLimit { 5 };
 
 QCoro::Task<> requireSecretService()
 {
+    // A desktop without a session bus is told at once, so that the window's
+    // first screen is the one that says so. Where the bus's socket is there
+    // to be seen, connecting (a thread, the handshake and a round trip on
+    // the bus) waits until the first frame has been drawn.
+    const QString noSession = QStringLiteral("The secure storage cannot be reached (no D-Bus session)");
+    if (!sessionBusSocketSeen() && !QDBusConnection::sessionBus().isConnected())
+        throw KeychainError(noSession);
+    co_await FirstFrame::instance().passed();
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        throw KeychainError(QStringLiteral("The secure storage cannot be reached (no D-Bus session)"));
-    co_await FirstFrame::instance().passed();
+        throw KeychainError(noSession);
     // A running provider needs no start, and a bus that cannot start one
     // (no service file) refuses to start even a running one. A provider
     // other than the one the last job met (the keyring daemon was restarted)

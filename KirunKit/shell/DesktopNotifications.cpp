@@ -17,27 +17,36 @@ const QString defaultAction = QStringLiteral("default");
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject* parent)
+DesktopNotifications::DesktopNotifications(BusSource bus, QObject* parent)
     : QObject(parent)
-    , m_bus(std::move(bus))
+    , m_busSource(std::move(bus))
+{ }
+
+QDBusConnection& DesktopNotifications::bus()
 {
-    // Naming the service makes the bus deliver these signals only from the
-    // owner of the notification service, not from any peer on the bus.
-    m_bus.connect(
-        service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
-    m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    if (!m_bus) {
+        m_bus = m_busSource();
+        // Naming the service makes the bus deliver these signals only from
+        // the owner of the notification service, not from any peer on the bus.
+        m_bus->connect(
+            service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
+        m_bus->connect(
+            service, path, interface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    }
+    return *m_bus;
 }
 
 void DesktopNotifications::show(const QString& key, const QString& summary, const QString& body)
 {
-    if (!m_bus.isConnected())
+    QDBusConnection& connection = bus();
+    if (!connection.isConnected())
         return;
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     const QVariantMap hints { { QStringLiteral("desktop-entry"), QStringLiteral("kirun") } };
     call << QStringLiteral("KIRUN") << m_idOfKey.value(key, 0u) << QStringLiteral("kirun") << summary << body
          << QStringList { defaultAction, QCoreApplication::translate("Mac", "Open") } << hints << -1;
 
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<uint> reply = *finished;

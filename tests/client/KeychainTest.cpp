@@ -5,6 +5,7 @@
 #include "KirunKit/client/AuthSession.h"
 #include "KirunKit/client/TokenStore.h"
 #include "KirunKit/core/FirstFrame.h"
+#include "KirunKit/core/SessionBusAddress.h"
 #include "PrivateBusConfig.h"
 #include "StandIn.h"
 #include "Wait.h"
@@ -14,10 +15,12 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -145,6 +148,43 @@ TEST(KeychainAfterFirstFrame, WaitsWhileTheFirstFrameIsHeld)
         EXPECT_FALSE(frame.held());
     }
     run(store.clear());
+}
+
+// Where the session bus's socket can be seen, the keychain connects to the
+// bus only once the first frame is drawn; elsewhere it connects at once to
+// learn whether there is a bus at all.
+TEST(KeychainAfterFirstFrame, SeesTheBusSocketWithoutConnecting)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    for (const char* name : { "bus", "dbus socket" }) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString socket = dir.filePath(u"bus"_s);
+    const QString spaced = QString::fromUtf8(QUrl::toPercentEncoding(dir.filePath(u"dbus socket"_s), "/"));
+    const QString empty = dir.filePath(u"empty"_s);
+    dir.mkpath(empty);
+    const struct
+    {
+        QString address;
+        QString runtime;
+        bool seen;
+    } cases[] = {
+        { u"unix:path="_s + socket + u",guid=0123"_s, {}, true },
+        { u"unix:path="_s + spaced, {}, true },
+        { u"tcp:host=localhost,port=4;unix:guid=1,path="_s + socket, {}, true },
+        { u"unix:path=/nonexistent/kirun-no-bus"_s, folder.path(), false },
+        { u"unix:abstract=/tmp/dbus-kirun,guid=0123"_s, {}, false },
+        { u"unix:path="_s, {}, false },
+        { {}, folder.path(), true },
+        { {}, empty, false },
+        { {}, {}, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kirun::sessionBusSocketSeen(c.address, c.runtime), c.seen)
+            << c.address.toStdString() << " in " << c.runtime.toStdString();
 }
 
 // Runs inside a child process whose D-Bus address leads nowhere: every
