@@ -226,6 +226,11 @@ protected:
             ADD_FAILURE() << step << ": the item went away before the click";
             return;
         }
+        clickShown(item, step);
+    }
+    // The click itself, on an item in view.
+    void clickShown(QQuickItem* item, const char* step)
+    {
         expectSeen(item, QString::fromLatin1(step));
         if (!item)
             return;
@@ -252,8 +257,9 @@ protected:
             }
             ASSERT_TRUE(steady) << step << ": no line for " << room.toStdString();
             scrollTo(steady);
-            if (steady) {
-                click(steady, step);
+            // A line the list drew anew while it turned is looked for again.
+            if (steady && inView(steady)) {
+                clickShown(steady, step);
                 return;
             }
         }
