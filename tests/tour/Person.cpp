@@ -483,12 +483,23 @@ QQuickItem* Person::focused()
             return std::nullopt;
         QList<QQuickItem*> rings;
         collect(item, { QStringLiteral("focusRing") }, rings);
+        // A ring drawn round a control at the window's edge shows most of
+        // itself, which is enough to see where the focus is.
+        const QRectF window(QPointF(0, 0), m_window.size());
+        const auto seenRing = [&](QQuickItem* ring) {
+            const std::optional<QString> why = hiddenBecause(ring);
+            if (!why || !why->startsWith(u"lies outside the window"))
+                return whole(why);
+            const QRectF rect = sceneRect(ring);
+            const QRectF inside = rect.intersected(window);
+            return inside.width() * inside.height() >= 0.75 * rect.width() * rect.height();
+        };
         // Or the window's ring for controls that draw none, around it.
         QList<QQuickItem*> followers;
         collect(m_window.contentItem(), { QStringLiteral("focusFollower") }, followers);
         const bool followed = std::ranges::any_of(
             followers, [&](QQuickItem* follower) { return follower->property("target").value<QQuickItem*>() == item; });
-        if (!followed && std::ranges::none_of(rings, [&](QQuickItem* ring) { return whole(hiddenBecause(ring)); }))
+        if (!followed && std::ranges::none_of(rings, seenRing))
             return "the focus is on " + describe(item).toStdString() + ", which shows no focus ring";
         return std::nullopt;
     };
