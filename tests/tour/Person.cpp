@@ -398,6 +398,10 @@ void Person::rightClick(const Look& look)
 
 void Person::click(QQuickItem* item, std::optional<QPointF> at, Qt::MouseButton button)
 {
+    // A press on a view still gliding from the wheel only stops it: a person
+    // clicks what has come to rest.
+    for (const QQuickItem* up = item ? flickableAround(item) : nullptr; up; up = flickableAround(up))
+        test::waitUntil([&] { return !up->property("moving").toBool(); }, 3s);
     if (item && at && !within(QRectF(item->mapToScene(*at), QSizeF(1, 1)), areaShowing(item, nullptr))
         && !scrollIntoView(item, at))
         blocked("cannot scroll to the point to click in " + describe(item).toStdString());
