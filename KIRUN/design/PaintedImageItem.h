@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QQuickItem>
+#include "RedrawnItem.h"
+
 #include <QtQml/qqmlregistration.h>
 
 namespace kirun::design {
@@ -10,7 +11,7 @@ namespace kirun::design {
 // holds that image once: Qt Quick's software renderer gives a painted item
 // a blank image and paints a second one, and the welcome screen's backdrop,
 // shadows and pictures held twice their pixels for the first frame.
-class PaintedImageItem : public QQuickItem
+class PaintedImageItem : public kirun::design::RedrawnItem
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -21,16 +22,9 @@ public:
     // Draws the item over (0, 0, width, height) in item coordinates; the
     // painter is scaled to device pixels and antialiased when the item is.
     virtual void paint(QPainter* painter) = 0;
-    // Draws the item again for the next frame.
-    void update();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
-
-private:
-    bool m_dirty = true;
+    QSGNode* redraw(QSGNode* old, bool stale) override;
 };
 
 } // namespace kirun::design

@@ -162,24 +162,15 @@ QSGSimpleTextureNode* pictureNode(QQuickWindow* window, const QImage& image, con
 } // namespace
 
 WelcomeBackdropItem::WelcomeBackdropItem(QQuickItem* parent)
-    : QQuickItem(parent)
-{
-    setFlag(ItemHasContents);
-}
+    : RedrawnItem(parent)
+{ }
 
-QSGNode* WelcomeBackdropItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+QSGNode* WelcomeBackdropItem::redraw(QSGNode* old, bool stale)
 {
-    const QSizeF size(qRound(width()), qRound(height()));
-    if (size.isEmpty() || !window() || !isVisible()) {
-        delete old;
-        m_dirty = true;
-        return nullptr;
-    }
-    if (old && !m_dirty)
+    if (old && !stale)
         return old;
     delete old;
-    m_dirty = false;
-
+    const QSizeF size(qRound(width()), qRound(height()));
     auto* root = new QSGNode;
     QQuickWindow* const view = window();
     root->appendChildNode(pictureNode(view, smallGlows(size), QRectF(QPointF(0, 0), size), true));
@@ -198,24 +189,6 @@ QSGNode* WelcomeBackdropItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*
     for (int y = 0; y < h; y += gridStep)
         append(QRectF(0, y, w, 1));
     return root;
-}
-
-void WelcomeBackdropItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        m_dirty = true;
-        update();
-    }
-}
-
-void WelcomeBackdropItem::itemChange(ItemChange change, const ItemChangeData& value)
-{
-    if (change == ItemDevicePixelRatioHasChanged || (change == ItemVisibleHasChanged && value.boolValue)) {
-        m_dirty = true;
-        update();
-    }
-    QQuickItem::itemChange(change, value);
 }
 
 } // namespace kirun::welcome

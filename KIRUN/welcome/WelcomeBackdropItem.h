@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QQuickItem>
+#include "design/RedrawnItem.h"
+
 #include <QtQml/qqmlregistration.h>
 
 namespace kirun::welcome {
@@ -13,7 +14,7 @@ namespace kirun::welcome {
 // that the scene graph stretches over the item, and each grid line is a
 // picture of its visible stretch only. The window-sized picture this once
 // was held 3.7 MB and took most of the first frame's drawing.
-class WelcomeBackdropItem : public QQuickItem
+class WelcomeBackdropItem : public kirun::design::RedrawnItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(WelcomeBackdrop)
@@ -21,12 +22,7 @@ public:
     explicit WelcomeBackdropItem(QQuickItem* parent = nullptr);
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
-
-private:
-    bool m_dirty = true;
+    QSGNode* redraw(QSGNode* old, bool stale) override;
 };
 
 } // namespace kirun::welcome
