@@ -40,13 +40,6 @@ bool cut(const QQuickItem* item, const QString& words)
     return std::any_of(children.cbegin(), children.cend(), [&](const QQuickItem* child) { return cut(child, words); });
 }
 
-void openConversation(Person& person, const QString& name)
-{
-    person.click({ QStringLiteral("talkRow-*"), name });
-    person.see({ QStringLiteral("personTitleText"), name });
-    person.see({ QStringLiteral("composerField") });
-}
-
 void walkNoteSentOnce(Tour& tour)
 {
     Person& person = tour.person();

@@ -1,5 +1,8 @@
 #include "RoadSteps.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 namespace kirun::tour {
@@ -11,15 +14,6 @@ const QString editNote = QStringLiteral("noteMenu-1");
 const QString deleteForEveryone = QStringLiteral("noteMenu-4");
 const QString archiveChat = QStringLiteral("menuItem-0");
 const QString unarchiveChat = QStringLiteral("menuItem-1");
-
-void openConversation(Tour& tour, const QString& name)
-{
-    Person& person = tour.person();
-    person.step(u"open the conversation with " + name);
-    person.click({ QStringLiteral("talkRow-*"), name });
-    person.see({ QStringLiteral("personTitleText"), name });
-    person.see({ QStringLiteral("composerField") });
-}
 
 void sendNote(Tour& tour, const QString& text, bool withButton)
 {
@@ -38,12 +32,35 @@ void sendNote(Tour& tour, const QString& text, bool withButton)
 
 } // namespace
 
+void openConversation(Person& person, const QString& name)
+{
+    const Look row { QStringLiteral("talkRow-*"), name };
+    const Look title { QStringLiteral("personTitleText"), name };
+    // Just after signing in the list is still being filled in and sorted: a
+    // row can move from under the pointer between press and release. Then
+    // the person clicks it again where it is now; a row that stayed where it
+    // was and opened nothing is a click lost.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPointer<QQuickItem> clicked = person.see(row);
+        const QRectF place = clicked->mapRectToScene(clicked->boundingRect());
+        person.click(clicked);
+        if (person.sees(title, 5s))
+            break;
+        const QQuickItem* now = person.see(row);
+        if (now == clicked && now->mapRectToScene(now->boundingRect()) == place)
+            break;
+    }
+    person.see(title);
+    person.see({ QStringLiteral("composerField") });
+}
+
 void walkConversations(Tour& tour)
 {
     Person& person = tour.person();
     openSection(tour, QStringLiteral("conversations"));
     person.see({ QStringLiteral("chatList") });
-    openConversation(tour, lea);
+    person.step(u"open the conversation with " + lea);
+    openConversation(person, lea);
     look(tour, QStringLiteral("the conversation"));
     sendNote(tour, QStringLiteral("See you at five"), false);
     look(tour, QStringLiteral("sent with return"));
@@ -71,7 +88,8 @@ void walkVoiceMessage(Tour& tour)
 {
     Person& person = tour.person();
     openSection(tour, QStringLiteral("conversations"));
-    openConversation(tour, lea);
+    person.step(u"open the conversation with " + lea);
+    openConversation(person, lea);
     person.step(QStringLiteral("record a voice message"));
     const int before = person.count({ QStringLiteral("voiceBubble") });
     person.click({ QStringLiteral("roundButton") });

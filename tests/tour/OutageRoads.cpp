@@ -48,9 +48,7 @@ void walkServiceOutage(Tour& tour)
 
     person.step(QStringLiteral("a note after the outage"));
     openSection(tour, QStringLiteral("conversations"));
-    const QString lea = QStringLiteral("Lea Martin");
-    person.click({ QStringLiteral("talkRow-*"), lea });
-    person.see({ QStringLiteral("personTitleText"), lea });
+    openConversation(person, lea);
     const QString text = QStringLiteral("Back online, one note");
     person.click({ QStringLiteral("composerField") });
     person.type(text);

@@ -187,10 +187,10 @@ void walkPlanFromConversation(Tour& tour)
     Person& person = tour.person();
     openSection(tour, QStringLiteral("conversations"));
     person.step(QStringLiteral("plan a call with Lea"));
-    person.click({ QStringLiteral("talkRow-*"), QStringLiteral("Lea Martin") });
+    openConversation(person, lea);
     person.click({ QStringLiteral("headerScheduleCall") });
     person.see({ QStringLiteral("scheduleSheet") });
-    person.see({ QStringLiteral("personChip"), QStringLiteral("Lea Martin") });
+    person.see({ QStringLiteral("personChip"), lea });
     look(tour, QStringLiteral("the plan sheet"));
     person.click({ QStringLiteral("modeLater") });
     person.click({ QStringLiteral("dayChip"), {}, 3 });

@@ -65,6 +65,9 @@ void ensureSignedIn(Tour& tour);
 // Opens a section of the signed-in window by its rail entry ("calls",
 // "conversations", "page", "profile").
 void openSection(Tour& tour, const QString& section);
+// Opens the conversation with that person from the conversations list, which
+// shows; blocks the road when it does not open.
+void openConversation(Person& person, const QString& name);
 // A picture of the step, in the pass's language.
 void look(Tour& tour, const QString& step);
 // Whether the check box or switch of that objectName is on.
