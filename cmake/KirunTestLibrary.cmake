@@ -72,7 +72,8 @@ function(_kirun_static_closure out)
 endfunction()
 
 # One link item as a test program sees it: a folded library becomes its
-# stand-in; objects and libraries already inside kirun_shared go.
+# stand-in; objects and libraries already inside kirun_shared go, the tests'
+# own objects (KIRUN_TEST_OBJECTS) stay.
 function(_kirun_map_item item folded out)
   if(item MATCHES "TARGET_OBJECTS")
     set(${out} "" PARENT_SCOPE)
@@ -89,7 +90,8 @@ function(_kirun_map_item item folded out)
   _kirun_item_target("${item}" name)
   if(name)
     get_target_property(type "${name}" TYPE)
-    if(type STREQUAL "OBJECT_LIBRARY")
+    get_target_property(own_objects "${name}" KIRUN_TEST_OBJECTS)
+    if(type STREQUAL "OBJECT_LIBRARY" AND NOT own_objects)
       set(item "")
     elseif(name IN_LIST folded)
       string(REPLACE "${name}" "${name}_in_kirun_shared" item "${item}")
