@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <sys/fsuid.h>
@@ -153,20 +154,60 @@ QByteArray encoded(const QImage& image, const char* format)
     return bytes;
 }
 
-// Every length a code at level H holds, as `picture` makes it (stored as
+// Whether AddressSanitizer watches this build (GCC defines the macro, clang
+// answers __has_feature).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+// The longest text of each version, 1 to 40, in bytes at level H.
+constexpr std::array<int, 40> versionsLongest { 7, 14, 24, 34, 44, 58, 64, 84, 98, 119, 137, 155, 177, 194, 220, 250,
+    280, 310, 338, 382, 403, 439, 461, 511, 535, 593, 625, 658, 698, 742, 790, 842, 898, 958, 983, 1051, 1093, 1139,
+    1219, 1273 };
+constexpr int longestLength = versionsLongest.back();
+
+// The lengths a sweep draws and reads: every one, or in the sanitizers'
+// build the first and last of each version and every ninth between. The
+// pictures are the same bytes in both builds, so the reader's verdict is
+// too; what the sanitizers add is a look at the drawing of each version,
+// and drawing every length there took minutes of processor time.
+QList<int> sweptLengths()
+{
+    const auto versionEdge = [](int length) {
+        return std::any_of(versionsLongest.cbegin(), versionsLongest.cend(),
+            [length](int longest) { return length == longest || length == longest + 1; });
+    };
+    QList<int> lengths;
+    for (int length = 1; length <= longestLength; ++length) {
+        if (!addressSanitizer || length == 1 || length % 9 == 0 || versionEdge(length))
+            lengths << length;
+    }
+    return lengths;
+}
+
+// Each swept length of a code at level H, as `picture` makes it (stored as
 // `format` for the reader): the lengths zbarimg does not read back exactly.
 QStringList unreadLengths(
     const std::function<QByteArray(const QString&)>& picture, const char* format, const QStringList& options = {})
 {
-    constexpr int longest = 1273; // version 40
-    if (platform::qrModules(linkOfLength(longest)).isNull() || !platform::qrModules(linkOfLength(longest + 1)).isNull())
+    if (platform::qrModules(linkOfLength(longestLength)).isNull()
+        || !platform::qrModules(linkOfLength(longestLength + 1)).isNull())
         return { u"the longest code is not 1273 bytes"_s };
+    const QList<int> lengths = sweptLengths();
     QList<QByteArray> pictures;
-    for (int length = 1; length <= longest; ++length)
+    for (int length : lengths)
         pictures << picture(linkOfLength(length));
     const QSet<QByteArray> read = zbarReadAll(pictures, format, options);
     QStringList unread;
-    for (int length = 1; length <= longest; ++length) {
+    for (int length : lengths) {
         if (!read.contains(linkOfLength(length).toUtf8()))
             unread << QString::number(length);
     }
