@@ -5,6 +5,7 @@
 // base address on the first line of standard output.
 
 #include "Features.h"
+#include "KirunKit/core/FinishBeforeQuit.h"
 #include "Seed.h"
 #include "StandIn.h"
 
@@ -14,10 +15,15 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <chrono>
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kirun-standin"));
+    // SIGTERM, how the tests and scripts/run stop it, ends it as a quit: what
+    // its features made in the temporary folder goes with it.
+    kirun::FinishBeforeQuit::instance().guardQuit(std::chrono::milliseconds(0));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Stand-in service for KIRUN"));

@@ -96,7 +96,9 @@ Tour& Tour::current()
 
 void Tour::stopService()
 {
-    m_standIn.kill();
+    m_standIn.terminate();
+    if (!m_standIn.waitForFinished(5000))
+        m_standIn.kill();
     m_standIn.waitForFinished(5000);
 }
 
