@@ -95,6 +95,8 @@ void require(bool ok)
 
 struct OpenSsl
 {
+// A declared name cannot be put in parentheses (GCC warns of them).
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define KIRUN_OPENSSL_DECLARE(name) decltype(&::name) name = nullptr;
     KIRUN_OPENSSL_FUNCTIONS(KIRUN_OPENSSL_DECLARE)
 #undef KIRUN_OPENSSL_DECLARE
