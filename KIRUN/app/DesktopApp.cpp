@@ -71,7 +71,7 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
     // not in front.
     connect(&AppNotifier::instance(), &AppNotifier::liveEvent, &m_notices, &DesktopNoticeBridge::liveEvent);
 
-    loadFonts();
+    loadFirstScreenFonts();
     // The welcome screen shows first; the account behind it is looked for
     // in the keychain once it has been drawn.
     FirstFrame::instance().hold(std::chrono::seconds(3));
@@ -94,10 +94,12 @@ DesktopApp::Launch DesktopApp::launch(const QStringList& arguments)
             [] {
                 design::MotionPreference::askShared();
                 FirstFrame::instance().release();
+                loadLaterFonts();
             },
             Qt::SingleShotConnection);
     } else {
         FirstFrame::instance().release();
+        loadLaterFonts();
     }
     open(links);
     return Launch::Running;

@@ -1,39 +1,78 @@
 #include "app/Fonts.h"
 
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QResource>
 
+#include <array>
+
 namespace kirun::app {
 
-bool loadFonts()
+namespace {
+
+struct Weight
+{
+    const char* file;
+    bool firstScreen;
+};
+
+// The files under ":/fonts", named rather than listed: a name filter on the
+// folder would compile a regular expression (and load its JIT) at start.
+constexpr std::array weights { Weight { "Manrope-ExtraLight.ttf", false }, Weight { "Manrope-Light.ttf", false },
+    Weight { "Manrope-Regular.ttf", true }, Weight { "Manrope-Medium.ttf", true },
+    Weight { "Manrope-SemiBold.ttf", true }, Weight { "Manrope-Bold.ttf", true },
+    Weight { "Manrope-ExtraBold.ttf", false } };
+
+bool addFont(const char* file)
+{
+    // The files are stored uncompressed: the font is read where it lies, and
+    // only the pages of the weights in use are ever read.
+    const QResource resource(QStringLiteral(":/fonts/") + QLatin1String(file));
+    if (!resource.isValid())
+        return false;
+    const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()))
+        : resource.uncompressedData();
+    return QFontDatabase::addApplicationFontFromData(data) >= 0;
+}
+
+bool addFonts(bool firstScreen)
+{
+    bool allLoaded = true;
+    for (const Weight& weight : weights) {
+        if (weight.firstScreen == firstScreen && !addFont(weight.file))
+            allLoaded = false;
+    }
+    return allLoaded;
+}
+
+} // namespace
+
+bool loadFirstScreenFonts()
 {
     // The desktop's fonts are listed first: Qt lists them when a font is
     // first looked for, and a desktop font listed after ours would take the
     // place of the bundled one of the same family and style (the desktop's
     // icon font as WOFF2, which is unpacked whole each time the app starts).
     QFontDatabase::families();
-    bool allLoaded = true;
-    const QDir fonts(QStringLiteral(":/fonts"));
-    const QStringList files = fonts.entryList({ QStringLiteral("*.ttf") }, QDir::Files);
-    for (const QString& file : files) {
-        // The files are stored uncompressed: the font is read where it lies.
-        const QResource resource(fonts.filePath(file));
-        const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
-            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()))
-            : resource.uncompressedData();
-        if (QFontDatabase::addApplicationFontFromData(data) < 0)
-            allLoaded = false;
-    }
-    if (files.isEmpty())
-        allLoaded = false;
+    const bool allLoaded = addFonts(true);
 
     QFont font(QStringLiteral("Manrope"));
     font.setStyleHint(QFont::SansSerif);
     QGuiApplication::setFont(font);
     return allLoaded;
+}
+
+bool loadLaterFonts()
+{
+    return addFonts(false);
+}
+
+bool loadFonts()
+{
+    const bool first = loadFirstScreenFonts();
+    return loadLaterFonts() && first;
 }
 
 } // namespace kirun::app

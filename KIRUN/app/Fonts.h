@@ -7,4 +7,12 @@ namespace kirun::app {
 // desktop's sans-serif).
 bool loadFonts();
 
+// The same in two steps, for the app's start: the weights its first screens
+// draw (the welcome screen, its loading stage, the unreachable screen), then
+// the others (the light ones and ExtraBold), which are read only once the
+// window has drawn. A text laid out in the meantime is laid out again when
+// they come.
+bool loadFirstScreenFonts();
+bool loadLaterFonts();
+
 } // namespace kirun::app

@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <algorithm>
+
 namespace kirun::app {
 
 // Without a GPU render node, Mesa rasterises OpenGL on the processor
@@ -18,9 +20,12 @@ void chooseSceneGraph()
         if (qEnvironmentVariableIsSet(chosen))
             return;
     }
-    const QStringList renderNodes
-        = QDir(QStringLiteral("/dev/dri")).entryList({ QStringLiteral("renderD*") }, QDir::System | QDir::Files);
-    if (renderNodes.isEmpty())
+    // The names are compared here: a name filter would compile a regular
+    // expression (and load its JIT) on the way to the first frame.
+    const QStringList devices = QDir(QStringLiteral("/dev/dri")).entryList(QDir::System | QDir::Files);
+    const bool renderNode = std::any_of(
+        devices.begin(), devices.end(), [](const QString& name) { return name.startsWith(QLatin1String("renderD")); });
+    if (!renderNode)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

@@ -3,9 +3,14 @@
 #include "KirunKit/welcome/WelcomeNetCurves.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGOpacityNode>
+#include <QSGSimpleTextureNode>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +55,61 @@ void drawFixedLines(QPainter& painter)
     painter.setPen(QPen(withAlpha(ink, 0.14), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     for (const auto& person : WelcomeNet::people)
         painter.drawLine(person.centre, WelcomeNet::hubCentre);
+}
+
+QPen talkPen(double opacity)
+{
+    return QPen(withAlpha(accent, opacity), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void drawTalk(QPainter& painter, const WelcomeNet::Talk& talk, double opacity)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(talkPen(opacity));
+    painter.drawPolyline(talk.path.data(), int(talk.path.size()));
+}
+
+// The part of the item a drawing covers, in whole points, with room for the
+// pens and their antialiasing.
+QRect coveredBy(const QRectF& shapes, const QSizeF& itemSize)
+{
+    return shapes.adjusted(-3, -3, 3, 3).toAlignedRect().intersected(QRect(QPoint(0, 0), itemSize.toSize()));
+}
+
+QRectF fixedLinesBounds()
+{
+    QPolygonF round;
+    for (const auto& person : WelcomeNet::people)
+        round << person.centre;
+    return QRectF(50, 30, 380, 380).united(round.boundingRect()).united(QRectF(WelcomeNet::hubCentre, QSizeF(0, 0)));
+}
+
+QRectF talkBounds(const WelcomeNet::Talk& talk)
+{
+    return QPolygonF(QList<QPointF>(talk.path.begin(), talk.path.end())).boundingRect();
+}
+
+// A picture of `rect` (item points) drawn by `draw` in item coordinates, at
+// the window's pixel ratio. The texture holds the only copy of its pixels.
+template<typename Draw>
+QSGSimpleTextureNode* pictureNode(QQuickWindow* window, const QRect& rect, bool smooth, Draw draw)
+{
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    QImage image((QSizeF(rect.size()) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.scale(qreal(image.width()) / rect.width(), qreal(image.height()) / rect.height());
+        painter.translate(-rect.topLeft());
+        draw(painter);
+    }
+    auto* node = new QSGSimpleTextureNode;
+    node->setOwnsTexture(true);
+    node->setTexture(window->createTextureFromImage(image));
+    node->setRect(rect);
+    node->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 } // namespace
@@ -124,7 +184,7 @@ double WelcomeNetMotion::barScale(int index, double clock, bool still) const
 }
 
 WelcomeNetLines::WelcomeNetLines(QQuickItem* parent)
-    : design::PaintedImageItem(parent)
+    : design::RedrawnItem(parent)
 {
     setAntialiasing(true);
     setImplicitSize(WelcomeNet::fieldWidth, WelcomeNet::fieldHeight);
@@ -140,23 +200,15 @@ std::vector<double> WelcomeNetLines::talkOpacities() const
     return opacities;
 }
 
-void WelcomeNetLines::redrawIfMoved()
-{
-    // Most of the loop no talk fades: the lines then stay as drawn.
-    std::vector<double> opacities = talkOpacities();
-    if (opacities == m_drawnOpacities)
-        return;
-    m_drawnOpacities = std::move(opacities);
-    update();
-}
-
 void WelcomeNetLines::setClock(double clock)
 {
     if (m_clock == clock)
         return;
     m_clock = clock;
     Q_EMIT clockChanged();
-    redrawIfMoved();
+    // Most of the loop no talk fades: the pictures then stay as they are.
+    if (talkOpacities() != m_shownOpacities)
+        QQuickItem::update();
 }
 
 void WelcomeNetLines::setStill(bool still)
@@ -165,33 +217,61 @@ void WelcomeNetLines::setStill(bool still)
         return;
     m_still = still;
     Q_EMIT stillChanged();
-    redrawIfMoved();
+    if (talkOpacities() != m_shownOpacities)
+        QQuickItem::update();
 }
 
-void WelcomeNetLines::paint(QPainter* painter)
+void WelcomeNetLines::paint(QPainter* painter) const
 {
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels = (size() * ratio).toSize();
-    if (m_fixedLines.size() != pixels) {
-        m_fixedLines = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_fixedLines.setDevicePixelRatio(ratio);
-        m_fixedLines.fill(Qt::transparent);
-        QPainter fixed(&m_fixedLines);
-        drawFixedLines(fixed);
-    }
-    painter->drawImage(QRectF(QPointF(0, 0), size()), m_fixedLines);
-
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setBrush(Qt::NoBrush);
-    m_drawnOpacities = talkOpacities();
+    drawFixedLines(*painter);
+    const std::vector<double> opacities = talkOpacities();
     for (size_t i = 0; i < WelcomeNet::talks.size(); ++i) {
-        const auto& talk = WelcomeNet::talks[i];
-        const double opacity = m_drawnOpacities[i];
-        if (opacity <= 0)
-            continue; // an unlit talk is not stroked at all
-        painter->setPen(QPen(withAlpha(accent, opacity), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter->drawPolyline(talk.path.data(), int(talk.path.size()));
+        if (opacities[i] > 0) // an unlit talk is not stroked at all
+            drawTalk(*painter, WelcomeNet::talks[i], opacities[i]);
     }
+}
+
+QSGNode* WelcomeNetLines::redraw(QSGNode* old, bool stale)
+{
+    // The root holds the fixed lines' picture, then one opacity node per talk.
+    if (old && stale) {
+        delete old;
+        old = nullptr;
+    }
+    if (!old) {
+        old = new QSGNode;
+        const QSizeF itemSize(qRound(width()), qRound(height()));
+        old->appendChildNode(pictureNode(
+            window(), coveredBy(fixedLinesBounds(), itemSize), smooth(), [](QPainter& p) { drawFixedLines(p); }));
+        for (size_t i = 0; i < WelcomeNet::talks.size(); ++i)
+            old->appendChildNode(new QSGOpacityNode);
+        m_shownOpacities.assign(WelcomeNet::talks.size(), 0);
+    }
+    showTalks(old);
+    return old;
+}
+
+void WelcomeNetLines::showTalks(QSGNode* root)
+{
+    const std::vector<double> opacities = talkOpacities();
+    const QSizeF itemSize(qRound(width()), qRound(height()));
+    QSGNode* child = root->firstChild()->nextSibling();
+    for (size_t i = 0; i < WelcomeNet::talks.size() && child; ++i, child = child->nextSibling()) {
+        auto* fade = static_cast<QSGOpacityNode*>(child);
+        const auto& talk = WelcomeNet::talks[i];
+        if (opacities[i] <= 0) {
+            // Out: its picture goes until the talk lights again.
+            if (QSGNode* picture = fade->firstChild()) {
+                fade->removeChildNode(picture);
+                delete picture;
+            }
+        } else if (!fade->firstChild()) {
+            fade->appendChildNode(pictureNode(window(), coveredBy(talkBounds(talk), itemSize), smooth(),
+                [&talk](QPainter& p) { drawTalk(p, talk, 1); }));
+        }
+        fade->setOpacity(std::clamp(opacities[i], 0.0, 1.0));
+    }
+    m_shownOpacities = opacities;
 }
 
 } // namespace kirun::welcome

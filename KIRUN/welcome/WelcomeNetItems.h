@@ -1,8 +1,7 @@
 #pragma once
 
-#include "design/PaintedImageItem.h"
+#include "design/RedrawnItem.h"
 
-#include <QImage>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantList>
@@ -37,10 +36,12 @@ public:
 };
 
 // The illustration's lines: the two rings, the dashed round of people, the
-// spokes to the hub and the lit paths of the talks. The item is repainted
-// when a talk's light changes; the lines that never move are drawn once per
-// size into an image (the dashed round alone cost more than the rest of a frame).
-class WelcomeNetLines : public kirun::design::PaintedImageItem
+// spokes to the hub and the lit paths of the talks. The lines that never move
+// are drawn once per size into a picture of their own (the dashed round alone
+// cost more than the rest of a frame); each talk is a picture of its path
+// alone, made when it lights and dropped when it goes out, that fades by its
+// opacity without being drawn again.
+class WelcomeNetLines : public kirun::design::RedrawnItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,20 +55,24 @@ public:
     bool still() const { return m_still; }
     void setStill(bool still);
 
-    void paint(QPainter* painter) override;
+    // The lines as they show now, drawn over (0, 0, width, height) in item
+    // coordinates: what the item's pictures add up to.
+    void paint(QPainter* painter) const;
 
 Q_SIGNALS:
     void clockChanged();
     void stillChanged();
 
+protected:
+    QSGNode* redraw(QSGNode* old, bool stale) override;
+
 private:
     std::vector<double> talkOpacities() const;
-    void redrawIfMoved();
+    void showTalks(QSGNode* root);
 
     double m_clock = 0;
     bool m_still = false;
-    QImage m_fixedLines; // at the item's size in device pixels
-    std::vector<double> m_drawnOpacities; // of the talks, as last drawn
+    std::vector<double> m_shownOpacities; // of the talks, as last shown
 };
 
 } // namespace kirun::welcome
