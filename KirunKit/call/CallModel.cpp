@@ -272,6 +272,7 @@ QCoro::Task<> CallModel::leave()
 {
     const QPointer<CallModel> self(this);
     const PhaseKind before = m_phase.kind;
+    m_leaving = true;
     co_await disconnect();
     if (!self)
         co_return;
@@ -351,7 +352,9 @@ QCoro::Task<> CallModel::abort(Phase endPhase)
     co_await disconnect();
     if (!self)
         co_return;
-    if (!isTerminal())
+    // Leaving closes the room under whatever was on its way (the microphone
+    // being switched on, say), which then fails: the leave ends the call.
+    if (!isTerminal() && !m_leaving)
         setPhase(std::move(endPhase));
 }
 

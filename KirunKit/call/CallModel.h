@@ -227,6 +227,8 @@ private:
     bool m_listening = false;
     bool m_connected = false;
     bool m_disconnecting = false;
+    // The person left: that, not a failure of what was under way, ends the call.
+    bool m_leaving = false;
     QString m_stageLine;
 };
 

@@ -320,6 +320,25 @@ TEST_F(CallModelTest, LeaveDuringAHeldConnectLeavesTheRoomWhenItReturns)
     EXPECT_EQ(model->phaseKind(), Kind::Ended);
 }
 
+TEST_F(CallModelTest, LeavingWhileTheMicrophoneIsSwitchedOnEndsTheCallRatherThanFailingIt)
+{
+    signIn();
+    answerJoin();
+    // The room, closing as the person leaves, fails the microphone's switching on.
+    room->script(Op::setMicrophone, Outcome::fail(RoomError(u"The microphone could not be switched on."_s)).hold());
+    room->script(Op::leave, Outcome::succeed().hold());
+    auto model = makeModel();
+    model->startNow();
+    ASSERT_TRUE(waitUntil([&] { return room->heldCount() == 1; }));
+    QCoro::Task<> leaving = model->leave();
+    ASSERT_TRUE(waitUntil([&] { return room->heldCount() == 2; }));
+    room->release();
+    run(std::move(leaving));
+    EXPECT_EQ(model->phaseKind(), Kind::Ended);
+    EXPECT_EQ(model->summary().reason, CallSummary::EndReason::left);
+    EXPECT_EQ(room->count(u"leave"_s), 1);
+}
+
 TEST_F(CallModelTest, LeavingTwiceEndsThenClosesAndLeavesTheRoomOnce)
 {
     signIn();
