@@ -1,6 +1,8 @@
 #include "RedrawnItem.h"
 
+#include <QImage>
 #include <QQuickWindow>
+#include <QSGSimpleTextureNode>
 
 namespace kirun::design {
 
@@ -40,6 +42,16 @@ void RedrawnItem::itemChange(ItemChange change, const ItemChangeData& value)
     if (change == ItemDevicePixelRatioHasChanged || (change == ItemVisibleHasChanged && value.boolValue))
         update();
     QQuickItem::itemChange(change, value);
+}
+
+QSGSimpleTextureNode* RedrawnItem::pictureNode(const QImage& image, const QRectF& rect, bool smooth) const
+{
+    auto* node = new QSGSimpleTextureNode;
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setRect(rect);
+    node->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 } // namespace kirun::design

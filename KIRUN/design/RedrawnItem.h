@@ -3,6 +3,9 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class QImage;
+class QSGSimpleTextureNode;
+
 namespace kirun::design {
 
 // An item that makes its scene-graph nodes again only when it is stale:
@@ -24,6 +27,9 @@ protected:
     // The item's nodes for the next frame, given the last ones (`old`, null
     // the first time); `stale` says they must be made again.
     virtual QSGNode* redraw(QSGNode* old, bool stale) = 0;
+    // A node showing `image` over `rect` (item points), which owns the
+    // texture: the texture then holds the only copy of the pixels.
+    QSGSimpleTextureNode* pictureNode(const QImage& image, const QRectF& rect, bool smooth) const;
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) final;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

@@ -149,16 +149,6 @@ LinePicture gridLine(const QSizeF& size, qreal ratio, const QRectF& line)
     return { kept, QRect(pixels.left() + first, pixels.top(), kept.width(), kept.height()) };
 }
 
-QSGSimpleTextureNode* pictureNode(QQuickWindow* window, const QImage& image, const QRectF& rect, bool smooth)
-{
-    auto* node = new QSGSimpleTextureNode;
-    node->setOwnsTexture(true);
-    node->setTexture(window->createTextureFromImage(image));
-    node->setRect(rect);
-    node->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
-    return node;
-}
-
 } // namespace
 
 WelcomeBackdropItem::WelcomeBackdropItem(QQuickItem* parent)
@@ -172,14 +162,13 @@ QSGNode* WelcomeBackdropItem::redraw(QSGNode* old, bool stale)
     delete old;
     const QSizeF size(qRound(width()), qRound(height()));
     auto* root = new QSGNode;
-    QQuickWindow* const view = window();
-    root->appendChildNode(pictureNode(view, smallGlows(size), QRectF(QPointF(0, 0), size), true));
-    const qreal ratio = view->effectiveDevicePixelRatio();
+    root->appendChildNode(pictureNode(smallGlows(size), QRectF(QPointF(0, 0), size), true));
+    const qreal ratio = window()->effectiveDevicePixelRatio();
     const auto append = [&](const QRectF& place) {
         const LinePicture line = gridLine(size, ratio, place);
         if (!line.image.isNull()) {
             const QRectF rect(QPointF(line.pixels.topLeft()) / ratio, QSizeF(line.pixels.size()) / ratio);
-            root->appendChildNode(pictureNode(view, line.image, rect, false));
+            root->appendChildNode(pictureNode(line.image, rect, false));
         }
     };
     const double w = size.width();

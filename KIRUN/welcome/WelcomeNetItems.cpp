@@ -91,11 +91,9 @@ QRectF talkBounds(const WelcomeNet::Talk& talk)
 }
 
 // A picture of `rect` (item points) drawn by `draw` in item coordinates, at
-// the window's pixel ratio. The texture holds the only copy of its pixels.
-template<typename Draw>
-QSGSimpleTextureNode* pictureNode(QQuickWindow* window, const QRect& rect, bool smooth, Draw draw)
+// `ratio` pixels a point.
+template<typename Draw> QImage drawnPicture(qreal ratio, const QRect& rect, Draw draw)
 {
-    const qreal ratio = window->effectiveDevicePixelRatio();
     QImage image((QSizeF(rect.size()) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -104,12 +102,7 @@ QSGSimpleTextureNode* pictureNode(QQuickWindow* window, const QRect& rect, bool 
         painter.translate(-rect.topLeft());
         draw(painter);
     }
-    auto* node = new QSGSimpleTextureNode;
-    node->setOwnsTexture(true);
-    node->setTexture(window->createTextureFromImage(image));
-    node->setRect(rect);
-    node->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
-    return node;
+    return image;
 }
 
 } // namespace
@@ -206,9 +199,7 @@ void WelcomeNetLines::setClock(double clock)
         return;
     m_clock = clock;
     Q_EMIT clockChanged();
-    // Most of the loop no talk fades: the pictures then stay as they are.
-    if (talkOpacities() != m_shownOpacities)
-        QQuickItem::update();
+    followTalks();
 }
 
 void WelcomeNetLines::setStill(bool still)
@@ -217,6 +208,13 @@ void WelcomeNetLines::setStill(bool still)
         return;
     m_still = still;
     Q_EMIT stillChanged();
+    followTalks();
+}
+
+void WelcomeNetLines::followTalks()
+{
+    // Most of the loop no talk fades: the pictures then stay as they are.
+    // Only the talks' nodes change, so the pictures are not made again.
     if (talkOpacities() != m_shownOpacities)
         QQuickItem::update();
 }
@@ -241,8 +239,10 @@ QSGNode* WelcomeNetLines::redraw(QSGNode* old, bool stale)
     if (!old) {
         old = new QSGNode;
         const QSizeF itemSize(qRound(width()), qRound(height()));
-        old->appendChildNode(pictureNode(
-            window(), coveredBy(fixedLinesBounds(), itemSize), smooth(), [](QPainter& p) { drawFixedLines(p); }));
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        const QRect covered = coveredBy(fixedLinesBounds(), itemSize);
+        old->appendChildNode(
+            pictureNode(drawnPicture(ratio, covered, [](QPainter& p) { drawFixedLines(p); }), covered, smooth()));
         for (size_t i = 0; i < WelcomeNet::talks.size(); ++i)
             old->appendChildNode(new QSGOpacityNode);
         m_shownOpacities.assign(WelcomeNet::talks.size(), 0);
@@ -255,6 +255,7 @@ void WelcomeNetLines::showTalks(QSGNode* root)
 {
     const std::vector<double> opacities = talkOpacities();
     const QSizeF itemSize(qRound(width()), qRound(height()));
+    const qreal ratio = window()->effectiveDevicePixelRatio();
     QSGNode* child = root->firstChild()->nextSibling();
     for (size_t i = 0; i < WelcomeNet::talks.size() && child; ++i, child = child->nextSibling()) {
         auto* fade = static_cast<QSGOpacityNode*>(child);
@@ -266,8 +267,9 @@ void WelcomeNetLines::showTalks(QSGNode* root)
                 delete picture;
             }
         } else if (!fade->firstChild()) {
-            fade->appendChildNode(pictureNode(window(), coveredBy(talkBounds(talk), itemSize), smooth(),
-                [&talk](QPainter& p) { drawTalk(p, talk, 1); }));
+            const QRect covered = coveredBy(talkBounds(talk), itemSize);
+            fade->appendChildNode(pictureNode(
+                drawnPicture(ratio, covered, [&talk](QPainter& p) { drawTalk(p, talk, 1); }), covered, smooth()));
         }
         fade->setOpacity(std::clamp(opacities[i], 0.0, 1.0));
     }

@@ -68,6 +68,7 @@ protected:
 
 private:
     std::vector<double> talkOpacities() const;
+    void followTalks();
     void showTalks(QSGNode* root);
 
     double m_clock = 0;
