@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <qrencode.h>
@@ -182,6 +183,20 @@ void paintQrWithMark(QPainter& painter, const QRectF& square, const QString& tex
     painter.restore();
 }
 
+QImage qrGrey(const QImage& drawing)
+{
+    const QImage rgb = drawing.convertToFormat(QImage::Format_RGB32);
+    QImage grey(rgb.size(), QImage::Format_Grayscale8);
+    grey.setDevicePixelRatio(rgb.devicePixelRatio());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* to = grey.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            to[x] = static_cast<uchar>(qGreen(from[x]));
+    }
+    return grey;
+}
+
 QByteArray qrPng(const QString& text)
 {
     QImage picture(qrPngSide, qrPngSide, QImage::Format_RGB32);
@@ -194,9 +209,13 @@ QByteArray qrPng(const QString& text)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    // Runs of modules compress as small at zlib's level 3 as at its default
+    // 6, in a third of the time.
+    writer.setCompression(3);
     // The code and the mark hold no colour: an 8-bit grey file keeps every
     // pixel and is written in a third of the time.
-    if (!picture.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG"))
+    if (!writer.write(qrGrey(picture)))
         return {};
     return png;
 }

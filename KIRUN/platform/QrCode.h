@@ -28,6 +28,11 @@ void paintQrWithMark(QPainter& painter, const QRectF& square, const QString& tex
 // code's side: 0.23 at most, 0 when the mark is left out.
 double qrPlateSide(const QString& text);
 
+// A drawing of codes and the mark (greys only) in 8-bit grey. A grey
+// pixel's channels are its grey, so one is copied: Qt's own conversion goes
+// through colour spaces and took longer than compressing the file.
+QImage qrGrey(const QImage& drawing);
+
 // The PNG file of the code: 1152 × 1152 pixels in 8-bit grey, the 1024-pixel
 // code square inside a white border of 64 pixels.
 QByteArray qrPng(const QString& text);

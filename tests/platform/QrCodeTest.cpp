@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -224,16 +225,16 @@ QStringList unreadLengths(
 TEST(QrCodeSweep, EveryLengthReadsFromTheSheetOnScreen)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty()) << "install zbar-tools (scripts/setup)";
-    const QStringList unread
-        = unreadLengths([](const QString& text) { return encoded(sheetDrawing(text, 1), "PGM"); }, "pgm");
+    const QStringList unread = unreadLengths(
+        [](const QString& text) { return encoded(platform::qrGrey(sheetDrawing(text, 1)), "PGM"); }, "pgm");
     EXPECT_TRUE(unread.isEmpty()) << unread.join(u' ').toStdString();
 }
 
 TEST(QrCodeSweep, EveryLengthReadsFromTheSheetOnAScreenOfTwoPixelsAPoint)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty()) << "install zbar-tools (scripts/setup)";
-    const QStringList unread
-        = unreadLengths([](const QString& text) { return encoded(sheetDrawing(text, 2), "PGM"); }, "pgm");
+    const QStringList unread = unreadLengths(
+        [](const QString& text) { return encoded(platform::qrGrey(sheetDrawing(text, 2)), "PGM"); }, "pgm");
     EXPECT_TRUE(unread.isEmpty()) << unread.join(u' ').toStdString();
 }
 
@@ -262,6 +263,26 @@ TEST(QrCode, ThePngIs1152SquareWithA64PixelWhiteBorderAndTheMarkInTheMiddle)
     EXPECT_FALSE(allWhite(picture, QRect(border, border, 1024, 60)));
     // The mark's ink (51, 51, 51) at the centre.
     EXPECT_EQ(picture.pixel(576 - 60, 576), qRgb(51, 51, 51));
+}
+
+// The grey copy keeps every pixel as Qt's own conversion would, the mark's
+// smoothed edges included: the drawing holds greys only.
+TEST(QrCode, TheGreyPictureIsTheDrawingsOwnGreys)
+{
+    const QImage drawing = sheetDrawing(u"https://kirun.app/@anna-k"_s, 2);
+    const QImage grey = platform::qrGrey(drawing);
+    const QImage expected = drawing.convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(grey.format(), QImage::Format_Grayscale8);
+    ASSERT_EQ(grey.size(), expected.size());
+    int smoothed = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        for (int x = 0; x < grey.width(); ++x) {
+            const int value = grey.constScanLine(y)[x];
+            ASSERT_LE(std::abs(value - expected.constScanLine(y)[x]), 1) << x << "," << y;
+            smoothed += value != 0 && value != 255 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(smoothed, 0) << "the mark's edges are smoothed";
 }
 
 TEST(QrCode, ATextTooLongForAnyCodeLeavesTheMarkAlone)
