@@ -11,7 +11,7 @@
 #   set_source_files_properties(Foo.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 option(KIRUN_UNITY "Compile sources in small groups (unity build)" ON)
-set(KIRUN_UNITY_GROUP_SIZE 8 CACHE STRING "Hand-written sources per unity group")
+set(KIRUN_UNITY_GROUP_SIZE 16 CACHE STRING "Hand-written sources per unity group")
 # The QML cache files hold generated data and tiny functions: a module's
 # whole set fits in a group or two.
 set(KIRUN_UNITY_QML_CACHE_GROUP_SIZE 24 CACHE STRING "QML cache files per unity group")

@@ -7,8 +7,8 @@ namespace kirun {
 namespace {
 
 constexpr qsizetype publicKeyLength = 65;
-constexpr qsizetype nonceLength = 12;
-constexpr qsizetype tagLength = 16;
+constexpr qsizetype nonceLength = crypto::gcmNonceLength;
+constexpr qsizetype tagLength = crypto::gcmTagLength;
 
 QByteArray boxKey(const P256PrivateKey& mine, const P256PublicKey& theirs, QByteArrayView label)
 {

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int scalarLength = 32;
 constexpr int x963Length = 65;
-constexpr int nonceLength = 12;
-constexpr int tagLength = 16;
 
 [[noreturn]] void libraryFailed()
 {
@@ -355,7 +353,7 @@ template<typename Update> void inSlices(QByteArrayView in, char* out, Update upd
 
 CipherContext gcmContext(QByteArrayView key, QByteArrayView nonce, bool encrypt)
 {
-    require(key.size() == 32 && nonce.size() == nonceLength);
+    require(key.size() == 32 && nonce.size() == crypto::gcmNonceLength);
     CipherContext context(openssl().EVP_CIPHER_CTX_new());
     require(context
         && openssl().EVP_CipherInit_ex2(context.get(), aesGcm(), bytesOf(key), bytesOf(nonce), encrypt, nullptr) == 1);
@@ -373,18 +371,19 @@ void aesGcmSeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plainte
     unsigned char none[16];
     int tail = 0;
     require(openssl().EVP_EncryptFinal_ex(context.get(), none, &tail) == 1 && tail == 0);
-    require(openssl().EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagLength, tag) == 1);
+    require(openssl().EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, crypto::gcmTagLength, tag) == 1);
 }
 
 QByteArray aesGcmOpen(QByteArrayView key, QByteArrayView nonce, QByteArrayView ciphertext, QByteArrayView tag)
 {
-    require(tag.size() == tagLength);
+    require(tag.size() == crypto::gcmTagLength);
     const CipherContext context = gcmContext(key, nonce, false);
     QByteArray plaintext(ciphertext.size(), Qt::Uninitialized);
     inSlices(ciphertext, plaintext.data(), [&](unsigned char* o, int* written, const unsigned char* i, int n) {
         return openssl().EVP_DecryptUpdate(context.get(), o, written, i, n);
     });
-    require(openssl().EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagLength, const_cast<char*>(tag.data()))
+    require(openssl().EVP_CIPHER_CTX_ctrl(
+                context.get(), EVP_CTRL_GCM_SET_TAG, crypto::gcmTagLength, const_cast<char*>(tag.data()))
         == 1);
     unsigned char none[16];
     int tail = 0;

@@ -70,6 +70,8 @@ QByteArray sha256(QByteArrayView bytes);
 // Bytes from the system's secure random source.
 QByteArray randomBytes(int count);
 
+inline constexpr int gcmNonceLength = 12;
+inline constexpr int gcmTagLength = 16;
 // AES-256-GCM with a 12-byte nonce and no additional data: writes the
 // ciphertext (as long as the plaintext) to `out` and the 16-byte tag to `tag`.
 void aesGcmSeal(QByteArrayView key, QByteArrayView nonce, QByteArrayView plaintext, char* out, char* tag);

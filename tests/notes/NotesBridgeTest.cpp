@@ -16,8 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString person = u"A1B2C3D4-0000-4000-8000-00000000000F"_s;
-
 class BridgeTest : public NotesTest
 {
 protected:

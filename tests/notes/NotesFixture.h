@@ -14,6 +14,8 @@ namespace kirun::test {
 
 inline const QString accountA = QStringLiteral("6f1c2a3e-1b2c-4d5e-8f90-0123456789ab");
 inline const QString accountB = QStringLiteral("0a0b0c0d-1111-4222-8333-444455556666");
+// The person the pulled and bridged notes are with.
+inline const QString person = QStringLiteral("A1B2C3D4-0000-4000-8000-00000000000F");
 
 inline User userOf(const QString& id)
 {
