@@ -57,7 +57,9 @@ Rectangle {
             id: tryAgain
             Layout.fillWidth: true
             asynchronous: true
-            Layout.preferredHeight: item ? item.implicitHeight : 40
+            // A primary button's least height; the loader takes the
+            // button's own once it has come.
+            Layout.minimumHeight: 40
         }
     }
     Connections {
