@@ -18,7 +18,9 @@ struct Weight
 };
 
 // The files under ":/fonts", named rather than listed: a name filter on the
-// folder would compile a regular expression (and load its JIT) at start.
+// folder would compile a regular expression (and load its JIT) at start. The
+// first-screen weights are stored apart from the others (KIRUN/CMakeLists.txt
+// lists the same two groups).
 constexpr std::array weights { Weight { "Manrope-ExtraLight.ttf", false }, Weight { "Manrope-Light.ttf", false },
     Weight { "Manrope-Regular.ttf", true }, Weight { "Manrope-Medium.ttf", true },
     Weight { "Manrope-SemiBold.ttf", true }, Weight { "Manrope-Bold.ttf", true },

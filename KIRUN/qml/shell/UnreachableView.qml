@@ -47,11 +47,28 @@ Rectangle {
             color: Theme.muted
             wrapMode: Text.Wrap
         }
-        PrimaryButton {
-            objectName: "tryAgain"
+        // The button is made once the window has drawn, without holding up
+        // the event loop: it is a Qt Quick Templates control, and without a
+        // keyring this is the app's first screen, whose frame then comes
+        // without loading those (2 MB). It is loaded by its file's address,
+        // which the screen's own compilation does not resolve. Its place is
+        // kept meanwhile, so nothing moves when it comes.
+        Loader {
+            id: tryAgain
             Layout.fillWidth: true
-            text: qsTranslate("Default", "Try again")
-            onClicked: view.app.tryAgain()
+            asynchronous: true
+            // A primary button's least height; the loader takes the
+            // button's own once it has come.
+            Layout.minimumHeight: 40
+        }
+    }
+    Connections {
+        target: view.Window.window
+        enabled: tryAgain.status === Loader.Null
+        function onFrameSwapped() {
+            tryAgain.setSource(Qt.resolvedUrl("UnreachableRetry.qml"), {
+                "app": view.app
+            });
         }
     }
 }

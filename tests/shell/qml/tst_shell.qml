@@ -186,9 +186,11 @@ Item {
             // unreachable screen shows at once, with nothing fading out.
             const failing = createTemporaryObject(failingLaunchApp, root);
             const view = createTemporaryObject(freshRootView, root, { "app": failing, "language": recordingLanguage });
-            verify(findChild(view.currentScreen, "tryAgain") !== null);
+            verify(findChild(view.currentScreen, "unreachableTitle") !== null);
             compare(view.currentScreen.opacity, 1);
             compare(view.leavingScreen, null);
+            // Its button comes once the window has drawn it.
+            tryVerify(() => findChild(view.currentScreen, "tryAgain") !== null);
         }
 
         function test_aKeychainProblemSaysSoInsteadOfNoConnection() {
