@@ -414,7 +414,7 @@ Item {
             const summary = view.controller.summary
             for (let i = 0; i < 20; ++i) {
                 view.width = 420 + (i % 2)
-                waitForRendering(view)
+                drawn(view)
             }
             view.width = 420
             compare(CallTest.transcriptFiles(CallTest.tempFolder()), tempBefore)

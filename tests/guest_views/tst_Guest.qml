@@ -65,7 +65,7 @@ Item {
         }
 
         function click(view, name) {
-            waitForRendering(view)
+            drawn(view)
             mouseClick(findChild(view, name))
         }
         function type(field, text) {
@@ -92,7 +92,7 @@ Item {
             GuestTest.answerError("POST", "/rooms/guestpwd23/join", 403, "wrong_password")
             const view = openRoom(guestFlow, "guestpwd23")
             tryVerify(() => shown(view, "joinButton"))
-            waitForRendering(view)
+            drawn(view)
             const flow = view.guestFlow
             const button = findChild(view, "joinButton")
             compare(button.text, "Enter your name")
@@ -296,7 +296,7 @@ Item {
                 click(view, "joinButton")
             }
             tryVerify(() => shown(view, "goneTitle"), 5000)
-            waitForRendering(view)
+            drawn(view)
             keyClick(Qt.Key_Return)
             tryCompare(stage, "closes", 1)
             wait(50)
@@ -387,7 +387,7 @@ Item {
             const view = openRoom(guestFlow, "guestsvn23")
             tryVerify(() => shown(view, "waitingLanguagePicker"))
             const picker = findChild(view, "waitingLanguagePicker")
-            waitForRendering(view)
+            drawn(view)
             // The menu lists every language by its own name, and a click on
             // one chooses it.
             mouseClick(picker)
@@ -405,7 +405,7 @@ Item {
                     italian = i
             }
             rows.positionViewAtIndex(italian, ListView.Contain)
-            waitForRendering(rows)
+            drawn(rows)
             mouseClick(rows.itemAtIndex(italian))
             tryVerify(() => !picker.popup.visible)
             tryVerify(() => GuestTest.requests("POST", "/rooms/guestsvn23/visit") === 2)
@@ -429,7 +429,7 @@ Item {
                 hostName: "Kenji", hostLang: "fr", myLang: "de", roomID: "guestnaw23"
             })
             verify(view)
-            waitForRendering(view)
+            drawn(view)
             compare(findChild(view, "afterCallName").text, "Lea")
             const google = findChild(view, "signUpGoogle")
             mouseClick(google)
@@ -485,7 +485,7 @@ Item {
             compare(findChild(view, "afterCallDuration").text, "62:05")
             compare(findChild(view, "afterCallLanguages").text, "Deutsch · Français")
             compare(findChild(view, "afterCallEndSymbol").name, "link.badge.plus")
-            waitForRendering(view)
+            drawn(view)
             for (const name of ["signUpLinkedIn", "signUpApple", "signUpGoogle"])
                 faceIsCentred(findChild(view, name))
             snap(view, "guest-after-call-" + data.tag)

@@ -10,9 +10,17 @@ TestCase {
         return found !== null && found.visible
     }
 
+    // Waits until the window has drawn `item` again. A frame is asked for: a
+    // scene with nothing left to change would draw none, and the wait would
+    // hold its whole timeout.
+    function drawn(item) {
+        item.Window.window.update()
+        waitForRendering(item)
+    }
+
     // Writes `item` as <screens>/<name>.png once it has rendered.
     function snap(item, name) {
-        waitForRendering(item)
+        drawn(item)
         let saved = false
         item.grabToImage(r => saved = r.saveToFile(screens.path(name)))
         tryVerify(() => saved)
