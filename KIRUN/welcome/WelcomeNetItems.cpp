@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QSGOpacityNode>
 #include <QSGSimpleTextureNode>
+#include <QSGTransformNode>
 
 #include <algorithm>
 
@@ -237,7 +238,12 @@ QSGNode* WelcomeNetLines::redraw(QSGNode* old, bool stale)
         old = nullptr;
     }
     if (!old) {
-        old = new QSGNode;
+        // A transform node, though it moves nothing: the software scene
+        // graph finds where a changed node stands from its parent's state,
+        // which it keeps for transform, clip and opacity nodes only. Under a
+        // plain node a talk that lit or faded was drawn as if the item stood
+        // unscaled at the window's corner.
+        old = new QSGTransformNode;
         const QSizeF itemSize(qRound(width()), qRound(height()));
         const qreal ratio = window()->effectiveDevicePixelRatio();
         const QRect covered = coveredBy(fixedLinesBounds(), itemSize);

@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -320,6 +321,39 @@ TEST(WelcomeNetLines, KeepOnlyTheLinesThatNeverMoveFromFrameToFrame)
     EXPECT_NE(first, second);
     // The first talk's path is not kept for the next frame.
     EXPECT_EQ(drawn(reused, 4.5), second);
+}
+
+// A talk that lights once the lines are on screen is drawn where the item
+// stands and at its scale: the software scene graph drew a picture added to
+// a tree it had drawn as if the item stood unscaled at the window's corner.
+TEST(WelcomeNetLines, ATalkLitOnScreenIsDrawnWhereTheItemStands)
+{
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(900, 640);
+    welcome::WelcomeNetLines lines(window.contentItem());
+    lines.setSize(QSizeF(480, 440));
+    lines.setTransformOrigin(QQuickItem::TopLeft);
+    lines.setScale(0.5);
+    lines.setPosition(QPointF(400, 300));
+    const QRect item(400, 300, 240, 220);
+    lines.setClock(4.5); // the second talk is lit, the first is not
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage before = window.grabWindow();
+    lines.setClock(1.5); // the first talk is lit
+    const QImage after = window.grabWindow();
+    ASSERT_EQ(before.size(), after.size());
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                ++(item.contains(x, y) ? changedInside : changedOutside);
+        }
+    }
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
 }
 
 TEST_F(WelcomeScreen, PicturesInEnglish)
