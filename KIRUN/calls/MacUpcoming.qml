@@ -25,6 +25,36 @@ Column {
     signal edit(var call)
     signal retry
 
+    // The lines are made anew whenever the list changes (a reload, the
+    // minute's timing texts), and the control that had the keyboard focus
+    // goes with its line: the focus would fall back to the section, and Tab
+    // start over. The control is focused again on the new line of the same
+    // call.
+    property string focusedRoom: ""
+    property string focusedControl: ""
+
+    function noteFocus(control, room) {
+        if (control.activeFocus) {
+            focusedRoom = room;
+            focusedControl = control.objectName;
+        }
+    }
+    // Once the new lines are made, if the focus fell back to a scope around
+    // the list (or nowhere), as it does when its item goes.
+    function regainFocus() {
+        const focused = upcoming.Window.activeFocusItem;
+        let lost = focused === null;
+        for (let scope = upcoming; scope && !lost; scope = scope.parent)
+            lost = scope === focused;
+        for (let i = 0; lost && i < lineRepeater.count; ++i) {
+            const entry = lineRepeater.itemAt(i);
+            if (entry && entry.line.room === focusedRoom) {
+                entry.focusControl(focusedControl);
+                return;
+            }
+        }
+    }
+
     ActivityIndicator {
         objectName: "upcomingLoading"
         visible: upcoming.listState === "loading" && upcoming.lines.length === 0
@@ -48,7 +78,12 @@ Column {
     }
 
     Repeater {
+        id: lineRepeater
         model: upcoming.lines
+        onItemAdded: (index, item) => {
+            if (item.line.room === upcoming.focusedRoom)
+                Qt.callLater(upcoming.regainFocus);
+        }
 
         Column {
             id: entry
@@ -57,6 +92,12 @@ Column {
             readonly property var line: modelData
 
             width: upcoming.width
+
+            function focusControl(name) {
+                const control = name === join.objectName ? join : link;
+                if (control.visible)
+                    control.forceActiveFocus(Qt.TabFocusReason);
+            }
 
             // Lines of a Column get its width: a Column does not mirror
             // the x of its children, only their own text reads right to left.
@@ -163,13 +204,17 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 12
                         MacCallLinkButton {
+                            id: link
                             anchors.verticalCenter: parent.verticalCenter
                             call: entry.line.call
                             present: upcoming.presentLink
+                            onActiveFocusChanged: upcoming.noteFocus(link, entry.line.room)
                         }
                         MacPill {
+                            id: join
                             objectName: "joinButton"
                             anchors.verticalCenter: parent.verticalCenter
+                            onActiveFocusChanged: upcoming.noteFocus(join, entry.line.room)
                             visible: entry.line.canJoin
                             small: true
                             text: qsTranslate("Default", "Join")

@@ -315,6 +315,42 @@ TEST_F(CallsViewsTest, ListShowsTheNextCallAndEachVisitStartsOnTheListOfTodayWit
     EXPECT_EQ(screen()->property("day").toDateTime(), at(2026, 12, 16, 0));
 }
 
+// The list's lines are made anew when it changes: the keyboard focus on a
+// line's link button stays on that call's button rather than falling back
+// to the section, where Tab would start over.
+TEST_F(CallsViewsTest, TheFocusedLinkButtonKeepsTheFocusWhenTheListChanges)
+{
+    ASSERT_TRUE(show());
+    const auto roomOf = [](const QQuickItem* item) {
+        while (item && item->objectName() != u"upcomingLine")
+            item = item->parentItem();
+        return item ? item->property("room").toString() : QString();
+    };
+    QQuickItem* button = nullptr;
+    for (QQuickItem* link : test::findAllItems(root(), u"callLinkButton")) {
+        if (roomOf(link) == u"kenji")
+            button = link;
+    }
+    ASSERT_TRUE(button);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasActiveFocus());
+    QQuickWindow* const window = button->window();
+
+    // A call planned meanwhile comes with the next load.
+    QJsonArray more = QJsonDocument::fromJson(upcoming()).array();
+    more.append(planned(u"mia"_s, at(2026, 12, 18, 17), 30, person("u-mia", "Mia", "it", "Europe/Rome", true)));
+    server.clearAnswers();
+    server.answer("GET", "/calls/upcoming", Answer::json(QJsonDocument(more).toJson(QJsonDocument::Compact)));
+    QMetaObject::invokeMethod(screen(), "load");
+    ASSERT_TRUE(test::waitUntil([&] { return test::findAllItems(root(), u"upcomingLine").size() == 5; }));
+    QQuickItem* focused = nullptr;
+    EXPECT_TRUE(test::waitUntil([&] {
+        focused = window->activeFocusItem();
+        return focused && focused->objectName() == u"callLinkButton" && roomOf(focused) == u"kenji";
+    })) << (focused ? focused->objectName().toStdString() : "nothing")
+        << " has the focus";
+}
+
 TEST_F(CallsViewsTest, AHostedCallOpensItsChangePanelUntilItStartsThenItsLink)
 {
     ASSERT_TRUE(show());
