@@ -11,20 +11,25 @@ namespace kirun::app {
 
 namespace {
 
-struct Weight
+struct BundledFont
 {
     const char* file;
     bool firstScreen;
 };
 
-// The files under ":/fonts", named rather than listed: a name filter on the
+// Every file under ":/fonts", named rather than listed: a name filter on the
 // folder would compile a regular expression (and load its JIT) at start. The
-// first-screen weights are stored apart from the others (KIRUN/CMakeLists.txt
-// lists the same two groups).
-constexpr std::array weights { Weight { "Manrope-ExtraLight.ttf", false }, Weight { "Manrope-Light.ttf", false },
-    Weight { "Manrope-Regular.ttf", true }, Weight { "Manrope-Medium.ttf", true },
-    Weight { "Manrope-SemiBold.ttf", true }, Weight { "Manrope-Bold.ttf", true },
-    Weight { "Manrope-ExtraBold.ttf", false } };
+// first-screen ones are stored apart from the others (KIRUN/CMakeLists.txt
+// lists the same two groups). The welcome screen draws its lockup in
+// ExtraBold and its symbols in the icon font: a desktop copy standing in
+// for either until the later ones come would be read from disk (the icon
+// font as WOFF2, unpacked whole), and where the desktop has none the
+// lockup, painted once, would keep a synthesised bold.
+constexpr std::array bundledFonts { BundledFont { "Manrope-ExtraLight.ttf", false },
+    BundledFont { "Manrope-Light.ttf", false }, BundledFont { "Manrope-Regular.ttf", true },
+    BundledFont { "Manrope-Medium.ttf", true }, BundledFont { "Manrope-SemiBold.ttf", true },
+    BundledFont { "Manrope-Bold.ttf", true }, BundledFont { "Manrope-ExtraBold.ttf", true },
+    BundledFont { "MaterialIcons-Regular.ttf", true } };
 
 bool addFont(const char* file)
 {
@@ -42,8 +47,8 @@ bool addFont(const char* file)
 bool addFonts(bool firstScreen)
 {
     bool allLoaded = true;
-    for (const Weight& weight : weights) {
-        if (weight.firstScreen == firstScreen && !addFont(weight.file))
+    for (const BundledFont& font : bundledFonts) {
+        if (font.firstScreen == firstScreen && !addFont(font.file))
             allLoaded = false;
     }
     return allLoaded;
