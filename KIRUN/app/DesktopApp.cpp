@@ -141,3 +141,5 @@ void DesktopApp::raiseWindow()
 }
 
 } // namespace kirun::app
+
+#include "moc_DesktopApp.cpp"

@@ -25,3 +25,5 @@ void HomeContent::componentComplete()
 }
 
 } // namespace kirun::app
+
+#include "moc_HomeContent.cpp"

@@ -146,3 +146,5 @@ QUrl HomeSectionList::screen(HomeTab tab) const
 }
 
 } // namespace kirun::app
+
+#include "moc_HomeSections.cpp"

@@ -113,3 +113,5 @@ QString ShellLanguage::remembered()
 }
 
 } // namespace kirun::app
+
+#include "moc_ShellLanguage.cpp"

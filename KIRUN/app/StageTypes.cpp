@@ -122,3 +122,5 @@ void MacCoverObject::evaluate()
 }
 
 } // namespace kirun::app
+
+#include "moc_StageTypes.cpp"

@@ -157,3 +157,5 @@ QDateTime BusyStripLayout::pickGap(int index) const
 }
 
 } // namespace kirun::calendar
+
+#include "moc_BusyStripLayout.cpp"

@@ -191,3 +191,5 @@ QCoro::Task<void> CalendarLink::attempt(Caller caller, bool disconnect)
 }
 
 } // namespace kirun::calendar
+
+#include "moc_CalendarLink.cpp"

@@ -284,3 +284,5 @@ void CallController::updateSummary()
 }
 
 } // namespace kirun::app
+
+#include "moc_CallController.cpp"

@@ -71,3 +71,5 @@ CallMaker& CallMaker::system()
 }
 
 } // namespace kirun::app
+
+#include "moc_CallMaker.cpp"

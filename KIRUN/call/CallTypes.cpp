@@ -43,3 +43,5 @@ QVariantMap CallText::linkGone(const QString& status) const
 }
 
 } // namespace kirun::app
+
+#include "moc_CallTypes.cpp"

@@ -67,3 +67,5 @@ bool SummaryScreen::saveTo(const QVariant& file)
 }
 
 } // namespace kirun::app
+
+#include "moc_SummaryScreen.cpp"

@@ -66,3 +66,5 @@ QHash<int, QByteArray> TranscriptRows::roleNames() const
 }
 
 } // namespace kirun::app
+
+#include "moc_TranscriptRows.cpp"

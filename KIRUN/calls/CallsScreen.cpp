@@ -478,3 +478,5 @@ QCoro::Task<void> CallsScreen::loadDays(QList<QDateTime> days, quint64 run)
 }
 
 } // namespace kirun
+
+#include "moc_CallsScreen.cpp"

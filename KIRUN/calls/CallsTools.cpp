@@ -111,3 +111,5 @@ void CallsTools::copy(const QString& text) const
 }
 
 } // namespace kirun
+
+#include "moc_CallsTools.cpp"

@@ -74,3 +74,5 @@ bool WeekWheel::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace kirun
+
+#include "moc_WeekWheel.cpp"

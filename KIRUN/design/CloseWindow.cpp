@@ -43,3 +43,5 @@ bool CloseWindow::close()
 }
 
 } // namespace kirun::design
+
+#include "moc_CloseWindow.cpp"

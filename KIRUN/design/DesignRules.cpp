@@ -155,3 +155,5 @@ QVariant DesignRules::toggleBold(const QString& text, int selectionStart, int se
 }
 
 } // namespace kirun::design
+
+#include "moc_DesignRules.cpp"

@@ -90,3 +90,5 @@ void FrameClock::refresh()
 }
 
 } // namespace kirun::design
+
+#include "moc_FrameClock.cpp"

@@ -59,3 +59,5 @@ QString InterfaceLanguageHolder::dayTitle(const QDateTime& day, bool isToday, bo
 }
 
 } // namespace kirun::design
+
+#include "moc_InterfaceLanguageHolder.cpp"

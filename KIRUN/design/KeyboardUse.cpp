@@ -103,3 +103,5 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace kirun::design
+
+#include "moc_KeyboardUse.cpp"

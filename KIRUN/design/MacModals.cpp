@@ -24,3 +24,5 @@ void MacModals::dismiss()
 }
 
 } // namespace kirun::design
+
+#include "moc_MacModals.cpp"

@@ -16,3 +16,5 @@ bool Motion::reduced() const
 }
 
 } // namespace kirun::design
+
+#include "moc_Motion.cpp"

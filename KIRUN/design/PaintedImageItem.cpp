@@ -40,3 +40,5 @@ QSGNode* PaintedImageItem::redraw(QSGNode* old, bool stale)
 }
 
 } // namespace kirun::design
+
+#include "moc_PaintedImageItem.cpp"

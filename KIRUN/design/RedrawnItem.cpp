@@ -55,3 +55,5 @@ QSGSimpleTextureNode* RedrawnItem::pictureNode(const QImage& image, const QRectF
 }
 
 } // namespace kirun::design
+
+#include "moc_RedrawnItem.cpp"

@@ -119,3 +119,5 @@ void RoundPhoto::paint(QPainter* painter)
 }
 
 } // namespace kirun::design
+
+#include "moc_RoundPhoto.cpp"

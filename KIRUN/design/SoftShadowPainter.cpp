@@ -320,3 +320,5 @@ void SoftShadowPainter::paint(QPainter* painter)
 }
 
 } // namespace kirun::design
+
+#include "moc_SoftShadowPainter.cpp"

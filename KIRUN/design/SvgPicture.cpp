@@ -56,3 +56,5 @@ void SvgPicture::paint(QPainter* painter)
 }
 
 } // namespace kirun::design
+
+#include "moc_SvgPicture.cpp"

@@ -45,3 +45,5 @@ GuestSeams& GuestSeams::system()
 }
 
 } // namespace kirun::guest
+
+#include "moc_GuestSeams.cpp"

@@ -121,3 +121,5 @@ GuestAfterCallModel* GuestText::afterCall(QObject* maker, QObject* callModel, co
 }
 
 } // namespace kirun::guest
+
+#include "moc_GuestText.cpp"

@@ -87,3 +87,5 @@ void GuestSignUpItem::connectParts()
 }
 
 } // namespace kirun::guest
+
+#include "moc_GuestTypes.cpp"

@@ -63,3 +63,5 @@ void LinkedInTools::openDownloadPage() const
 }
 
 } // namespace kirun
+
+#include "moc_LinkedInTools.cpp"

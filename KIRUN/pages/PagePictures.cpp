@@ -89,3 +89,5 @@ QCoro::Task<> PagePictures::upload(
 }
 
 } // namespace kirun::app
+
+#include "moc_PagePictures.cpp"

@@ -48,3 +48,5 @@ void PageSection::saveCurrent()
 }
 
 } // namespace kirun::app
+
+#include "moc_PageSection.cpp"

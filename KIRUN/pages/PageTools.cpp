@@ -25,3 +25,5 @@ bool PageTools::open(const QString& url) const
 }
 
 } // namespace kirun::app
+
+#include "moc_PageTools.cpp"

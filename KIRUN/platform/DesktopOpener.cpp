@@ -75,3 +75,5 @@ DesktopOpener::~DesktopOpener()
 }
 
 } // namespace kirun::platform
+
+#include "moc_DesktopOpener.cpp"

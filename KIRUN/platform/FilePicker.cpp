@@ -113,3 +113,5 @@ QCoro::Task<> FilePicker::run(QPointer<FilePicker> self, QCoro::Task<std::option
 }
 
 } // namespace kirun::platform
+
+#include "moc_FilePicker.cpp"

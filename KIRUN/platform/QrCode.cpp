@@ -262,3 +262,5 @@ QString QrCode::fileName(const QString& nick)
 }
 
 } // namespace kirun::platform
+
+#include "moc_QrCode.cpp"

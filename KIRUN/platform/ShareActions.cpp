@@ -26,3 +26,5 @@ void ShareActions::email(const QString& text) const
 }
 
 } // namespace kirun::platform
+
+#include "moc_ShareActions.cpp"

@@ -24,3 +24,5 @@ void MediaSamplePlayback::pause()
 }
 
 } // namespace kirun::app
+
+#include "moc_MediaSamplePlayback.cpp"

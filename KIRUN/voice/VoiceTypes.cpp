@@ -73,3 +73,5 @@ QVariantList VoicePlayerQml::waveHeights(const QString& seed, int count)
 }
 
 } // namespace kirun::voice
+
+#include "moc_VoiceTypes.cpp"

@@ -10,3 +10,5 @@ SignInCardModel::SignInCardModel(QObject* parent)
 { }
 
 } // namespace kirun::welcome
+
+#include "moc_SignInCardModel.cpp"

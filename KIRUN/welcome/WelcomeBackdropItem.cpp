@@ -181,3 +181,5 @@ QSGNode* WelcomeBackdropItem::redraw(QSGNode* old, bool stale)
 }
 
 } // namespace kirun::welcome
+
+#include "moc_WelcomeBackdropItem.cpp"

@@ -10,3 +10,5 @@ QString WelcomeLanguageMenu::label(const QString& localeID) const
 }
 
 } // namespace kirun::welcome
+
+#include "moc_WelcomeLanguageMenu.cpp"

@@ -283,3 +283,5 @@ void WelcomeNetLines::showTalks(QSGNode* root)
 }
 
 } // namespace kirun::welcome
+
+#include "moc_WelcomeNetItems.cpp"

@@ -532,3 +532,5 @@ void AppModel::requestSignInConfig(const QString& linkedInFallback, const QStrin
 }
 
 } // namespace kirun
+
+#include "moc_AppModel.cpp"

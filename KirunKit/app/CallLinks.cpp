@@ -45,3 +45,5 @@ QCoro::Task<RoomLink> HomeModel::createLink(std::optional<QString> password)
 }
 
 } // namespace kirun
+
+#include "moc_CallLinks.cpp"

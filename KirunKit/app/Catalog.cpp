@@ -125,3 +125,5 @@ QUrl defaultBaseURL()
 } // namespace Catalog
 
 } // namespace kirun
+
+#include "moc_Catalog.cpp"

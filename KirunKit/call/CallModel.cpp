@@ -579,3 +579,5 @@ void CallModel::saveToHistory(const CallSummary& summary)
 }
 
 } // namespace kirun
+
+#include "moc_CallModel.cpp"

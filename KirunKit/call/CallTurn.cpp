@@ -80,3 +80,5 @@ QString captionTail(const QString& text, int limit)
 }
 
 } // namespace kirun
+
+#include "moc_CallTurn.cpp"

@@ -28,3 +28,5 @@ int MinuteTicker::untilNextMinute(const QDateTime& now)
 }
 
 } // namespace kirun
+
+#include "moc_MinuteTicker.cpp"

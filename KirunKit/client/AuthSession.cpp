@@ -458,3 +458,4 @@ QCoro::Task<> AuthSession::deleteAccount()
 } // namespace kirun
 
 #include "AuthSession.moc"
+#include "moc_AuthSession.cpp"

@@ -246,3 +246,5 @@ void AccountLiveLine::follow()
 }
 
 } // namespace kirun
+
+#include "moc_LiveLine.cpp"

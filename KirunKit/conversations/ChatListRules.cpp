@@ -88,3 +88,5 @@ QList<MenuItem> rowMenu(const Person& person, bool archived)
 }
 
 } // namespace kirun::ChatListRules
+
+#include "moc_ChatListRules.cpp"

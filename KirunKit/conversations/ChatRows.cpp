@@ -168,3 +168,5 @@ QHash<int, QByteArray> ChatRows::roleNames() const
 }
 
 } // namespace kirun
+
+#include "moc_ChatRows.cpp"

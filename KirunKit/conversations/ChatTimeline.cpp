@@ -316,3 +316,5 @@ QHash<int, QByteArray> ChatTimeline::roleNames() const
 }
 
 } // namespace kirun
+
+#include "moc_ChatTimeline.cpp"

@@ -305,3 +305,5 @@ void ConversationsSection::cancelDelete()
 }
 
 } // namespace kirun
+
+#include "moc_ConversationsSection.cpp"

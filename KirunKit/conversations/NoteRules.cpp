@@ -115,3 +115,5 @@ Person currentPerson(const Person& opened, const QList<Person>& people)
 } // namespace NoteRules
 
 } // namespace kirun
+
+#include "moc_NoteRules.cpp"

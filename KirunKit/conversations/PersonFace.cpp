@@ -24,3 +24,5 @@ PersonFace PersonFace::of(const Person& person, const QString& localeID)
 }
 
 } // namespace kirun
+
+#include "moc_PersonFace.cpp"

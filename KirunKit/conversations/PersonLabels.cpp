@@ -137,3 +137,5 @@ QString minutesText(qint64 minutes, const QString& localeID)
 } // namespace PersonLabels
 
 } // namespace kirun
+
+#include "moc_PersonLabels.cpp"

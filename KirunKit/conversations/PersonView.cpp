@@ -883,3 +883,5 @@ void PersonView::dismiss()
 }
 
 } // namespace kirun
+
+#include "moc_PersonView.cpp"

@@ -148,3 +148,5 @@ void RequestsScreen::cancelBlock()
 }
 
 } // namespace kirun
+
+#include "moc_RequestsScreen.cpp"

@@ -123,3 +123,5 @@ void FinishBeforeQuit::holdQuit()
 }
 
 } // namespace kirun
+
+#include "moc_FinishBeforeQuit.cpp"

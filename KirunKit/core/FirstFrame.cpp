@@ -37,3 +37,5 @@ QCoro::Task<> FirstFrame::passed()
 }
 
 } // namespace kirun
+
+#include "moc_FirstFrame.cpp"

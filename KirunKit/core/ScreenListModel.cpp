@@ -84,3 +84,5 @@ void ScreenListModel::setErrorText(const QString& text)
 }
 
 } // namespace kirun
+
+#include "moc_ScreenListModel.cpp"

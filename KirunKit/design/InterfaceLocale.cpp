@@ -168,3 +168,5 @@ QString interfaceNumber(qint64 number)
 }
 
 } // namespace kirun
+
+#include "moc_InterfaceLocale.cpp"

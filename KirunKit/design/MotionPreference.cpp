@@ -111,3 +111,5 @@ void MotionPreference::apply(const QVariant& enableAnimations)
 }
 
 } // namespace kirun::design
+
+#include "moc_MotionPreference.cpp"

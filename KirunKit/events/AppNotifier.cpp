@@ -26,3 +26,5 @@ void liveSignal(const QString& eventType, AppNotifier& notifier)
 }
 
 } // namespace kirun
+
+#include "moc_AppNotifier.cpp"

@@ -69,3 +69,5 @@ QCoro::Task<> GuestAfterCallModel::signUp(SignInEndpoint endpoint)
 }
 
 } // namespace kirun
+
+#include "moc_GuestAfterCallModel.cpp"

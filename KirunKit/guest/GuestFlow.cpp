@@ -96,3 +96,5 @@ void GuestFlow::joined()
 }
 
 } // namespace kirun
+
+#include "moc_GuestFlow.cpp"

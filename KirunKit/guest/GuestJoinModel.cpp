@@ -424,3 +424,5 @@ void GuestJoinModel::chooseLanguageNow(const QString& code)
 }
 
 } // namespace kirun
+
+#include "moc_GuestJoinModel.cpp"

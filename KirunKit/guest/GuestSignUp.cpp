@@ -101,3 +101,5 @@ void GuestSignUp::runNow(Provider provider)
 }
 
 } // namespace kirun
+
+#include "moc_GuestSignUp.cpp"

@@ -123,3 +123,5 @@ void LinkRoom::join()
 }
 
 } // namespace kirun
+
+#include "moc_LinkRoom.cpp"

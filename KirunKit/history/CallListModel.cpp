@@ -75,3 +75,5 @@ QHash<int, QByteArray> CallListModel::roleNames() const
 }
 
 } // namespace kirun
+
+#include "moc_CallListModel.cpp"

@@ -98,3 +98,5 @@ void LocalHistory::save()
 }
 
 } // namespace kirun
+
+#include "moc_LocalHistory.cpp"

@@ -76,3 +76,5 @@ StoredCall SavedCall::toStored() const
 }
 
 } // namespace kirun
+
+#include "moc_SavedCall.cpp"

@@ -120,3 +120,5 @@ QHash<int, QByteArray> LinkedInContactList::roleNames() const
 }
 
 } // namespace kirun
+
+#include "moc_LinkedInContactList.cpp"

@@ -264,3 +264,5 @@ void LinkedInContactsModel::setFailure(const APIError& error)
 }
 
 } // namespace kirun
+
+#include "moc_LinkedInContactsModel.cpp"

@@ -282,3 +282,5 @@ QString NotesLinkModel::acceptedCode(const QString& typed)
 }
 
 } // namespace kirun
+
+#include "moc_NotesLinkModel.cpp"

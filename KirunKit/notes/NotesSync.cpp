@@ -313,3 +313,5 @@ QString NotesSync::importFlagKey(const QString& account, const QString& publicKe
 }
 
 } // namespace kirun
+
+#include "moc_NotesSync.cpp"

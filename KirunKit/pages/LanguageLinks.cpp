@@ -37,3 +37,5 @@ QString shownLink(const QString& link)
 }
 
 } // namespace kirun::pages
+
+#include "moc_LanguageLinks.cpp"

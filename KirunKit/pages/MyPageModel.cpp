@@ -596,3 +596,5 @@ void MyPageModel::requestRemoveLogo()
 }
 
 } // namespace kirun::pages
+
+#include "moc_MyPageModel.cpp"

@@ -50,3 +50,5 @@ QCoro::Task<> NickWatch::checkLater(QPointer<NickWatch> watch, QPointer<MyPageMo
 }
 
 } // namespace kirun::pages
+
+#include "moc_NickWatch.cpp"

@@ -101,3 +101,5 @@ QHash<int, QByteArray> PageWorksModel::roleNames() const
 }
 
 } // namespace kirun::pages
+
+#include "moc_PageRows.cpp"

@@ -366,3 +366,5 @@ void PagesModel::requestRemove(MyPageModel* page)
 }
 
 } // namespace kirun::pages
+
+#include "moc_PagesModel.cpp"

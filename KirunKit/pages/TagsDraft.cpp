@@ -148,3 +148,5 @@ void TagsDraft::commit()
 }
 
 } // namespace kirun::pages
+
+#include "moc_TagsDraft.cpp"

@@ -52,3 +52,5 @@ QCoro::Task<> TranslationWatch::watch(QPointer<TranslationWatch> self, QPointer<
 }
 
 } // namespace kirun::pages
+
+#include "moc_TranslationWatch.cpp"

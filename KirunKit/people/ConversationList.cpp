@@ -210,3 +210,5 @@ QHash<int, QByteArray> ConversationList::roleNames() const
 }
 
 } // namespace kirun
+
+#include "moc_ConversationList.cpp"

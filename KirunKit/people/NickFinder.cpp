@@ -87,3 +87,5 @@ bool NickFinder::looksLikeNick(const QString& text)
 }
 
 } // namespace kirun
+
+#include "moc_NickFinder.cpp"

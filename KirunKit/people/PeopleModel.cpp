@@ -347,3 +347,5 @@ void PeopleModel::insertOwnNote(const LocalNote& note, const QString& chatKey)
 }
 
 } // namespace kirun
+
+#include "moc_PeopleModel.cpp"

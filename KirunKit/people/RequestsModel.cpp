@@ -105,3 +105,5 @@ std::optional<MessageRequest> RequestsModel::requestFrom(
 }
 
 } // namespace kirun
+
+#include "moc_RequestsModel.cpp"

@@ -174,3 +174,5 @@ QCoro::Task<void> PersonSearch::lookUp(QPointer<PersonSearch> self, QString nick
 }
 
 } // namespace kirun
+
+#include "moc_PersonSearch.cpp"

@@ -313,3 +313,5 @@ void ProposalCardModel::setChoosing(bool choosing)
 }
 
 } // namespace kirun
+
+#include "moc_ProposalCardModel.cpp"

@@ -582,3 +582,5 @@ QCoro::Task<void> ScheduleFormModel::cancelRoom(
 }
 
 } // namespace kirun
+
+#include "moc_ScheduleFormModel.cpp"

@@ -82,3 +82,5 @@ void CopiedFlag::setCopied(bool copied)
 }
 
 } // namespace kirun
+
+#include "moc_ScheduledLines.cpp"

@@ -89,3 +89,5 @@ void ScheduledViewModel::refresh()
 }
 
 } // namespace kirun
+
+#include "moc_ScheduledViewModel.cpp"

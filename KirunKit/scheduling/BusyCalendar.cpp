@@ -169,3 +169,5 @@ void BusyCalendar::requestDay(const QDateTime& day, const QString& zoneID)
 }
 
 } // namespace kirun
+
+#include "moc_BusyCalendar.cpp"

@@ -117,3 +117,5 @@ QCoro::Task<void> CallsModel::cancel(QString room)
 }
 
 } // namespace kirun
+
+#include "moc_CallsModel.cpp"

@@ -91,3 +91,5 @@ void GuestReplyModel::answerNow(const QString& reply)
 }
 
 } // namespace kirun
+
+#include "moc_GuestReplyModel.cpp"

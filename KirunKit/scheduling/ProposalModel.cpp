@@ -86,3 +86,5 @@ QCoro::Task<void> ProposalModel::decline()
 }
 
 } // namespace kirun
+
+#include "moc_ProposalModel.cpp"

@@ -199,3 +199,5 @@ void ProfileAutosave::setSaveError(const QString& error)
 }
 
 } // namespace kirun
+
+#include "moc_ProfileAutosave.cpp"

@@ -252,3 +252,5 @@ QCoro::Task<> ProfileModel::deleteAccount()
 }
 
 } // namespace kirun
+
+#include "moc_ProfileModel.cpp"

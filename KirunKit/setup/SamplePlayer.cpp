@@ -55,3 +55,5 @@ void SamplePlayer::setPlaying(const QString& id)
 }
 
 } // namespace kirun
+
+#include "moc_SamplePlayer.cpp"

@@ -132,3 +132,5 @@ void SettingsModel::setDeleting(bool deleting)
 }
 
 } // namespace kirun
+
+#include "moc_SettingsModel.cpp"

@@ -256,3 +256,5 @@ void SetupModel::submit()
 }
 
 } // namespace kirun
+
+#include "moc_SetupModel.cpp"

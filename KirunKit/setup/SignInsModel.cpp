@@ -179,3 +179,5 @@ void SignInsModel::reload()
 }
 
 } // namespace kirun
+
+#include "moc_SignInsModel.cpp"

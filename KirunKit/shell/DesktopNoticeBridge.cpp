@@ -37,3 +37,5 @@ void DesktopNoticeBridge::clicked(const QString& kind)
 }
 
 } // namespace kirun
+
+#include "moc_DesktopNoticeBridge.cpp"

@@ -81,3 +81,5 @@ void DesktopNotifications::onClosed(uint id, uint /*reason*/)
 }
 
 } // namespace kirun
+
+#include "moc_DesktopNotifications.cpp"

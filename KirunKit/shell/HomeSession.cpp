@@ -220,3 +220,5 @@ void HomeSession::refreshBadge()
 }
 
 } // namespace kirun
+
+#include "moc_HomeSession.cpp"

@@ -44,3 +44,5 @@ QCoro::Task<void> LanguageSaves::drain()
 }
 
 } // namespace kirun
+
+#include "moc_LanguageSaves.cpp"

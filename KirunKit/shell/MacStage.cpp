@@ -126,3 +126,5 @@ void MacCover::update(bool on, const QVariant& key)
 }
 
 } // namespace kirun
+
+#include "moc_MacStage.cpp"

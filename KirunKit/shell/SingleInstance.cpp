@@ -144,3 +144,5 @@ void SingleInstance::acceptConnections()
 }
 
 } // namespace kirun
+
+#include "moc_SingleInstance.cpp"

@@ -142,3 +142,5 @@ void LoopbackRedirect::read(QTcpSocket* socket)
 }
 
 } // namespace kirun
+
+#include "moc_LoopbackRedirect.cpp"

@@ -135,3 +135,5 @@ void SignInCard::setError(const QString& error)
 }
 
 } // namespace kirun
+
+#include "moc_SignInCard.cpp"

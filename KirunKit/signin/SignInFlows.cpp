@@ -153,3 +153,5 @@ QCoro::Task<QByteArray> SignInFlows::redeemGoogleCode(QByteArray body)
 }
 
 } // namespace kirun
+
+#include "moc_SignInFlows.cpp"

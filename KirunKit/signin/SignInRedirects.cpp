@@ -119,3 +119,4 @@ void SignInRedirects::end(std::optional<QString> answer)
 } // namespace kirun
 
 #include "SignInRedirects.moc"
+#include "moc_SignInRedirects.cpp"

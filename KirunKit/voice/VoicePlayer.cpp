@@ -139,3 +139,5 @@ void VoicePlayer::stop()
 }
 
 } // namespace kirun
+
+#include "moc_VoicePlayer.cpp"

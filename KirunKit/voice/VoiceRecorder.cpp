@@ -156,3 +156,5 @@ void VoiceRecorder::reset()
 }
 
 } // namespace kirun
+
+#include "moc_VoiceRecorder.cpp"

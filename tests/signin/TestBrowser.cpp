@@ -109,3 +109,5 @@ QCoro::Task<> TestBrowser::browse(QUrl address, QByteArray form)
 }
 
 } // namespace kirun::test
+
+#include "moc_TestBrowser.cpp"

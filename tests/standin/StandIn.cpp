@@ -311,3 +311,5 @@ void StandIn::closeLive(quint16 code, const QString& reason)
 }
 
 } // namespace kirun::standin
+
+#include "moc_StandIn.cpp"

@@ -128,3 +128,5 @@ FakePortal::~FakePortal()
 }
 
 } // namespace kirun::test
+
+#include "moc_FakePortal.cpp"

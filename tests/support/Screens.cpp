@@ -82,3 +82,5 @@ bool clickWhenPlaced(QQuickWindow& window, QQuickItem* item, std::optional<QPoin
 }
 
 } // namespace kirun::test
+
+#include "moc_Screens.cpp"

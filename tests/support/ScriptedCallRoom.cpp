@@ -114,3 +114,5 @@ void ScriptedMic::release()
 }
 
 } // namespace kirun::test
+
+#include "moc_ScriptedCallRoom.cpp"

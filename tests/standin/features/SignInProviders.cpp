@@ -303,3 +303,5 @@ KIRUN_STANDIN_FEATURE(SignIn)
     server.answer("GET", "/auth/providers",
         kirun::standin::Answer::json(R"({"linkedin_client_id": "standin-linkedin", "google_ios_client_id": null})"));
 }
+
+#include "moc_SignInProviders.cpp"
