@@ -6,27 +6,23 @@
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QResource>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The families of the fonts registered as the application's own.
-QSet<QString> applicationFamilies(int& registered)
+// The family of each font registered as the application's own, one entry
+// per font (the Manrope weights share theirs).
+QStringList applicationFonts()
 {
-    QSet<QString> families;
-    registered = 0;
+    QStringList fonts;
     // Application fonts are numbered from 0 in the order they were added.
     for (int id = 0;; ++id) {
-        const QStringList ofId = QFontDatabase::applicationFontFamilies(id);
-        if (ofId.isEmpty())
-            break;
-        ++registered;
-        for (const QString& family : ofId)
-            families.insert(family);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty())
+            return fonts;
+        fonts.append(families.constFirst());
     }
-    return families;
 }
 
 TEST(BundledFonts, EveryFileTheAppCarriesIsRegistered)
@@ -35,18 +31,17 @@ TEST(BundledFonts, EveryFileTheAppCarriesIsRegistered)
     const QStringList files = fonts.entryList(QDir::Files);
     ASSERT_FALSE(files.isEmpty());
 
-    int registered = 0;
-    const QSet<QString> families = applicationFamilies(registered);
-    EXPECT_GE(registered, files.size());
+    const QStringList registered = applicationFonts();
+    EXPECT_GE(registered.size(), files.size());
     for (const QString& file : files) {
         const QResource resource(fonts.filePath(file));
         const QRawFont font(resource.uncompressedData(), 12);
         ASSERT_TRUE(font.isValid()) << file.toStdString();
-        EXPECT_TRUE(families.contains(font.familyName()))
+        EXPECT_TRUE(registered.contains(font.familyName()))
             << file.toStdString() << " (" << font.familyName().toStdString() << ") is not registered";
     }
     // The symbols the screens draw come from the bundled icon font.
-    EXPECT_TRUE(families.contains(QStringLiteral("Material Icons")));
+    EXPECT_TRUE(registered.contains(QStringLiteral("Material Icons")));
 }
 
 } // namespace
