@@ -29,19 +29,34 @@ QUrl serviceBaseURL()
     return serviceBaseURL(infoString(InfoKey::baseURL));
 }
 
+namespace {
+
+QPointer<AppModel> rootModel;
+
+// The model goes while the application object still stands. As the
+// application's child it would go only after Qt has let go of the
+// application, while the session's network thread may still be delivering
+// an event, which then reads an application that is no longer there.
+void endRootModel()
+{
+    delete rootModel.data();
+}
+
+} // namespace
+
 AppModel& appModel()
 {
-    static QPointer<AppModel> model;
-    if (!model) {
+    if (!rootModel) {
         Q_ASSERT(QCoreApplication::instance());
         auto* session = new AuthSession(
             serviceBaseURL(), std::make_shared<RememberingTokenStore>(std::make_shared<KeychainTokenStore>()));
-        model = new AppModel(*session, QCoreApplication::instance());
+        rootModel = new AppModel(*session, QCoreApplication::instance());
         // Children go after the parent's own destructor: the model never
         // outlives its session.
-        session->setParent(model);
+        session->setParent(rootModel);
+        qAddPostRoutine(endRootModel);
     }
-    return *model;
+    return *rootModel;
 }
 
 } // namespace kirun
