@@ -1,5 +1,7 @@
 #include "RoadSteps.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace kirun::tour {
@@ -218,6 +220,15 @@ void tabRound(Tour& tour, const QString& section)
     Person& person = tour.person();
     person.step(u"Tab round " + section);
     railTo(tour, section);
+    // A published page whose translation is still under way gains a link
+    // for each language when it ends: the round waits for the page to stand
+    // still, or Shift+Tab meets controls that Tab never passed.
+    const QString translating = QCoreApplication::translate("Mac", "Translating into 11 languages…");
+    person.waitFor(
+        [&] {
+            return !person.sees({ QStringLiteral("translationStatus"), translating });
+        },
+        QStringLiteral("the page's translation ended"), 30s);
     person.wait(700ms);
     const QString start = stopName(person.focused());
     QStringList round;
@@ -251,11 +262,8 @@ void walkKeyboardOnly(Tour& tour)
     noteByKeys(tour);
     planByKeys(tour);
     settingsByKeys(tour);
-    // Spaces is left out of the round for now: after the whole tour its Tab
-    // order backwards does not always retrace the order forwards, and a
-    // switch reached by Tab is sometimes left outside the window.
     for (const QString& section :
-        { QStringLiteral("calls"), QStringLiteral("conversations"), QStringLiteral("profile") })
+        { QStringLiteral("calls"), QStringLiteral("conversations"), QStringLiteral("page"), QStringLiteral("profile") })
         tabRound(tour, section);
 }
 
