@@ -2,9 +2,9 @@
 """Runs every benchmark of a Release build and prints one table.
 
 Google Benchmark executables (bench/*) report their own figures; the timing
-scripts (startup.py, welcome_idle.py) report rows too. Every row is
-(benchmark, figure, value) and, where the project set one, the goal it is
-held to: the table marks each such figure "ok" or "OVER". A program that
+scripts (startup.py, welcome_idle.py, signed_in_idle.py) report rows too.
+Every row is (benchmark, figure, value) and, where the project set one, the
+goal it is held to: the table marks each such figure "ok" or "OVER". A program that
 fails or crashes is a row of its own ("FAILED" with its exit status and the
 end of its error output); the others still run and the table still prints.
 """
@@ -18,6 +18,7 @@ import sys
 import traceback
 
 import peers_startup
+import signed_in_idle
 import startup
 import welcome_idle
 
@@ -34,6 +35,8 @@ GOALS = [
     (r"^welcome-idle$", "CPU, animating", 15.0),
     (r"^welcome-idle$", "CPU, window unmapped", 0.5),
     (r"^welcome-idle$", "CPU, mapped again", 15.0),
+    (r"^signed-in-idle/", "CPU", 0.1),
+    (r"^signed-in-idle/", "wake-ups", 1.0),
     (r"^api_decode_bench/", "ratio", 1.2),
     (r"^client_codec_bench/", "ratio", 1.2),
     (r"^people_bench/BM_PeopleAnswerToConversationList", "list/floor", 1.5),
@@ -134,6 +137,7 @@ def main():
     build = pathlib.Path(sys.argv[1]).resolve()
     rows = script_rows("startup", startup.rows, build)
     rows += script_rows("welcome-idle", welcome_idle.rows, build)
+    rows += script_rows("signed-in-idle", signed_in_idle.rows, build)
     # The comparison with native peers runs only where one is installed.
     if peers_startup.present_peers():
         rows += script_rows("peers-startup", peers_startup.rows, build)
