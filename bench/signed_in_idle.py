@@ -40,7 +40,10 @@ import startup
 import welcome_idle
 
 SETTLE = 3.0  # seconds after a screen opens before measuring
-SPAN = 10.0  # seconds of each measurement
+# Seconds of each measurement: a whole minute, as the calls' screens redraw
+# on every minute (the time to the next call, the calendar's now line); a
+# shorter span would hold that redraw or not by chance.
+SPAN = 60.0
 
 # The rail's entries (centre of each, from the window's top left) and the
 # places on its screens that open the others. The rail stands on the left
