@@ -1,4 +1,5 @@
 #include "app/DesktopApp.h"
+#include "app/PaintThreads.h"
 #include "app/ProcessEnd.h"
 #include "app/QmlPlugins.h"
 #include "app/SceneGraphChoice.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
         QGuiApplication::setOrganizationName(QStringLiteral("KIRUN"));
         QGuiApplication::setDesktopFileName(QStringLiteral("kirun"));
         kirun::app::chooseSceneGraph();
+        kirun::app::limitPaintThreads();
 
         kirun::app::DesktopApp desktop;
         switch (desktop.launch(QCoreApplication::arguments().mid(1))) {

@@ -1,3 +1,4 @@
+#include "KirunKit/core/WorkAway.h"
 #include "platform/Platform.h"
 
 #include <QCoro/QCoroFuture>
@@ -27,7 +28,7 @@ PreparedPicture smallEnough(const QByteArray& data, const JpegEncoder& encoder)
 QFuture<PreparedPicture> inBackground(QByteArray data, JpegEncoder encoder)
 {
     return QtConcurrent::run(
-        [data = std::move(data), encoder = std::move(encoder)] { return smallEnough(data, encoder); });
+        &workAwayPool(), [data = std::move(data), encoder = std::move(encoder)] { return smallEnough(data, encoder); });
 }
 
 } // namespace

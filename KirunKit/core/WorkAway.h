@@ -9,7 +9,12 @@
 
 namespace kirun {
 
-// Runs `work` on a worker thread of the global pool; the future (awaited
+// The app's own worker threads. Qt's raster paint engine spreads large
+// fills over the global pool and waits for them on the painting thread, so
+// work of ours queued there could hold up a frame: it runs here instead.
+QThreadPool& workAwayPool();
+
+// Runs `work` on a worker thread of the app's pool; the future (awaited
 // with QCoro on the main thread) gives its result. For reading large
 // answers and opening many boxes while the window keeps answering. `work`
 // owns copies of what it reads and must not throw.
@@ -19,7 +24,7 @@ template<typename Work> auto runAway(Work work) -> QFuture<decltype(work())>
     auto promise = std::make_shared<QPromise<Result>>();
     QFuture<Result> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+    workAwayPool().start([promise, work = std::move(work)]() mutable {
         promise->addResult(work());
         promise->finish();
     });

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -63,10 +64,13 @@ TEST(PictureJpeg, TriesTheQualitiesInTurnUntilOneIsSmallEnough)
         std::vector<double> asked;
         std::vector<double> sides;
         bool offMainThread = true;
+        bool outsideQtsPool = true;
         QThread* const main = QThread::currentThread();
         const auto encoder = [&](const QByteArray& data, double maxSide, double quality) -> std::optional<QByteArray> {
             const std::scoped_lock guard(lock);
             offMainThread = offMainThread && QThread::currentThread() != main;
+            // Painting waits on Qt's global pool for its pieces of fills.
+            outsideQtsPool = outsideQtsPool && !QThreadPool::globalInstance()->contains(QThread::currentThread());
             EXPECT_EQ(data, picked);
             const qsizetype size = ladder.sizes.at(asked.size());
             asked.push_back(quality);
@@ -83,6 +87,7 @@ TEST(PictureJpeg, TriesTheQualitiesInTurnUntilOneIsSmallEnough)
         EXPECT_EQ(asked, ladder.asked) << ladder.name;
         EXPECT_EQ(sides, std::vector<double>(asked.size(), 1600.0)) << ladder.name;
         EXPECT_TRUE(offMainThread) << ladder.name;
+        EXPECT_TRUE(outsideQtsPool) << ladder.name;
     }
 }
 
