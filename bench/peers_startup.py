@@ -43,12 +43,18 @@ def present_peers():
     return [(name, command) for name, command in PEERS if shutil.which(command[0])]
 
 
-def screen_sample(display):
-    """A sample of the root window's pixels (one byte of every STRIDE/4th pixel)."""
+def screen(display):
+    """The root window as xwd reads it: its pixels (a view past the header),
+    the bytes of a row and the bytes of a pixel."""
     data = subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True, check=True).stdout
-    header_size = struct.unpack(">I", data[0:4])[0]
-    ncolors = struct.unpack(">I", data[19 * 4:20 * 4])[0]
-    return data[header_size + ncolors * 12::STRIDE]
+    header = struct.unpack(">25I", data[:100])
+    size, bits_per_pixel, bytes_per_line, colours = header[0], header[11], header[12], header[19]
+    return memoryview(data)[size + colours * 12:], bytes_per_line, bits_per_pixel // 8
+
+
+def screen_sample(display):
+    """A sample of the root window's pixels (one byte every STRIDE bytes)."""
+    return bytes(screen(display)[0][::STRIDE])
 
 
 def changed_share(a, b):

@@ -4,9 +4,10 @@
 Google Benchmark executables (bench/*) report their own figures; the timing
 scripts (startup.py, welcome_idle.py, signed_in_idle.py) report rows too.
 Every row is (benchmark, figure, value) and, where the project set one, the
-goal it is held to: the table marks each such figure "ok" or "OVER". A program that
-fails or crashes is a row of its own ("FAILED" with its exit status and the
-end of its error output); the others still run and the table still prints.
+goal it is held to: the table marks each such figure "ok" or "OVER". A
+program that fails or crashes is a row of its own ("FAILED" with its exit
+status and the end of its error output); the others still run and the table
+still prints.
 """
 import json
 import os

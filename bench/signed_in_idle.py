@@ -27,7 +27,6 @@ import os
 import pathlib
 import re
 import shutil
-import struct
 import subprocess
 import tempfile
 import time
@@ -185,11 +184,9 @@ def xdotool(env, *args):
 
 def pixel(display, x, y):
     """The colour (r, g, b) of one pixel of the screen."""
-    data = subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True, check=True).stdout
-    header = struct.unpack(">25I", data[:100])
-    size, bits_per_pixel, bytes_per_line, colours = header[0], header[11], header[12], header[19]
-    at = size + colours * 12 + y * bytes_per_line + x * bits_per_pixel // 8
-    blue, green, red = data[at:at + 3]  # the X server's least significant byte first
+    pixels, bytes_per_line, bytes_per_pixel = peers_startup.screen(display)
+    at = y * bytes_per_line + x * bytes_per_pixel
+    blue, green, red = pixels[at:at + 3]  # the X server's least significant byte first
     return red, green, blue
 
 
